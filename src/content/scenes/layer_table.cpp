@@ -1,0 +1,7 @@
+#include "content/scenes/layer_table.h"
+
+namespace motti {
+
+void ApplyLayerTable() {}
+
+}  // namespace motti

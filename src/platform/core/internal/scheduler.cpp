@@ -1,0 +1,196 @@
+#include "platform/core/internal/scheduler.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/log.h"
+
+namespace motti {
+namespace {
+
+constexpr int kMostFaultsLogged = 50;
+// A wait of 0.1f is a hair more than three frames, and must not take four.
+constexpr double kTimeSlack = 1e-4;
+constexpr std::array kRoundHooks{Hook::kStep, Hook::kFrame};
+
+constexpr std::uint8_t BitOf(Hook hook) { return 1 << static_cast<int>(hook); }
+
+constexpr auto kLater = [](const auto& a, const auto& b) {
+  return std::tie(a.Due, a.Serial) > std::tie(b.Due, b.Serial);
+};
+
+std::string TypeName(const Component& component) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), &std::free);
+  return name ? name.get() : typeid(component).name();
+}
+
+}  // namespace
+
+Timer::Timer(Component& owner, const void* name, std::function<void(Component&)> call,
+             std::function<Loop(Component&)> begin)
+    : Owner(&owner), Name(name), Call(std::move(call)), Begin(std::move(begin)) {
+  owner.timers_.push_back(this);
+}
+
+void Timer::End() {
+  if (Owner) std::erase(std::exchange(Owner, nullptr)->timers_, this);
+}
+
+void Scheduler::Enrol(Component& component) {
+  component.serial_ = next_serial_++;
+  Build([&] { unbuilt_.push_back(&component); });
+}
+
+void Scheduler::Build(const std::function<void()>& make) {
+  const auto finish = [this] {
+    if (--build_depth_ > 0) return;
+    const std::vector<Component*> built = std::exchange(unbuilt_, {});
+    for (Component* component : built) component->built_ = true;
+    Switch(built);
+  };
+  ++build_depth_;
+  try {
+    make();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+void Scheduler::Switch(std::span<Component* const> components) {
+  for (Component* component : components) {
+    if (!component->built_ || component->created_ || !component->Self().IsActive()) continue;
+    component->created_ = true;
+    Guard(*component, "Created", [&] { component->Created(); });
+  }
+  for (Component* component : components) Switch(*component);
+}
+
+void Scheduler::Switch(Component& component) {
+  const bool running = component.created_ && component.enabled_ && component.Self().IsActive();
+  if (std::exchange(component.running_, running) == running) return;
+  if (!running) {
+    Guard(component, "SwitchedOff", [&] { component.SwitchedOff(); });
+    return;
+  }
+  if (!component.started_) unstarted_.push_back(component);
+  Join(component);
+  Guard(component, "SwitchedOn", [&] { component.SwitchedOn(); });
+}
+
+void Scheduler::StartWaiting() {
+  while (!unstarted_.empty()) {
+    std::vector<Component*> batch;
+    for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
+      if (component) batch.push_back(&*component);
+    }
+    std::ranges::sort(batch, {}, &Component::serial_);
+    for (Component* component : batch) Start(*component);
+  }
+}
+
+void Scheduler::Start(Component& component) {
+  if (!component.running_ || std::exchange(component.started_, true)) return;
+  Guard(component, "Started", [&] { component.Started(); });
+}
+
+void Scheduler::Dismiss(std::span<Component* const> components) {
+  for (Component* component : components) {
+    // A branch may be doomed along with its parent, and so be named twice.
+    if (std::exchange(component->created_, false)) Guard(*component, "Removed", [&] { component->Removed(); });
+  }
+  for (Hook hook : kRoundHooks) Tidy(hook);
+}
+
+void Scheduler::Join(Component& component) {
+  for (Hook hook : kRoundHooks) {
+    if (!component.Overrides(hook) || component.listed_ & BitOf(hook)) continue;
+    component.listed_ |= BitOf(hook);
+    rounds_[static_cast<int>(hook)].Joining.push_back(&component);
+  }
+}
+
+void Scheduler::Tidy(Hook hook) {
+  auto& [members, joining] = rounds_[static_cast<int>(hook)];
+  if (!joining.empty()) {
+    std::ranges::sort(joining, {}, &Component::serial_);
+    const auto newcomers = members.insert(members.end(), joining.begin(), joining.end());
+    std::ranges::inplace_merge(members, newcomers, {}, &Component::serial_);
+    joining.clear();
+  }
+  std::erase_if(members, [hook](Component* component) {
+    if (!component->running_) component->listed_ &= ~BitOf(hook);
+    return !component->running_;
+  });
+}
+
+void Scheduler::RunRound(Hook hook) {
+  StartWaiting();
+  Tidy(hook);
+  for (Component* component : rounds_[static_cast<int>(hook)].Members) {
+    if (!component->started_) Start(*component);
+    if (!component->running_) continue;
+    if (hook == Hook::kStep) {
+      Guard(*component, "Step", [&] { component->Step(); });
+    } else {
+      Guard(*component, "Frame", [&] { component->Frame(); });
+    }
+  }
+  StartWaiting();
+}
+
+void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
+  const double due = World::Current().Time() + (seconds > 0 ? seconds : 0);
+  appointments_.push_back({due, next_serial_++, std::move(timer)});
+  std::ranges::push_heap(appointments_, kLater);
+}
+
+void Scheduler::Fire(std::unique_ptr<Timer> timer) {
+  if (!timer->Owner) return;
+  Component& owner = *timer->Owner;
+  if (!timer->IsLoop()) {
+    timer->End();
+    Guard(owner, "a delayed call", [&] { timer->Call(owner); });
+    return;
+  }
+
+  const bool sound = Guard(owner, "a loop", [&] {
+    if (!timer->Running.IsUnderWay()) timer->Running = timer->Begin(owner);
+    timer->Running.Resume();
+  });
+  if (!timer->Owner) return;
+  if (!sound) {
+    timer->Running = {};
+    Wait(std::move(timer), kFrameTime);
+  } else if (timer->Running.IsUnderWay()) {
+    const float wait = std::max(kFrameTime, timer->Running.Wait());
+    Wait(std::move(timer), wait);
+  }
+}
+
+void Scheduler::RunTimers() {
+  // What is due is taken out first, so that nothing scheduled from here runs in the same pass.
+  std::vector<std::unique_ptr<Timer>> due;
+  const double now = World::Current().Time() + kTimeSlack;
+  while (!appointments_.empty() && appointments_.front().Due <= now) {
+    std::ranges::pop_heap(appointments_, kLater);
+    due.push_back(std::move(appointments_.back().What));
+    appointments_.pop_back();
+  }
+  for (std::unique_ptr<Timer>& timer : due) Fire(std::move(timer));
+  StartWaiting();
+}
+
+void Scheduler::CountFault(std::string_view where, const std::exception& error) {
+  if (++faults_ <= kMostFaultsLogged) Log(fmt::format("fault at {:.2f} s in {}: {}", Now(), where, error.what()));
+}
+
+void Scheduler::CountFault(const Component& component, const char* hook, const std::exception& error) {
+  CountFault(fmt::format("{} of {} on \"{}\"", hook, TypeName(component), component.Self().Name()), error);
+}
+
+}  // namespace motti

@@ -1,0 +1,229 @@
+#include "platform/core/object.h"
+
+#include "platform/core/internal/scheduler.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace motti {
+namespace {
+
+// The carrier of a delayed destruction.
+class Fuse final : public Component {
+ public:
+  void BurnDown() { Self().Destroy(); }
+};
+
+}  // namespace
+
+Object::Object(std::string_view name, Object* parent) : name_(name) {
+  Link(parent);
+  if (parent) {
+    layer_ = parent->layer_;
+    active_ = parent->active_;
+  }
+  ++World::Current().object_count_;
+}
+
+Object::~Object() {
+  while (!children_.empty()) delete children_.back();
+  while (!components_.empty()) components_.pop_back();
+  Unlink();
+  --World::Current().object_count_;
+}
+
+void Object::SetLayer(Layer layer) {
+  if (std::exchange(layer_, layer) != layer) AnnounceRegrouped(false);
+}
+
+void Object::SetShown(bool shown) {
+  shown_ = shown;
+  UpdateActive();
+}
+
+void Object::Replay() {
+  Hide();
+  Show();
+}
+
+void Object::Destroy() { World::Current().doomed_.push_back(*this); }
+
+void Object::DestroyAfter(float seconds) {
+  const Ref<Fuse> fuse = Get<Fuse>();
+  (fuse ? *fuse : Add<Fuse>()).CallAfter<&Fuse::BurnDown>(seconds);
+}
+
+Object& Object::AddChild(std::string_view name, Vec3 local_position, Vec3 local_angles) {
+  Object* child = new Object(name, this);
+  child->local_.Position = local_position;
+  if (local_angles != kZero) child->local_.Rotation = FromAngles(local_angles);
+  return *child;
+}
+
+Object& Object::Root() { return parent_ ? parent_->Root() : *this; }
+
+void Object::SetParent(Ref<Object> parent) {
+  if (parent.Find() == parent_) return;
+  if (parent && parent->IsWithin(*this)) RaiseFault(fmt::format("\"{}\" cannot hang under itself", name_));
+
+  const Pose pose = WorldPose();
+  Unlink();
+  Link(parent.Find());
+  local_.Scale = parent_ ? pose.Scale / parent_->WorldPose().Scale : pose.Scale;
+  SetPose(pose.Position, pose.Rotation);
+  AnnounceRegrouped(true);
+  UpdateActive();
+}
+
+Ref<Object> Object::FindChild(std::string_view name) const {
+  for (Object* child : children_) {
+    if (child->name_ == name) return child;
+    if (const Ref<Object> found = child->FindChild(name)) return found;
+  }
+  return nullptr;
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
+
+void Object::SetPosition(Vec3 position) {
+  SetLocalPosition(parent_ ? parent_->WorldPose().ToLocal(position) : position);
+}
+
+void Object::SetRotation(Quat rotation) {
+  SetLocalRotation(parent_ ? Inverse(parent_->Rotation()) * rotation : rotation);
+}
+
+void Object::SetPose(Vec3 position, Quat rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+void Object::FaceAlong(Vec3 direction) {
+  if (Normalised(direction) != kZero) SetRotation(Facing(direction));
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+  if (!IsFinite(position)) RaiseFault(fmt::format("\"{}\" was given a position that is not finite", name_));
+  local_.Position = position;
+  MarkMoved();
+}
+
+void Object::SetLocalRotation(Quat rotation) {
+  const float length = glm::length(rotation);
+  if (!std::isfinite(length)) RaiseFault(fmt::format("\"{}\" was given a rotation that is not finite", name_));
+  local_.Rotation = length > 0 ? rotation / length : kUnturned;
+  MarkMoved();
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+  local_.Scale = scale;
+  MarkMoved();
+}
+
+Pose Object::DrawPose() const {
+  Pose pose = WorldPose();
+  for (const Object* object = this; object; object = object->parent_) {
+    if (!object->draw_lag_) continue;
+    const auto& [shift, turn] = *object->draw_lag_;
+    const Vec3 pivot = object->Position();
+    pose.Position = pivot + shift + Rotate(turn, pose.Position - pivot);
+    pose.Rotation = turn * pose.Rotation;
+  }
+  return pose;
+}
+
+void Object::Adopt(Component* component, std::uint8_t hooks) {
+  components_.emplace_back(component);
+  component->object_ = this;
+  component->hooks_ = hooks;
+  hooks_ |= hooks;
+  Scheduler::Current().Enrol(*component);
+}
+
+Component* Object::Search(Test test) const {
+  for (const auto& component : components_) {
+    if (test(*component)) return component.get();
+  }
+  return nullptr;
+}
+
+Component* Object::SearchParents(Test test) const {
+  Component* found = Search(test);
+  return found || !parent_ ? found : parent_->SearchParents(test);
+}
+
+Component* Object::SearchChildren(Test test) const {
+  Component* found = Search(test);
+  for (auto child = children_.begin(); !found && child != children_.end(); ++child) {
+    found = (*child)->SearchChildren(test);
+  }
+  return found;
+}
+
+void Object::CollectChildren(Test test, std::vector<Component*>& found) const {
+  for (const auto& component : components_) {
+    if (test(*component)) found.push_back(component.get());
+  }
+  for (const Object* child : children_) child->CollectChildren(test, found);
+}
+
+void Object::Link(Object* parent) {
+  parent_ = parent;
+  (parent_ ? parent_->children_ : World::Current().roots_).push_back(this);
+}
+
+void Object::Unlink() {
+  std::vector<Object*>& siblings = parent_ ? parent_->children_ : World::Current().roots_;
+  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+}
+
+// The flags of the whole branch change before any hook runs, so that a hook never sees it half switched.
+void Object::UpdateActive() {
+  std::vector<Component*> changed;
+  SpreadActive(changed);
+  Scheduler::Current().Switch(changed);
+}
+
+void Object::SpreadActive(std::vector<Component*>& changed) {
+  const bool active = shown_ && !doomed_ && (!parent_ || parent_->active_);
+  if (active == active_) return;
+  active_ = active;
+  for (const auto& component : components_) {
+    if (!active) component->StopAllLoops();
+    changed.push_back(component.get());
+  }
+  for (Object* child : children_) child->SpreadActive(changed);
+}
+
+void Object::AnnounceRegrouped(bool with_children) {
+  for (const auto& component : components_) {
+    if (component->Overrides(Hook::kRegrouped) && component->running_) component->Regrouped();
+  }
+  if (!with_children) return;
+  for (Object* child : children_) child->AnnounceRegrouped(true);
+}
+
+const Pose& Object::UpdatePose() const {
+  if (parent_) {
+    const Pose& above = parent_->WorldPose();
+    world_ = {above.ToWorld(local_.Position), above.Rotation * local_.Rotation, above.Scale * local_.Scale};
+  } else {
+    world_ = local_;
+  }
+  stale_ = false;
+  return world_;
+}
+
+void Object::MarkMoved() {
+  if (stale_) return;
+  stale_ = true;
+  if (AnyOverrides(Hook::kMoved)) {
+    for (const auto& component : components_) {
+      if (component->Overrides(Hook::kMoved) && component->running_) component->Moved();
+    }
+  }
+  for (Object* child : children_) child->MarkMoved();
+}
+
+}  // namespace motti

@@ -1,0 +1,368 @@
+#include "platform/terrain/terrain.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace motti {
+namespace {
+
+constexpr int kBlockCells = 4;
+constexpr float kWidestTrunk = 0.6f;
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
+template <class Visit>
+void ForEachCell(GridWindow window, Visit visit) {
+  for (int row = window.Row; row < window.EndRow(); ++row) {
+    for (int column = window.Column; column < window.EndColumn(); ++column) visit(row, column);
+  }
+}
+
+template <class T>
+const Grid<T>& LayerOf(const std::vector<Grid<T>>& layers, int layer) {
+  static const Grid<T> missing;
+  return layer >= 0 && layer < std::ssize(layers) ? layers[layer] : missing;
+}
+
+template <class T>
+T CellOrZero(const Grid<T>& grid, int row, int column) {
+  return grid.Has(row, column) ? grid(row, column) : T();
+}
+
+template <class T>
+Grid<T> Read(const Grid<T>& grid, GridWindow window) {
+  Grid<T> copy(window.Rows, window.Columns);
+  ForEachCell(window, [&](int row, int column) {
+    copy(row - window.Row, column - window.Column) = CellOrZero(grid, row, column);
+  });
+  return copy;
+}
+
+// Returns the rectangle that changed.
+template <class T>
+GridWindow Write(Grid<T>& grid, int first_column, int first_row, const Grid<T>& values) {
+  glm::ivec2 low(grid.Columns(), grid.Rows());
+  glm::ivec2 end(0, 0);
+  ForEachCell({first_column, first_row, values.Columns(), values.Rows()}, [&](int row, int column) {
+    const T value = values(row - first_row, column - first_column);
+    if (!grid.Has(row, column) || std::exchange(grid(row, column), value) == value) return;
+    low = glm::min(low, {column, row});
+    end = glm::max(end, {column + 1, row + 1});
+  });
+  return {low.x, low.y, end.x - low.x, end.y - low.y};
+}
+
+int CellAt(float position, float cell_size, int cells) {
+  const float cell = position / cell_size;
+  return cell > 0 ? static_cast<int>(std::min(cell, cells - 1.0f)) : 0;
+}
+
+// Visits the squares of a grid that a ray crosses between two distances, nearest first, with the distances at which
+// it enters and leaves each. Stops when the visitor returns true.
+template <class Visit>
+void WalkGrid(Vec3 from, Vec3 direction, float enter, float end, Vec2 size, int squares, Visit visit) {
+  const Vec3 start = from + direction * (enter + std::min(1e-3f, (end - enter) / 2));
+  int column = CellAt(start.x, size.x, squares);
+  int row = CellAt(start.z, size.y, squares);
+  const auto border = [](int square, float width, float origin, float speed) {
+    return speed == 0 ? kNever : ((square + (speed > 0 ? 1 : 0)) * width - origin) / speed;
+  };
+  while (column >= 0 && column < squares && row >= 0 && row < squares) {
+    const float next_column = border(column, size.x, from.x, direction.x);
+    const float next_row = border(row, size.y, from.z, direction.z);
+    const float leave = std::min({next_column, next_row, end});
+    if (visit(row, column, enter, leave) || leave >= end) return;
+    enter = leave;
+    if (next_column < next_row) {
+      column += direction.x > 0 ? 1 : -1;
+    } else {
+      row += direction.z > 0 ? 1 : -1;
+    }
+  }
+}
+
+// Narrows a stretch of a ray to where one coordinate lies within 0..size.
+void ClipToSlab(float origin, float speed, float size, float& enter, float& leave) {
+  if (speed == 0) {
+    if (origin < 0 || origin > size) leave = -1;
+    return;
+  }
+  const float at_zero = -origin / speed;
+  const float at_size = (size - origin) / speed;
+  enter = std::max(enter, std::min(at_zero, at_size));
+  leave = std::min(leave, std::max(at_zero, at_size));
+}
+
+void KeepNearer(std::optional<TerrainHit>& nearest, const std::optional<TerrainHit>& hit, float length) {
+  if (hit && hit->Distance <= (nearest ? nearest->Distance : length)) nearest = hit;
+}
+
+}  // namespace
+
+Terrain::Terrain(const TerrainLayout& layout)
+    : layout_(layout), heights_(layout.HeightResolution, layout.HeightResolution, layout.StartHeight) {
+  const int blocks = (layout.HeightResolution - 2) / kBlockCells + 1;
+  blocks_ = Grid<Block>(blocks, blocks, {.Top = layout.StartHeight * layout.Size.y});
+}
+
+Grid<float> Terrain::ReadHeights(GridWindow window) const { return Read(heights_, window); }
+
+void Terrain::WriteHeights(int column, int row, Grid<float> heights) {
+  for (float& height : heights.Cells()) height = height > 0 ? std::min(height, 1.0f) : 0;
+  const GridWindow changed = Write(heights_, column, row, heights);
+  if (!changed.IsEmpty()) UpdateBlocks(changed);
+  Announce(TerrainEdit::Of::kHeights, changed, 0);
+}
+
+float Terrain::SampleHeight(int column, int row) const {
+  const int last = HeightResolution() - 1;
+  return heights_(std::clamp(row, 0, last), std::clamp(column, 0, last)) * Size().y;
+}
+
+void Terrain::SetGroundCovers(std::vector<const GroundCover*> covers) {
+  covers_ = std::move(covers);
+  while (ground_.size() < covers_.size()) {
+    ground_.emplace_back(GroundResolution(), GroundResolution(), ground_.empty() ? 1.0f : 0.0f);
+  }
+  ground_.resize(covers_.size());
+  edits_.push_back({TerrainEdit::Of::kKinds});
+}
+
+float Terrain::GroundWeight(int layer, int row, int column) const {
+  return CellOrZero(LayerOf(ground_, layer), row, column);
+}
+
+Grid<float> Terrain::ReadGround(int layer, GridWindow window) const { return Read(LayerOf(ground_, layer), window); }
+
+void Terrain::WriteGround(int layer, int column, int row, const Grid<float>& weights) {
+  if (layer < 0 || layer >= std::ssize(ground_)) return;
+  Announce(TerrainEdit::Of::kGround, Write(ground_[layer], column, row, weights), layer);
+}
+
+void Terrain::SetDetailKinds(std::vector<DetailKind> kinds) {
+  detail_kinds_ = std::move(kinds);
+  details_.resize(detail_kinds_.size(), Grid<int>(DetailResolution(), DetailResolution()));
+  edits_.push_back({TerrainEdit::Of::kKinds});
+}
+
+int Terrain::DetailCount(int layer, int row, int column) const {
+  return CellOrZero(LayerOf(details_, layer), row, column);
+}
+
+Grid<int> Terrain::ReadDetail(int layer, GridWindow window) const { return Read(LayerOf(details_, layer), window); }
+
+void Terrain::WriteDetail(int layer, int column, int row, Grid<int> counts) {
+  if (layer < 0 || layer >= std::ssize(details_)) return;
+  for (int& count : counts.Cells()) count = std::max(count, 0);
+  Announce(TerrainEdit::Of::kDetail, Write(details_[layer], column, row, counts), layer);
+}
+
+void Terrain::SetTreeKinds(std::vector<const TreeKind*> kinds) {
+  tree_kinds_ = std::move(kinds);
+  edits_.push_back({TerrainEdit::Of::kKinds});
+}
+
+void Terrain::SetTrees(const List<Tree>& trees) {
+  trees_ = trees;
+  for (Block& block : blocks_.Cells()) block.Trees.clear();
+  for (int index = 0; index < trees_.Count(); ++index) Plant(index);
+  edits_.push_back({TerrainEdit::Of::kAllTrees});
+}
+
+void Terrain::SetTree(int index, Tree tree) {
+  ForEachCell(BlocksOf(trees_[index]), [&](int row, int column) { std::erase(blocks_(row, column).Trees, index); });
+  trees_[index] = tree;
+  Plant(index);
+  edits_.push_back({TerrainEdit::Of::kTree, {}, index});
+}
+
+std::vector<int> Terrain::TreesNear(Vec3 point, float distance) const {
+  std::vector<int> near;
+  const Vec3 local = point - Origin();
+  ForEachCell(BlocksOver(local - distance, local + distance), [&](int row, int column) {
+    for (int index : blocks_(row, column).Trees) {
+      if (LengthSquared(Level(trees_[index].Position * Size() - local)) <= Squared(distance)) near.push_back(index);
+    }
+  });
+  std::ranges::sort(near);
+  near.erase(std::unique(near.begin(), near.end()), near.end());
+  return near;
+}
+
+bool Terrain::Covers(float x, float z) const {
+  const Vec3 origin = Origin();
+  return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
+}
+
+Surface Terrain::SurfaceAt(float x, float z) const {
+  const Vec3 origin = Origin();
+  Surface surface = LocalSurface(x - origin.x, z - origin.z);
+  surface.Height += origin.y;
+  return surface;
+}
+
+std::optional<TerrainHit> Terrain::CastRay(Vec3 from, Vec3 direction, float length) const {
+  from -= Origin();
+  float begin = 0;
+  float end = length;
+  ClipToSlab(from.x, direction.x, Size().x, begin, end);
+  ClipToSlab(from.z, direction.z, Size().z, begin, end);
+  if (begin > end) return std::nullopt;
+
+  std::optional<TerrainHit> nearest;
+  const auto visit_cell = [&](int row, int column, float, float leave) {
+    KeepNearer(nearest, CastAtCell(row, column, from, direction), length);
+    return nearest && nearest->Distance <= leave;
+  };
+  const auto visit_block = [&](int row, int column, float enter, float leave) {
+    const Block& block = blocks_(row, column);
+    KeepNearer(nearest, CastAtTrunks(block, from, direction), length);
+    const float lowest = from.y + direction.y * (direction.y < 0 ? leave : enter);
+    if (lowest <= block.Top) WalkGrid(from, direction, enter, leave, CellSize(), HeightResolution() - 1, visit_cell);
+    return nearest && nearest->Distance <= leave;
+  };
+  WalkGrid(from, direction, begin, end, CellSize() * float{kBlockCells}, blocks_.Rows(), visit_block);
+  return nearest;
+}
+
+void Terrain::FindTrunks(Vec3 centre, float half_width, std::vector<Trunk>& found) const {
+  const Vec3 origin = Origin();
+  const Vec3 local = centre - origin;
+  ForEachCell(BlocksOver(local - half_width, local + half_width), [&](int row, int column) {
+    for (int index : blocks_(row, column).Trees) {
+      std::optional<Trunk> trunk = LocalTrunk(index);
+      if (!trunk) continue;
+      trunk->Foot += origin;
+      if (std::ranges::find(found, trunk->Foot, &Trunk::Foot) == found.end()) found.push_back(*trunk);
+    }
+  });
+}
+
+bool Terrain::AnyGroundIn(Vec3 low, Vec3 high, const std::function<bool(Vec3)>& test) const {
+  const Vec3 origin = Origin();
+  const Vec2 cell = CellSize();
+  const GridWindow blocks = BlocksOver(low - origin, high - origin);
+  bool found = false;
+  ForEachCell(blocks, [&](int block_row, int block_column) {
+    if (found || origin.y + blocks_(block_row, block_column).Top < low.y) return;
+    const GridWindow samples{block_column * kBlockCells, block_row * kBlockCells, kBlockCells + 1, kBlockCells + 1};
+    ForEachCell(samples, [&](int row, int column) {
+      found = found || (heights_.Has(row, column) &&
+                        test(origin + Vec3(column * cell.x, SampleHeight(column, row), row * cell.y)));
+    });
+  });
+  return found;
+}
+
+Vec2 Terrain::CellSize() const { return Vec2(Size().x, Size().z) / (HeightResolution() - 1.0f); }
+
+Surface Terrain::LocalSurface(float x, float z) const {
+  const Vec2 cell = CellSize();
+  const int column = CellAt(x, cell.x, HeightResolution() - 1);
+  const int row = CellAt(z, cell.y, HeightResolution() - 1);
+  const float east = Clamp01(x / cell.x - column);
+  const float north = Clamp01(z / cell.y - row);
+
+  const float* south_row = &heights_.Cells()[row * HeightResolution() + column];
+  const float* north_row = south_row + HeightResolution();
+  const bool south_east = east >= north;
+  const float rise_east = (south_east ? south_row[1] - south_row[0] : north_row[1] - north_row[0]) * Size().y;
+  const float rise_north = (south_east ? north_row[1] - south_row[1] : north_row[0] - south_row[0]) * Size().y;
+  return {south_row[0] * Size().y + rise_east * east + rise_north * north,
+          Normalised({-rise_east / cell.x, 1, -rise_north / cell.y})};
+}
+
+GridWindow Terrain::BlocksOver(Vec3 local_low, Vec3 local_high) const {
+  if (local_high.x < 0 || local_high.z < 0 || local_low.x > Size().x || local_low.z > Size().z) return {};
+  const Vec2 size = CellSize() * float{kBlockCells};
+  const int column = CellAt(local_low.x, size.x, blocks_.Columns());
+  const int row = CellAt(local_low.z, size.y, blocks_.Rows());
+  return {column, row, CellAt(local_high.x, size.x, blocks_.Columns()) - column + 1,
+          CellAt(local_high.z, size.y, blocks_.Rows()) - row + 1};
+}
+
+GridWindow Terrain::BlocksOf(const Tree& tree) const {
+  return BlocksOver(tree.Position * Size() - kWidestTrunk, tree.Position * Size() + kWidestTrunk);
+}
+
+void Terrain::UpdateBlocks(GridWindow samples) {
+  const Vec2 cell = CellSize();
+  const Vec3 low((samples.Column - 1) * cell.x, 0, (samples.Row - 1) * cell.y);
+  const Vec3 high(samples.EndColumn() * cell.x, 0, samples.EndRow() * cell.y);
+  ForEachCell(BlocksOver(low, high), [&](int block_row, int block_column) {
+    Block& block = blocks_(block_row, block_column);
+    block.Top = 0;
+    ForEachCell({block_column * kBlockCells, block_row * kBlockCells, kBlockCells + 1, kBlockCells + 1},
+                [&](int row, int column) { block.Top = std::max(block.Top, SampleHeight(column, row)); });
+    for (int index : block.Trees) {
+      Vec3& position = trees_[index].Position;
+      position.y = LocalSurface(position.x * Size().x, position.z * Size().z).Height / Size().y;
+    }
+  });
+}
+
+void Terrain::Plant(int index) {
+  Vec3& position = trees_[index].Position;
+  position = glm::clamp(position, 0.0f, 1.0f);
+  position.y = LocalSurface(position.x * Size().x, position.z * Size().z).Height / Size().y;
+  ForEachCell(BlocksOf(trees_[index]), [&](int row, int column) { blocks_(row, column).Trees.push_back(index); });
+}
+
+std::optional<Trunk> Terrain::LocalTrunk(int index) const {
+  const Tree& tree = trees_[index];
+  const TreeKind* kind = tree.Kind >= 0 && tree.Kind < std::ssize(tree_kinds_) ? tree_kinds_[tree.Kind] : nullptr;
+  if (!kind || kind->TrunkRadius <= 0 || tree.HeightScale <= 0) return std::nullopt;
+  return Trunk{tree.Position * Size(), std::min(kind->TrunkRadius * tree.WidthScale, kWidestTrunk),
+               kind->TrunkHeight * tree.HeightScale};
+}
+
+std::optional<TerrainHit> Terrain::CastAtCell(int row, int column, Vec3 from, Vec3 direction) const {
+  // Triangles overlap by a hair, so that no ray slips between two; and a ray from the feet of something that has sunk
+  // in a little still finds the ground it stands on.
+  constexpr float kOverlap = 1e-3f;
+  constexpr float kSinking = 0.05f;
+  const Vec2 cell = CellSize();
+  const Vec3 corner(column * cell.x, SampleHeight(column, row), row * cell.y);
+
+  std::optional<TerrainHit> nearest;
+  for (const bool south_east : {true, false}) {
+    const Vec2 inside = cell * (south_east ? Vec2(0.75f, 0.25f) : Vec2(0.25f, 0.75f));
+    const Vec3 normal = LocalSurface(corner.x + inside.x, corner.z + inside.y).Normal;
+    const float closing = -Dot(direction, normal);
+    const float above = Dot(from - corner, normal);
+    if (closing <= 0 || above < -kSinking) continue;
+    const float distance = std::max(above, 0.0f) / closing;
+    const Vec3 point = from + direction * distance - corner;
+    const float along = south_east ? point.x / cell.x : point.z / cell.y;
+    const float across = south_east ? point.z / cell.y : point.x / cell.x;
+    if (across >= -kOverlap && across <= along + kOverlap && along <= 1 + kOverlap) {
+      KeepNearer(nearest, TerrainHit{distance, normal}, kNever);
+    }
+  }
+  return nearest;
+}
+
+std::optional<TerrainHit> Terrain::CastAtTrunks(const Block& block, Vec3 from, Vec3 direction) const {
+  const float level_speed = Length(Level(direction));
+  if (level_speed < 1e-4f) return std::nullopt;
+  const Vec3 ahead = Level(direction) / level_speed;
+
+  std::optional<TerrainHit> nearest;
+  for (int index : block.Trees) {
+    const std::optional<Trunk> trunk = LocalTrunk(index);
+    if (!trunk) continue;
+    const Vec3 to_trunk = Level(trunk->Foot - from);
+    const float half_chord_squared = Squared(trunk->Radius) - Squared(Cross(ahead, to_trunk).y);
+    if (half_chord_squared < 0) continue;
+    const float distance = (Dot(to_trunk, ahead) - std::sqrt(half_chord_squared)) / level_speed;
+    const Vec3 point = from + direction * distance - trunk->Foot;
+    if (distance < 0 || point.y < 0 || point.y > trunk->Height) continue;
+    KeepNearer(nearest, TerrainHit{distance, Normalised(Level(point))}, kNever);
+  }
+  return nearest;
+}
+
+void Terrain::Announce(TerrainEdit::Of what, GridWindow where, int layer) {
+  if (!where.IsEmpty()) edits_.push_back({what, where, layer});
+}
+
+}  // namespace motti

@@ -1,0 +1,202 @@
+#include "platform/core/core.h"
+
+#include <gtest/gtest.h>
+
+namespace motti {
+namespace {
+
+using Diary = std::vector<std::string>;
+
+class Witness final : public Component {
+ public:
+  explicit Witness(Diary& diary) : diary_(diary) {}
+
+  int Field = 0;
+
+ private:
+  void Created() override { Note("Created"); }
+  void SwitchedOn() override { Note("On"); }
+  void SwitchedOff() override { Note("Off"); }
+  void Started() override { Note(fmt::format("Started{}", Field)); }
+  void Step() override { Note("Step"); }
+  void Frame() override { Note("Frame"); }
+  void Removed() override { Note("Removed"); }
+  void Note(std::string_view what) { diary_.push_back(fmt::format("{} {}", Self().Name(), what)); }
+
+  Diary& diary_;
+};
+
+class Clockwork final : public Component {
+ public:
+  Loop Tick() {
+    while (true) {
+      co_await Seconds(1);
+      if (StopsItself) StopLoop<&Clockwork::Tick>();
+      ++Ticks;
+      if (std::exchange(Trips, false)) Ref<Object>()->Show();
+    }
+  }
+  void Ring() { ++Rings; }
+  void RingAgainAtOnce() {
+    ++Rings;
+    CallAfter<&Clockwork::RingAgainAtOnce>(0);
+  }
+
+  int Steps = 0;
+  int Frames = 0;
+  int Ticks = 0;
+  int Rings = 0;
+  bool StopsItself = false;
+  bool Trips = false;
+
+ private:
+  void Step() override { ++Steps; }
+  void Frame() override { ++Frames; }
+};
+
+TEST(Hooks, ASceneIsCreatedWholeAndThenStartedInOrder) {
+  Diary diary;
+  const auto build = [&] {
+    NewObject("a").Add<Witness>(diary);
+    Object& hidden = NewObject("hidden");
+    hidden.Add<Witness>(diary);
+    hidden.Hide();
+    NewObject("b").Add<Witness>(diary);
+  };
+  World world({.Scenes = {{"Scene", build}}});
+  LoadScene("Scene");
+  EXPECT_TRUE(diary.empty());
+
+  world.Advance();
+  EXPECT_EQ(diary, (Diary{"a Created", "b Created", "a On", "b On", "a Started0", "b Started0", "a Step", "b Step",
+                          "a Frame", "b Frame"}));
+}
+
+TEST(Hooks, StartWaitsForTheSpawnerAndRunsOnce) {
+  Diary diary;
+  World world;
+  Witness& witness = NewObject("a").Add<Witness>(diary);
+  witness.Field = 7;
+  witness.Disable();
+  world.Advance();
+  witness.Enable();
+  world.Advance();
+  witness.Self().Replay();
+  witness.Self().Destroy();
+  witness.Self().Destroy();
+  world.Advance();
+  EXPECT_EQ(diary, (Diary{"a Created", "a On", "a Off", "a On", "a Started7", "a Step", "a Step", "a Frame", "a Off",
+                          "a On", "a Step", "a Step", "a Frame", "a Off", "a Removed"}));
+}
+
+TEST(Timers, WhatSurvivesDisablingAndHiding) {
+  struct Case {
+    const char* Name;
+    void (*Act)(Clockwork&);
+    int Steps, Frames, Ticks, Rings;
+  };
+  for (const Case& c : {Case{"nothing", [](Clockwork&) {}, 100, 60, 4, 2},
+                        Case{"disabled", [](Clockwork& k) { k.Disable(); }, 0, 0, 4, 2},
+                        Case{"hidden", [](Clockwork& k) { k.Self().Root().Hide(); }, 0, 0, 0, 2},
+                        Case{"replayed", [](Clockwork& k) { k.Self().Replay(); }, 100, 60, 0, 2},
+                        Case{"cancelled", [](Clockwork& k) { k.Cancel<&Clockwork::Ring>(); }, 100, 60, 4, 0},
+                        Case{"self-stopped", [](Clockwork& k) { k.StopsItself = true; }, 100, 60, 1, 2}}) {
+    World world;
+    Clockwork& clockwork = NewObject("parent").AddChild("child").Add<Clockwork>();
+    for (int copies = 0; copies < 2; ++copies) {
+      clockwork.StartLoop<&Clockwork::Tick>();
+      clockwork.CallAfter<&Clockwork::Ring>(0.1f);
+    }
+    c.Act(clockwork);
+    world.RunFor(2);
+    EXPECT_EQ(std::tie(clockwork.Steps, clockwork.Frames, clockwork.Ticks, clockwork.Rings),
+              std::tie(c.Steps, c.Frames, c.Ticks, c.Rings))
+        << c.Name;
+  }
+}
+
+TEST(Timers, ADelayOfZeroRunsOnALaterPass) {
+  World world;
+  Clockwork& clockwork = NewObject("a").Add<Clockwork>();
+  clockwork.RingAgainAtOnce();
+  world.RunFor(1);
+  EXPECT_EQ(clockwork.Rings, 31);
+}
+
+TEST(Faults, ALoopThatThrowsIsCountedAndRestarted) {
+  World world;
+  Clockwork& clockwork = NewObject("a").Add<Clockwork>();
+  clockwork.Trips = true;
+  clockwork.StartLoop<&Clockwork::Tick>();
+  world.RunFor(3.5f);
+  EXPECT_EQ(world.FaultCount(), 1);
+  EXPECT_EQ(clockwork.Ticks, 3);
+}
+
+TEST(Refs, ADestroyedBranchReadsAsEmptyButCanStillBeRemovedFromAList) {
+  World world;
+  Object& parent = NewObject("parent");
+  const Ref<Object> child = parent.AddChild("child");
+  const Ref<Clockwork> clockwork = child->Add<Clockwork>();
+  clockwork->StartLoop<&Clockwork::Tick>();
+  clockwork->CallAfter<&Clockwork::Ring>(1);
+  List<Ref<Object>> list{parent, child};
+
+  parent.Destroy();
+  EXPECT_TRUE(child);
+  world.RunFor(2);
+  const Ref<Object> newcomer = NewObject("in the same seat");
+
+  EXPECT_FALSE(child || clockwork);
+  EXPECT_THROW(child->Show(), Fault);
+  EXPECT_THROW(list[2], Fault);
+  EXPECT_FALSE(list.Contains(newcomer));
+  EXPECT_EQ(list.IndexOf(child), 1);
+  EXPECT_EQ(world.ObjectCount(), 1);
+}
+
+TEST(Scenes, OnlyPersistentObjectsOutliveALoad) {
+  World world({.Scenes = {{"Empty", [] {}}}});
+  const Ref<Clockwork> kept = NewObject("kept").Add<Clockwork>();
+  const Ref<Object> lost = NewObject("lost");
+  kept->Self().Persist();
+  kept->StartLoop<&Clockwork::Tick>();
+  LoadScene(0);
+  world.RunFor(2);
+  EXPECT_EQ(kept->Ticks, 2);
+  EXPECT_FALSE(lost);
+  EXPECT_THROW(LoadScene("Nowhere"), Fault);
+}
+
+TEST(Space, AnglesReadBackAsTheyWereSet) {
+  EXPECT_LT(Distance(Rotate(FromHeading(90), kForward), kRight), 1e-5f);
+  EXPECT_LT(Distance(Rotate(FromAngles(90, 0, 0), kForward), kDown), 1e-5f);
+  const std::pair<Vec3, Vec3> cases[] = {{{275, 10, 20}, {275, 10, 20}},
+                                         {{-10, -20, 0}, {350, 340, 0}},
+                                         {{-90, 123, 0}, {270, 123, 0}},
+                                         {{100, 0, 0}, {80, 180, 180}}};
+  for (const auto& [set, read] : cases) EXPECT_LT(Distance(AnglesOf(FromAngles(set)), read), 0.01f) << set.x;
+}
+
+TEST(Space, ReparentingKeepsTheWorldPoseAndThenFollows) {
+  World world;
+  Object& cart = NewObject("cart", {10, 0, 0}, {0, 90, 0});
+  Object& rider = NewObject("rider", {11, 2, 0});
+  rider.SetParent(cart);
+  EXPECT_LT(Distance(rider.Position(), {11, 2, 0}), 1e-4f);
+  cart.SetAngles(kZero);
+  EXPECT_LT(Distance(rider.Position(), {10, 2, 1}), 1e-4f);
+  EXPECT_NEAR(rider.Heading(), 270, 0.01f);
+}
+
+TEST(Numbers, RoundingAndFormats) {
+  EXPECT_EQ((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5f), RoundToInt(-1.5f)}),
+            (std::array{0, 2, 2, -2}));
+  const std::tuple<float, const char*, const char*> cases[] = {{12, "##.#", "12"},     {12, "#0.0", "12.0"},
+                                                               {0.35f, "#0.0", "0.4"}, {-0.26f, "##.#", "-.3"},
+                                                               {-0.01f, "0.0", "0.0"}, {7, "00", "07"}};
+  for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text);
+}
+
+}  // namespace
+}  // namespace motti
