@@ -1,0 +1,53 @@
+// The player's ears: where they are, and how loud the game is.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/world.h"
+
+namespace motti {
+
+class Speaker;
+
+// Sound is heard from the running listener that was switched on last.
+class Listener final : public Component {
+ public:
+  // Both outlive scenes. A pause silences everything, while clips run on in game time.
+  static float Volume();
+  static void SetVolume(float volume);  // held within 0..1
+  static bool IsPaused();
+  static void SetPaused(bool paused);
+
+ private:
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+};
+
+// Keeps the playing speakers in step with game time. An idle speaker is on no list, and costs nothing.
+class Hearing final : public Service {
+ public:
+  // Without a listener, the ears stay where the last one was.
+  const Pose& Ear();
+  // May hold some that have just stopped or been destroyed.
+  std::span<const Ref<Speaker>> Playing() const { return playing_; }
+
+ private:
+  friend class Listener;
+  friend class Speaker;
+
+  void BeginFrame() override;
+  // Returns the serial of the speaker's new playback.
+  std::uint64_t Follow(Speaker& speaker);
+
+  std::vector<Ref<Speaker>> playing_;
+  std::vector<Ref<Listener>> listeners_;
+  Pose ear_;
+  std::uint64_t playbacks_begun_ = 0;
+  float volume_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace motti
