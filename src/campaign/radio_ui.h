@@ -1,0 +1,34 @@
+// The panel of the field radio: the dial, and the four pages from which the player gives his orders.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class RadioUI final : public Singleton<RadioUI> {
+ public:
+  void UseRadioButtonClick();
+  void FrequencyDownButtonClick();
+  void FrequencyUpButtonClick();
+  void TransmitOrderButtonClick();
+  void Barrage();
+  void SaveAmmo();
+  void FastFire();
+  void CodeRed();
+  void UpdateDisplay();
+
+  Ref<Object> NearRadioUI;
+  Ref<Object> OperateRadioUI;
+  Ref<Object> TransmitHQRequestUI;
+  Ref<Object> TransmitSectorBasesUI;
+  Ref<Object> TransmitSectorFieldCommandUI;
+  Ref<Object> TransmitSectorArtilleryUI;
+  Ref<Button> TransmitButton;
+  Ref<Text> FrequencyText;
+  Ref<Text> VoltageText;
+  Ref<Text> ChannelNameText;
+  Ref<Button> FastFireButton;
+  Ref<Button> SaveAmmoButton;
+};
+
+}  // namespace motti

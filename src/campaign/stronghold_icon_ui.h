@@ -1,0 +1,13 @@
+// A stronghold's icon on the map. A tap makes it the army's next target, or that of a barrage called by radio.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class StrongholdIconUI final : public Component {
+ public:
+  Ref<Object> Stronghold;
+};
+
+}  // namespace motti
