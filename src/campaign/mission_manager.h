@@ -25,7 +25,7 @@ struct MissionVariant {
 };
 
 struct Mission {
-  const MissionVariant& PlayedAs(Side side) const { return BySide(side, AsFinnish, AsSoviet); }
+  const MissionVariant& PlayedAs(Side side) const { return side == Side::kFinnish ? AsFinnish : AsSoviet; }
 
   std::string Region;
   std::string Date;
