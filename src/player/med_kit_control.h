@@ -1,0 +1,13 @@
+// A med kit. It restores the player when he comes close, and then rests for a minute.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class MedKitControl final : public Component {
+ public:
+  bool HealthCooldown = false;
+};
+
+}  // namespace motti

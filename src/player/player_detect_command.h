@@ -1,0 +1,11 @@
+// The player's command sphere. It lists his side's soldiers, riders, formations and tanks within earshot and shows
+// their order panels.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class PlayerDetectCommand final : public Component {};
+
+}  // namespace motti

@@ -1,0 +1,13 @@
+// A supply point that refills the player's rocket launcher while he stands by it.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class PanzerschreckSupplyControl final : public Component {
+ public:
+  bool PlayerNear = false;
+};
+
+}  // namespace motti
