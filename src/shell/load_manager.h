@@ -1,0 +1,27 @@
+// Restores a saved campaign into a battle, and knows whether the battle continues one. It outlives the scenes.
+#pragma once
+
+#include "common/side.h"
+#include "platform/core/core.h"
+
+namespace motti {
+
+class LoadManager final : public Singleton<LoadManager> {
+ public:
+  void LoadGame(Side side);
+  void LoadGameCSA() { LoadGame(Side::kFinnish); }
+  void LoadGameUnion() { LoadGame(Side::kSoviet); }
+  void UpdateLoadGameMenu();
+  void RetrySameScene();
+
+  // Those that the side held at the start of the scene and must hand over.
+  List<Ref<Object>>& StrongholdsChangingFaction(Side side) {
+    return BySide(side, FinnishStrongholdsChangingFaction, SovietStrongholdsChangingFaction);
+  }
+
+  bool LoadingGame = false;
+  List<Ref<Object>> FinnishStrongholdsChangingFaction;
+  List<Ref<Object>> SovietStrongholdsChangingFaction;
+};
+
+}  // namespace motti

@@ -1,0 +1,169 @@
+// Empty bodies of operations that are declared but not yet written.
+#include "shell/button_size_flip_flop.h"
+#include "shell/camera_main_control.h"
+#include "shell/camera_manager.h"
+#include "shell/camera_map_control.h"
+#include "shell/campaign_keys.h"
+#include "shell/fade_black.h"
+#include "shell/game_main_ui.h"
+#include "shell/game_manager.h"
+#include "shell/language_manager.h"
+#include "shell/load_manager.h"
+#include "shell/messages.h"
+#include "shell/music_manager.h"
+#include "shell/quick_text_ui.h"
+#include "shell/save_manager.h"
+#include "shell/soldier_voices.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
+#include "shell/sound_sources_2d.h"
+#include "shell/start_manager.h"
+#include "shell/takes.h"
+#include "shell/text3d_rot_to_cam.h"
+#include "shell/time_manager.h"
+#include "shell/war_manager.h"
+
+namespace motti {
+
+void FadeBlack::Reset() {}
+
+void GameMainUI::HealthUpdate() {}
+void GameMainUI::DelayRedDmgStop() {}
+void GameMainUI::StatsButtonClick() {}
+void GameMainUI::StatsBackButton() {}
+void GameMainUI::MenuButtonClick() {}
+void GameMainUI::QuitToMenuButtonClick() {}
+void GameMainUI::ToolsButtonClick() {}
+void GameMainUI::ResourceButtonClick() {}
+void GameMainUI::SkillsButtonClick() {}
+void GameMainUI::MapButtonClick() {}
+void GameMainUI::MapZoomIn() {}
+void GameMainUI::MapZoomOut() {}
+void GameMainUI::RespawnPlayer() {}
+void GameMainUI::ResetTools() {}
+void GameMainUI::GunButtonClick() {}
+void GameMainUI::RepeaterButtonClick() {}
+void GameMainUI::Repeater2ButtonClick() {}
+void GameMainUI::SniperButtonClick() {}
+void GameMainUI::HammerButtonClick() {}
+void GameMainUI::SaberButtonClick() {}
+void GameMainUI::FlareGunButtonClick() {}
+void GameMainUI::BinocularsButtonClick() {}
+void GameMainUI::PanzerfaustButtonClick() {}
+void GameMainUI::PanzerschreckRPzB54ButtonClick() {}
+void GameMainUI::LampButtonClick() {}
+void GameMainUI::WeldingToolButtonClick() {}
+void GameMainUI::ChangeWeaponButtonClick() {}
+void GameMainUI::CrouchButtonClick() {}
+void GameMainUI::FireMusketButtonDownClick() {}
+void GameMainUI::FireMusketButtonUpClick() {}
+void GameMainUI::AimRifleButtonClick() {}
+void GameMainUI::MusketReloadButtonClick() {}
+void GameMainUI::MusketMeleeAttackButtonClick() {}
+void GameMainUI::MusketBayonetAttackButtonClick() {}
+void GameMainUI::RevolverButtonDown() {}
+void GameMainUI::RevolverButtonUp() {}
+void GameMainUI::RevolverReloadButtonClick() {}
+void GameMainUI::SaberButtonDownClick() {}
+void GameMainUI::SaberButtonUpClick() {}
+void GameMainUI::SaberParryButtonDownClick() {}
+void GameMainUI::SaberParryButtonUpClick() {}
+void GameMainUI::CommandChargeButtonClick() {}
+void GameMainUI::HandGrenadeButtonDown() {}
+void GameMainUI::HandGrenadeButtonUp() {}
+void GameMainUI::MolotovButtonUp() {}
+void GameMainUI::ATGrenadeButtonUp() {}
+void GameMainUI::ATGrenadeSpecialButtonUp() {}
+void GameMainUI::PanzerfaustFireButtonClick() {}
+void GameMainUI::PanzerschreckFireButtonClick() {}
+void GameMainUI::SoldiersNearFollowButtonClick() {}
+void GameMainUI::SoldiersStayButtonClick() {}
+void GameMainUI::SoldiersChargeForward() {}
+void GameMainUI::SoldiersCutTrees() {}
+void GameMainUI::Formation() {}
+void GameMainUI::BreakFormation() {}
+void GameMainUI::FormationColumn() {}
+void GameMainUI::FormationLine() {}
+void GameMainUI::FormationClick(int) {}
+void GameMainUI::CavalryCall() {}
+void GameMainUI::FortButtonClick() {}
+void GameMainUI::SetArmyTarget() {}
+void GameMainUI::RequestReinforcementsToStronghold() {}
+void GameMainUI::ManDefenses() {}
+void GameMainUI::FortStandGround() {}
+void GameMainUI::OrderButtonClick() {}
+void GameMainUI::ReportButtonClick() {}
+void GameMainUI::RequestMorterBarrage() {}
+void GameMainUI::MarkTarget() {}
+void GameMainUI::MountHorse() {}
+void GameMainUI::DisountHorse() {}
+void GameMainUI::TakeLandMineFromSupplyCrate() {}
+void GameMainUI::PlaceLandMine() {}
+void GameMainUI::OverseerButtonClick() {}
+void GameMainUI::OverseerCoersionButtonClick() {}
+void GameMainUI::StayWorkButtonClick() {}
+void GameMainUI::FollowButtonClick() {}
+void GameMainUI::OverseerCoercionButtonClick(int) {}
+void GameMainUI::BuildFieldButtonClick(int) {}
+void GameMainUI::OperateCannon() {}
+void GameMainUI::ManCannon() {}
+void GameMainUI::MoveCannon() {}
+void GameMainUI::MoveCannonStop() {}
+void GameMainUI::ExitCannon() {}
+void GameMainUI::FireCannonButtonDown() {}
+void GameMainUI::FireCannonButtonUp() {}
+void GameMainUI::CannonChangeProjectile() {}
+void GameMainUI::CannonSightUse() {}
+void GameMainUI::OperateMortar() {}
+void GameMainUI::ExitMortar() {}
+void GameMainUI::FireMortar() {}
+void GameMainUI::OperateRocket() {}
+void GameMainUI::ExitRocket() {}
+void GameMainUI::FireRocket() {}
+void GameMainUI::UseGatlingGun() {}
+void GameMainUI::MoveGatlingGun() {}
+void GameMainUI::PlaceGatlingGun() {}
+void GameMainUI::GatlingFireButtonDown() {}
+void GameMainUI::GatlingFireButtonUp() {}
+void GameMainUI::ExitGatlingGun() {}
+void GameMainUI::ManRocket() {
+  ManCannon() {}
+  void GameMainUI::ManGatlingGun() {
+    ManCannon() {}
+    void GameMainUI::LeaveHeavyWeapon() {}
+
+    void GameManager::CheckUnlockedSectors() {}
+
+    void LoadManager::LoadGame(Side) {}
+    void LoadManager::LoadGameCSA() {
+      LoadGame(Side::) {}
+      void LoadManager::LoadGameUnion() {
+        LoadGame(Side::) {}
+        void LoadManager::UpdateLoadGameMenu() {}
+        void LoadManager::RetrySameScene() {}
+
+        void MusicManager::FactionMusic(Side) {}
+        void MusicManager::FinnishFactionMusic() {
+          FactionMusic(Side::) {}
+          void MusicManager::SovietFactionMusic() {
+            FactionMusic(Side::) {}
+            Loop MusicManager::VolumeFadeDown() { co_return; }
+
+            void QuickTextUI::SetText(std::string) {}
+            void QuickTextUI::SetHeadlineText(std::string) {}
+            void QuickTextUI::SetColorText(std::string) {}
+            void QuickTextUI::TextOff() {}
+            void QuickTextUI::TextHeadlineOff() {}
+            void QuickTextUI::TextColorOff() {}
+
+            void SaveManager::SaveGame() {}
+            void SaveManager::SaveToDisk() {}
+            void SaveManager::ClearSavedBases() {}
+            void SaveManager::SaveConstructedStructures() {}
+
+            void SoundSources2D::PlaySound(const Clip*, float, float) {}
+            void SoundSources2D::PlayBugleSound(const Clip*, float, float) {}
+
+            void TimeManager::TimeUpdate() {}
+
+          }  // namespace motti

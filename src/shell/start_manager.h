@@ -1,0 +1,27 @@
+// Prepares a battle for the player: puts him at his start, restores his campaign, and applies his difficulty and
+// branch.
+#pragma once
+
+#include "common/side.h"
+#include "platform/core/core.h"
+
+namespace motti {
+
+class StartManager final : public Singleton<StartManager> {
+ public:
+  List<Ref<Object>>& SectorStartLocations(Side side) {
+    return BySide(side, FinlandSectorStartLocations, RussianSectorStartLocations);
+  }
+  List<Ref<Object>>& PilotStartLocations(Side side) {
+    return BySide(side, FinlandPilotStartLocations, RussianPilotStartLocations);
+  }
+
+  Ref<Object> Player;
+  List<Ref<Object>> FinlandSectorStartLocations;  // indexed by the start sector's number itself
+  List<Ref<Object>> RussianSectorStartLocations;
+  List<Ref<Object>> FinlandPilotStartLocations;
+  List<Ref<Object>> RussianPilotStartLocations;
+  bool UserPlayerSceneLoc = false;  // he stays where the scene has put him
+};
+
+}  // namespace motti
