@@ -1,0 +1,23 @@
+// A reindeer's life and death: its hit points, the meat on it, and its carcass.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class ReindeerAI;
+class ReindeerMotor;
+
+class ReindeerControl final : public Component {
+ public:
+  void ReindeerDeath();
+
+  Ref<ReindeerAI> RefReindeerAI;
+  Ref<ReindeerMotor> RefReindeerMotor;
+  Ref<Speaker> ReindeerAudioSource;
+  float HP = 0;
+  bool Dead = false;
+  int Meat = 0;
+};
+
+}  // namespace motti

@@ -1,0 +1,15 @@
+// An officer's eyes: a trigger sphere, on for one step at a time, that collects enemies and claims free posts on guns.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class OfficerAI;
+
+class OfficerDetect final : public Component {
+ public:
+  Ref<OfficerAI> FromOfficerAI;
+};
+
+}  // namespace motti

@@ -1,0 +1,15 @@
+// The blow of a gun crew man's rammer, which hurts the enemy it touches.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class OfficerAI;
+
+class RammerToolDmgCol final : public Component {
+ public:
+  Ref<OfficerAI> FromOfficerAI;
+};
+
+}  // namespace motti

@@ -1,0 +1,10 @@
+// A commander's signal flare, which burns out after a minute.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class SignalFlareControl final : public Component {};
+
+}  // namespace motti
