@@ -1,0 +1,15 @@
+// The detector of a land vehicle. While its brain pulses it, it lists the enemies inside.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class TankAI;
+
+class TankDetect final : public Component {
+ public:
+  Ref<TankAI> RefTankAI;
+};
+
+}  // namespace motti

@@ -1,0 +1,10 @@
+// The volume before a vehicle's bow, which runs down soldiers of either side.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class TankFrontCol final : public Component {};
+
+}  // namespace motti

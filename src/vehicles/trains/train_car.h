@@ -1,0 +1,17 @@
+// A railway car. It rolls at its locomotive's speed, and finds its own way along the rails.
+#pragma once
+
+#include "vehicles/trains/rolling_stock.h"
+
+namespace motti {
+
+class RotatorGeneric;
+class TrainEngine;
+
+class TrainCar final : public RollingStock {
+ public:
+  Ref<TrainEngine> RefTrainEngine;
+  List<Ref<RotatorGeneric>> WheelRefRotatorGeneric;
+};
+
+}  // namespace motti
