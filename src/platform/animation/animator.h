@@ -1,0 +1,60 @@
+// An animator holds the named floats and bools that the rules set, and has a rig pose rigid parts from them once a
+// frame. It runs with or without a screen, and holds its pose while it is disabled.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace motti {
+
+class Animator;
+
+// The content's knowledge of how one kind of figure moves. It touches only the joints it was given, so whatever code
+// has turned or hung on them stays as it is.
+class Rig {
+ public:
+  virtual ~Rig() = default;
+
+  // Moves on by one frame.
+  virtual void Advance(Animator& animator) = 0;
+  // The animator has been switched off: a last chance to pose.
+  virtual void Stopped(Animator&) {}
+};
+
+class Animator final : public Component {
+ public:
+  // Without a rig it only keeps its parameters.
+  explicit Animator(std::unique_ptr<Rig> rig = nullptr) : rig_(std::move(rig)) {}
+
+  // A parameter that was never set reads as 0 or false.
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+
+  // The rig raises events at set moments of a movement. One that nothing is bound to passes unnoticed.
+  void Bind(std::string_view event, std::function<void()> action);
+  template <auto Method, class T>
+  void Bind(std::string_view event, T& component) {
+    Bind(event, [target = Ref<T>(component)] {
+      if (target) (target.Find()->*Method)();
+    });
+  }
+  void Raise(std::string_view event);
+
+ private:
+  void Frame() override;
+  void SwitchedOff() override;
+
+  std::unique_ptr<Rig> rig_;
+  std::vector<std::pair<std::string, float>> parameters_;
+  std::vector<std::pair<std::string, std::function<void()>>> actions_;
+};
+
+}  // namespace motti
