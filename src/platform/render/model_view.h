@@ -1,0 +1,30 @@
+// Draws a model at its object's pose, at the level of detail that its apparent size calls for. Disabling it hides the
+// model alone.
+#pragma once
+
+#include "platform/core/colour.h"
+#include "platform/parts.h"
+#include "platform/render/staged.h"
+
+namespace motti {
+
+class ModelView final : public Staged<ModelView> {
+ public:
+  explicit ModelView(const Model* look = nullptr) : Look(look) {}
+  explicit ModelView(const Model& look) : Look(&look) {}
+
+  // Whether it is running and within the view of a running camera that draws its layer, whatever stands in between.
+  bool IsSeen() const;
+  // Makes this the one far mesh of a jointed rig: nearer than `distance` the other views now in or below `rig` are
+  // drawn, and beyond it only this one. The distance holds for a 60 degree view, and grows with zoom and quality.
+  void StandInFor(const Object& rig, float distance);
+
+  const Model* Look = nullptr;
+  Colour Tint;  // multiplies the model's colours; an alpha below 1 makes it see-through
+  bool CastsShadow = true;
+  bool Unlit = false;       // keeps its own colours whatever the light and fog: markers and map icons
+  Ref<ModelView> StandIn;   // what is drawn in its place from afar
+  float StandInBeyond = 0;  // above 0 on a stand-in
+};
+
+}  // namespace motti
