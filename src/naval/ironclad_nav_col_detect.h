@@ -1,0 +1,21 @@
+// A shore sensor off one side of a warship's bow.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class IroncladAI;
+
+class IroncladNavColDetect final : public Component {
+ public:
+  Ref<IroncladAI> RefIroncladAI;
+  bool RightNavCol = false;
+
+ private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+  void Report(const Object& other, bool inside);
+};
+
+}  // namespace motti
