@@ -16,7 +16,7 @@ class IroncladCrew;
 class IroncladMotor;
 class MortarControl;
 class RotatorGeneric;
-enum class Projectile;
+enum class ShellType;
 
 enum class ShipKind {
   kHulk = 0,  // neither boarded nor sailed
@@ -62,7 +62,7 @@ class IroncladControl final : public Component {
   void CannonsReloadUpdate();
   // From 0, the highest, to 1, the lowest.
   void CannonsSetElevation(float elevation_factor);
-  void FireSalvoAI(BatterySide side, Projectile projectile, float elevation_factor);
+  void FireSalvoAI(BatterySide side, ShellType shell, float elevation_factor);
   // Lays a mine astern, and takes it from `Mines`.
   void DropMine();
 

@@ -39,7 +39,7 @@ void IroncladControl::TerrainCollision() {}
 void IroncladControl::CannonsFire() {}
 void IroncladControl::CannonsReloadUpdate() {}
 void IroncladControl::CannonsSetElevation(float) {}
-void IroncladControl::FireSalvoAI(BatterySide, Projectile, float) {}
+void IroncladControl::FireSalvoAI(BatterySide, ShellType, float) {}
 void IroncladControl::DropMine() {}
 void IroncladControl::StartTow(IroncladControl&) {}
 void IroncladControl::EndTow() {}
@@ -88,7 +88,6 @@ void ShipUI::ShipNearInfoUIUpdate() {}
 void NavyManager::ShipLost(const IroncladControl&) {}
 void NavyManager::UpdateNavyCounterUI() {}
 
-Shipyard& Shipyard::Of(Side) { return {}; }
 void Shipyard::SpawnIroncladAtDock() {}
 void Shipyard::SpawnSteamerGunboatAtDock() {}
 void Shipyard::SpawnSteamerAtDock() {}
