@@ -126,44 +126,32 @@ void GameMainUI::PlaceGatlingGun() {}
 void GameMainUI::GatlingFireButtonDown() {}
 void GameMainUI::GatlingFireButtonUp() {}
 void GameMainUI::ExitGatlingGun() {}
-void GameMainUI::ManRocket() {
-  ManCannon() {}
-  void GameMainUI::ManGatlingGun() {
-    ManCannon() {}
-    void GameMainUI::LeaveHeavyWeapon() {}
+void GameMainUI::LeaveHeavyWeapon() {}
 
-    void GameManager::CheckUnlockedSectors() {}
+void GameManager::CheckUnlockedSectors() {}
 
-    void LoadManager::LoadGame(Side) {}
-    void LoadManager::LoadGameCSA() {
-      LoadGame(Side::) {}
-      void LoadManager::LoadGameUnion() {
-        LoadGame(Side::) {}
-        void LoadManager::UpdateLoadGameMenu() {}
-        void LoadManager::RetrySameScene() {}
+void LoadManager::LoadGame(Side) {}
+void LoadManager::UpdateLoadGameMenu() {}
+void LoadManager::RetrySameScene() {}
 
-        void MusicManager::FactionMusic(Side) {}
-        void MusicManager::FinnishFactionMusic() {
-          FactionMusic(Side::) {}
-          void MusicManager::SovietFactionMusic() {
-            FactionMusic(Side::) {}
-            Loop MusicManager::VolumeFadeDown() { co_return; }
+void MusicManager::FactionMusic(Side) {}
+Loop MusicManager::VolumeFadeDown() { co_return; }
 
-            void QuickTextUI::SetText(std::string) {}
-            void QuickTextUI::SetHeadlineText(std::string) {}
-            void QuickTextUI::SetColorText(std::string) {}
-            void QuickTextUI::TextOff() {}
-            void QuickTextUI::TextHeadlineOff() {}
-            void QuickTextUI::TextColorOff() {}
+void QuickTextUI::SetText(std::string) {}
+void QuickTextUI::SetHeadlineText(std::string) {}
+void QuickTextUI::SetColorText(std::string) {}
+void QuickTextUI::TextOff() {}
+void QuickTextUI::TextHeadlineOff() {}
+void QuickTextUI::TextColorOff() {}
 
-            void SaveManager::SaveGame() {}
-            void SaveManager::SaveToDisk() {}
-            void SaveManager::ClearSavedBases() {}
-            void SaveManager::SaveConstructedStructures() {}
+void SaveManager::SaveGame() {}
+void SaveManager::SaveToDisk() {}
+void SaveManager::ClearSavedBases() {}
+void SaveManager::SaveConstructedStructures() {}
 
-            void SoundSources2D::PlaySound(const Clip*, float, float) {}
-            void SoundSources2D::PlayBugleSound(const Clip*, float, float) {}
+void SoundSources2D::PlaySound(const Clip*, float, float) {}
+void SoundSources2D::PlayBugleSound(const Clip*, float, float) {}
 
-            void TimeManager::TimeUpdate() {}
+void TimeManager::TimeUpdate() {}
 
-          }  // namespace motti
+}  // namespace motti
