@@ -1,0 +1,79 @@
+// The triggers that collect a weapon's targets. They differ in what they take an interest in.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class CannonAI;
+class CannonControl;
+class GatlingGunAI;
+class GatlingGunControl;
+class Gun42PounderAI;
+class Gun42PounderControl;
+class MortarAI;
+class MortarControl;
+class RocketAI;
+class RocketControl;
+
+// Soldiers, the player, tanks and crewed guns.
+class CannonDetect final : public Component {
+ public:
+  Ref<CannonControl> FromCannonControl;
+  Ref<CannonAI> FromCannonAI;
+
+ private:
+  void Entered(Object& other) override;
+};
+
+// Airplanes whose engines run.
+class AirplaneDetectAA final : public Component {
+ public:
+  Ref<CannonControl> RefCannonControl;
+  Ref<CannonAI> RefCannonAI;
+
+ private:
+  void Entered(Object& other) override;
+};
+
+// Soldiers, the player, guns and ships.
+class Gun42PounderDetect final : public Component {
+ public:
+  Ref<Gun42PounderControl> FromGun42PounderControl;
+  Ref<Gun42PounderAI> FromGun42PounderAI;
+
+ private:
+  void Entered(Object& other) override;
+};
+
+// Soldiers and the player, who are fired at without delay.
+class GatlingGunDetect final : public Component {
+ public:
+  Ref<GatlingGunControl> RefGatlingGunControl;
+  Ref<GatlingGunAI> RefGatlingGunAI;
+
+ private:
+  void Entered(Object& other) override;
+};
+
+// Soldiers, the player and tanks.
+class MortarDetect final : public Component {
+ public:
+  Ref<MortarControl> RefMortarControl;
+  Ref<MortarAI> RefMortarAI;
+
+ private:
+  void Entered(Object& other) override;
+};
+
+// Soldiers, the player, guns, and the warships of both sides.
+class RocketDetect final : public Component {
+ public:
+  Ref<RocketControl> FromRocketControl;
+  Ref<RocketAI> FromRocketAI;
+
+ private:
+  void Entered(Object& other) override;
+};
+
+}  // namespace motti
