@@ -1,7 +1,31 @@
 #include "content/scenes/layer_table.h"
 
-namespace motti {
+#include "common/layers.h"
+#include "platform/physics/physics.h"
 
-void ApplyLayerTable() {}
+namespace motti {
+namespace {
+
+void MeetsOnly(Layer layer, LayerSet partners) {
+  SetLayersMeet(layer, LayerSet::All(), false);
+  SetLayersMeet(layer, partners, true);
+}
+
+}  // namespace
+
+void ApplyLayerTable() {
+  using namespace layers;
+  MeetsOnly(kDetectors, {kDefault, kFinnishSoldiers, kSovietSoldiers, kPlayer});
+  MeetsOnly(kFormations, {kGround});
+  MeetsOnly(kMapIcons, {});
+  HideFromRays({kFormations, kMapIcons, kHeld});
+
+  const LayerSet bullets{kFinnishBullets, kSovietBullets};
+  for (const Layer layer : {kFinnishBullets, kSovietBullets, kHeld}) SetLayersMeet(layer, bullets, false);
+  SetLayersMeet(kHeld, {kGround, kPlayer}, false);
+
+  // A bunker's entrance takes in only the soldiers of the side that holds it, and the player.
+  for (const Side side : kBothSides) MeetsOnly(BunkerEntry(side), {Soldiers(side), kPlayer});
+}
 
 }  // namespace motti

@@ -1,0 +1,69 @@
+// Where every switched-on collider is. It answers rays, and keeps track of what is inside which trigger.
+//
+// Overlaps are only looked for around what has moved or been switched on, so whatever stands still costs nothing.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/physics/internal/state.h"
+
+namespace motti {
+
+class ColliderIndex {
+ public:
+  struct Found {
+    ColliderState* What;
+    Crossing Where;
+  };
+  struct Passage {
+    Object* A;
+    Object* B;
+    bool Entered;
+  };
+
+  explicit ColliderIndex(const LayerTable& layers) : layers_(layers) {}
+
+  void AddGround(ColliderState& ground) { grounds_.push_back(&ground); }
+  // Adds it, or follows it to where it is now placed.
+  void Place(ColliderState& collider);
+  // Forgets it, and its overlaps without a word.
+  void Remove(ColliderState& collider);
+  void Watch(ColliderState& collider);
+
+  const std::vector<ColliderState*>& Grounds() const { return grounds_; }
+  ColliderState* GroundAt(Vec3 point) const;
+  std::optional<Found> Cast(Ray ray, LayerSet layers, const Object* ignoring) const;
+  template <class Visit>
+  void ForEachSolidIn(Vec3 low, Vec3 high, Visit visit) const {
+    Walk(solids_.m_root, btDbvtVolume::FromMM(ToBullet(low), ToBullet(high)), visit);
+  }
+
+  // What has come into a trigger or gone out of one since the last call.
+  std::vector<Passage> TakePassages();
+
+ private:
+  template <class Visit>
+  static void Walk(const btDbvtNode* node, const btDbvtVolume& box, Visit& visit) {
+    if (!node || !Intersect(node->volume, box)) return;
+    if (node->isleaf()) {
+      visit(*static_cast<ColliderState*>(node->data));
+    } else {
+      Walk(node->childs[0], box, visit);
+      Walk(node->childs[1], box, visit);
+    }
+  }
+
+  btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
+  bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
+  void CheckOverlaps(ColliderState& collider, std::vector<Passage>& passages);
+
+  const LayerTable& layers_;
+  btDbvt solids_;
+  btDbvt triggers_;
+  std::vector<ColliderState*> grounds_;
+  std::vector<Ref<Collider>> watched_;
+  std::uint64_t mark_ = 0;
+};
+
+}  // namespace motti

@@ -1,0 +1,357 @@
+#include "platform/physics/internal/simulation.h"
+
+#include "platform/core/internal/scheduler.h"
+
+namespace motti {
+namespace {
+
+// What is left of a bouncing round's speed, away from a surface and along it.
+constexpr float kRebound = 0.2f;
+constexpr float kGlance = 0.6f;
+constexpr float kRoundClearance = 0.02f;
+constexpr float kRoundRestingSpeed = 0.3f;
+
+BodyState* NearestBody(Ref<Object> object) {
+  for (; object; object = object->Parent()) {
+    const Ref<Body> body = object->Get<Body>();
+    if (body && body->IsRunning()) return &body->State();
+  }
+  return nullptr;
+}
+
+Solid PlaceOf(const ColliderState& collider) {
+  if (!collider.IsGround()) return Solid::Of(collider.Form, collider.Self().WorldPose());
+  const Vec3 half_size = collider.Ground->Size() / 2.0f;
+  return {collider.Ground->Origin() + half_size, kUnturned, half_size};
+}
+
+template <class T, class State>
+void Queue(std::vector<Ref<T>>& queue, State& state, bool State::*awaits) {
+  if (!std::exchange(state.*awaits, true)) queue.push_back(state.Owner);
+}
+
+// The queue may grow meanwhile.
+template <class T, class State, class Serve>
+void Drain(std::vector<Ref<T>>& queue, bool State::*awaits, Serve serve) {
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    T* component = queue[i].Find();
+    if (!component) continue;
+    component->State().*awaits = false;
+    if (component->IsRunning()) serve(component->State());
+  }
+  queue.clear();
+}
+
+// Applies drag, gravity and the step's forces to the velocities.
+void Accelerate(BodyState& body) {
+  const BodySettings& settings = body.Settings;
+  btRigidBody& rigid = body.Rigid;
+  const Vec3 gravity = settings.Gravity ? kDown * kGravity : kZero;
+  const Vec3 velocity = body.Velocity() * Clamp01(1 - settings.Drag * kStepTime) +
+                        (std::exchange(body.Force, kZero) / settings.Mass + gravity) * kStepTime;
+  const Frozen& frozen = settings.Constraints;
+  body.VelocityBefore = velocity * Vec3(!frozen.MoveX, !frozen.MoveY, !frozen.MoveZ);
+  rigid.setLinearVelocity(ToBullet(body.VelocityBefore));
+
+  const btMatrix3x3& axes = rigid.getWorldTransform().getBasis();
+  const btVector3 spin = rigid.getAngularVelocity() * Clamp01(1 - settings.AngularDrag * kStepTime) +
+                         rigid.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.Torque, kZero)) * kStepTime;
+  rigid.setAngularVelocity(axes * ((spin * axes) * btVector3(!frozen.Pitch, !frozen.Heading, !frozen.Roll)));
+}
+
+void TakePose(BodyState& body, Vec3 position, Quat rotation) {
+  Object& object = body.Self();
+  body.Undo = {object.Position() - position, object.Rotation() * Inverse(rotation)};
+  object.SetPose(position, rotation);
+  body.Known = object.WorldPose();
+}
+
+}  // namespace
+
+void Simulation::Add(ColliderState& collider) {
+  collider.Serial = ++last_serial_;
+  if (collider.IsGround()) {
+    collider.Ground = collider.Self().Get<Terrain>();
+    collider.Placed = PlaceOf(collider);
+    index_.AddGround(collider);
+  }
+  Regroup(collider);
+}
+
+void Simulation::Remove(ColliderState& collider) {
+  const bool bore_weight = collider.IsGround() || collider.Fixture || collider.Footing;
+  Leave(collider);
+  index_.Remove(collider);
+  if (bore_weight) WakeAround(collider.Placed.Centre, collider.Placed.Reach());
+}
+
+void Simulation::Regroup(ColliderState& collider) { Queue(regrouped_, collider, &ColliderState::AwaitsRegroup); }
+
+void Simulation::NoteMoved(ColliderState& collider) {
+  Queue(moved_colliders_, collider, &ColliderState::AwaitsPlacing);
+}
+
+void Simulation::Add(BodyState& body) {
+  body.Spent = false;
+  body.Touching = 0;
+  body.Self().SetDrawLag(&body.Lag);
+  for (const Ref<Collider>& collider : body.Self().GetAllInChildren<Collider>()) Regroup(collider->State());
+  Rebuild(body);
+}
+
+void Simulation::Remove(BodyState& body) {
+  while (!body.Members.empty()) {
+    Regroup(*body.Members.back());
+    Leave(*body.Members.back());
+  }
+  Rebuild(body);
+  body.Force = body.Torque = kZero;
+  body.Self().SetDrawLag(nullptr);
+}
+
+void Simulation::Rebuild(BodyState& body) {
+  solver_.RemoveRigid(body);
+  for (ColliderState* collider : body.Solids) solver_.RemoveFixture(*collider);
+  body.Solids.clear();
+  body.Undo = body.Lag = {};
+  if (std::exchange(body.Moving, false)) std::erase(moving_, &body);
+  Queue(rebuilt_, body, &BodyState::AwaitsRebuild);
+}
+
+void Simulation::NoteMoved(BodyState& body) { Queue(moved_bodies_, body, &BodyState::AwaitsPlacing); }
+
+std::optional<ColliderIndex::Found> Simulation::Cast(const Ray& ray, LayerSet layers, const Object* ignoring) {
+  CatchUp();
+  return index_.Cast(ray, layers, ignoring);
+}
+
+void Simulation::Step() {
+  CatchUp();
+  for (ColliderState* ground : index_.Grounds()) FollowGroundEdits(*ground);
+  StepRigidBodies();
+  NoteNewTouches();
+  CatchUp();
+  // A copy, because a round that comes to rest leaves the list.
+  for (BodyState* body : std::vector(moving_)) {
+    if (!body->IsRigid()) Fly(*body);
+  }
+  CatchUp();
+  Deliver();
+}
+
+void Simulation::EndFrame() {
+  const float behind = 1 - World::Current().StepRemainder();
+  for (BodyState* body : moving_) {
+    body->Lag = {body->Undo.Shift * behind, Slerp(kUnturned, body->Undo.Turn, behind)};
+  }
+}
+
+void Simulation::CatchUp() {
+  while (!regrouped_.empty() || !rebuilt_.empty() || !moved_bodies_.empty() || !moved_colliders_.empty()) {
+    Drain(regrouped_, &ColliderState::AwaitsRegroup, [this](ColliderState& collider) { Join(collider); });
+    Drain(moved_colliders_, &ColliderState::AwaitsPlacing, [this](ColliderState& collider) { Follow(collider); });
+    Drain(rebuilt_, &BodyState::AwaitsRebuild, [this](BodyState& body) { Assemble(body); });
+    Drain(moved_bodies_, &BodyState::AwaitsPlacing, [this](BodyState& body) { Follow(body); });
+  }
+}
+
+void Simulation::Leave(ColliderState& collider) {
+  solver_.RemoveFixture(collider);
+  BodyState* body = std::exchange(collider.OfBody, nullptr);
+  if (!body) return;
+  std::erase(body->Members, &collider);
+  if (!collider.IsTrigger) Rebuild(*body);
+}
+
+void Simulation::Join(ColliderState& collider) {
+  Leave(collider);
+  collider.Scale = collider.Self().WorldPose().Scale;
+  collider.Placed = PlaceOf(collider);
+  index_.Place(collider);
+  index_.Watch(collider);
+  if (collider.IsGround()) return;
+
+  collider.OfBody = NearestBody(collider.Self());
+  if (collider.OfBody) collider.OfBody->Members.push_back(&collider);
+  if (collider.IsTrigger) return;
+
+  if (!collider.IsRound()) Solver::MakeConvex(collider);
+  if (collider.OfBody) {
+    Rebuild(*collider.OfBody);
+  } else {
+    solver_.AddFixture(collider);
+    WakeAround(collider.Placed.Centre, collider.Placed.Reach());
+  }
+}
+
+void Simulation::Assemble(BodyState& body) {
+  body.Known = body.Self().WorldPose();
+  if (body.Settings.Swept == Sweep::kNone) {
+    std::ranges::copy_if(body.Members, std::back_inserter(body.Solids), std::not_fn(&ColliderState::IsTrigger));
+  }
+  if (!body.IsRigid() || body.Carries) {
+    for (ColliderState* collider : body.Solids) {
+      solver_.AddFixture(*collider);
+      WakeAround(collider->Placed.Centre, collider->Placed.Reach(), &body);
+    }
+  }
+  if (!body.IsFree()) return;
+  body.Moving = true;
+  moving_.push_back(&body);
+  if (!body.IsRigid()) return;
+
+  solver_.AddRigid(body);
+  body.Depth = 0;
+  for (BodyState* above = &body; (above = NearestBody(above->Self().Parent())); ++body.Depth) {
+    if (!std::exchange(above->Carries, true)) Rebuild(*above);
+  }
+}
+
+void Simulation::Follow(ColliderState& collider) {
+  if (DistanceSquared(collider.Self().WorldPose().Scale, collider.Scale) > 1e-8f) return Join(collider);
+
+  const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
+  index_.Place(collider);
+  if (collider.Footing) Solver::MoveMember(collider);
+  if (!collider.Fixture || (before.Centre == collider.Placed.Centre && before.Rotation == collider.Placed.Rotation)) {
+    return;
+  }
+  solver_.MoveFixture(collider);
+  WakeAround(collider.Placed.Centre, collider.Placed.Reach(), collider.OfBody);
+}
+
+void Simulation::Follow(BodyState& body) {
+  const Pose& pose = body.Self().WorldPose();
+  // Facing the same way again, as many do every step, must not keep a body awake.
+  const bool turned = pose.Rotation != body.Known.Rotation && AngleBetween(pose.Rotation, body.Known.Rotation) > 0.01f;
+  if (body.Rigid.isInWorld() && (turned || pose.Position != body.Known.Position)) solver_.MoveRigid(body);
+}
+
+void Simulation::WakeAround(Vec3 centre, Vec3 reach, const BodyState* except) {
+  index_.ForEachSolidIn(centre - reach, centre + reach, [except](const ColliderState& collider) {
+    BodyState* body = collider.OfBody;
+    if (body && body != except && body->Rigid.isInWorld() && !body->Rigid.isActive()) body->Rigid.activate(true);
+  });
+}
+
+void Simulation::FollowGroundEdits(ColliderState& ground) {
+  const Terrain& terrain = *ground.Ground;
+  const Vec3 cell = Level(terrain.Size()) / (terrain.HeightResolution() - 1.0f);
+  for (const TerrainEdit& edit :
+       terrain.Edits().subspan(std::exchange(ground.GroundEditsSeen, terrain.Edits().size()))) {
+    if (edit.What != TerrainEdit::Of::kHeights) continue;
+    const Vec3 half_size = cell * Vec3(edit.Where.Columns + 1, 0, edit.Where.Rows + 1) / 2.0f;
+    const Vec3 corner = terrain.Origin() + cell * Vec3(edit.Where.Column - 1, 0, edit.Where.Row - 1);
+    WakeAround(corner + half_size, AtHeight(half_size, 2 * terrain.Size().y));
+    index_.Watch(ground);
+  }
+}
+
+void Simulation::StepRigidBodies() {
+  awake_.clear();
+  for (BodyState* body : moving_) {
+    body->Undo = {};
+    body->VelocityBefore = kZero;
+    if (!body->IsRigid() || !body->Rigid.isActive()) continue;
+    Accelerate(*body);
+    awake_.push_back(body);
+  }
+  solver_.Step(awake_);
+
+  // The solver wakes bodies that are pushed. Passengers take their poses first, while their carrier is still where the
+  // solver saw it, and are then carried along.
+  awake_.clear();
+  std::ranges::copy_if(moving_, std::back_inserter(awake_),
+                       [](const BodyState* body) { return body->IsRigid() && body->Rigid.isActive(); });
+  if (std::ranges::any_of(awake_, &BodyState::Depth))
+    std::ranges::stable_sort(awake_, std::greater(), &BodyState::Depth);
+  for (BodyState* body : awake_) {
+    const btTransform& place = body->Rigid.getWorldTransform();
+    const Quat rotation = FromBullet(place.getRotation());
+    TakePose(*body, FromBullet(place.getOrigin()) - Rotate(rotation, body->Centre), rotation);
+  }
+}
+
+void Simulation::Fly(BodyState& round) {
+  Accelerate(round);
+  const Vec3 velocity = round.Velocity();
+  const Ray path{round.Self().Position(), Normalised(velocity), Length(velocity) * kStepTime};
+  const auto solid = std::ranges::find(round.Members, false, &ColliderState::IsTrigger);
+  std::optional<ColliderIndex::Found> hit;
+  if (solid != round.Members.end() && path.Direction != kZero) {
+    const LayerSet partners = Layers.PartnersOf((*solid)->Self().GetLayer());
+    hit = index_.Cast(path, partners, &round.Self());
+    // One that set out under the ground meets it at once.
+    ColliderState* ground = hit ? nullptr : index_.GroundAt(path.From);
+    if (ground && partners.Has(ground->Self().GetLayer())) {
+      const Surface surface = ground->Ground->SurfaceAt(path.From.x, path.From.z);
+      if (path.From.y < surface.Height) hit = {ground, {0, surface.Normal}};
+    }
+  }
+  const Vec3 spin = FromBullet(round.Rigid.getAngularVelocity());
+  const Quat rotation = AboutAxis(spin, Degrees(Length(spin)) * kStepTime) * round.Self().Rotation();
+  const std::uint32_t touched = std::exchange(round.Touching, hit ? hit->What->Serial : 0);
+  if (!hit) return TakePose(round, path.From + velocity * kStepTime, rotation);
+
+  const Vec3 normal = hit->Where.Normal;
+  const Vec3 point = path.From + path.Direction * hit->Where.Distance;
+  TakePose(round, point + normal * kRoundClearance, rotation);
+  if (!round.Spent && touched != round.Touching) NoteImpact({*solid, hit->What, point, normal, true});
+
+  round.Spent = round.Settings.Swept == Sweep::kOneContact;
+  const Vec3 inwards = normal * Dot(velocity, normal);
+  const Vec3 onwards = round.Spent ? kZero : (velocity - inwards) * kGlance - inwards * kRebound;
+  round.Rigid.setLinearVelocity(ToBullet(onwards));
+  if (hit->What->IsGround() && normal.y > 0 && Length(onwards) < kRoundRestingSpeed) round.Owner.Sleep();
+}
+
+void Simulation::NoteNewTouches() {
+  std::vector<std::uint64_t> touching;
+  std::vector<std::uint64_t> begun;
+  for (const Touch& touch : solver_.Touches(moving_)) {
+    const auto [low, high] = std::minmax(touch.A->Serial, touch.B->Serial);
+    const std::uint64_t pair = std::uint64_t{high} << 32 | low;
+    if (!std::ranges::binary_search(touching_, pair)) {
+      if (!touch.Firm || std::ranges::find(begun, pair) != begun.end()) continue;
+      begun.push_back(pair);
+      NoteImpact(touch);
+    }
+    touching.push_back(pair);
+  }
+  std::ranges::sort(touching);
+  touching_ = std::move(touching);
+}
+
+void Simulation::NoteImpact(const Touch& touch) {
+  const auto velocity = [](const ColliderState& of) {
+    return of.OfBody && of.OfBody->Moving ? of.OfBody->VelocityBefore : kZero;
+  };
+  const auto note = [&](const ColliderState& own, const ColliderState& other, Vec3 normal) {
+    impacts_.push_back({&own.Self(),
+                        &own.BodyObject(),
+                        {other.Self(), other.BodyObject(), touch.Point, normal, velocity(own), velocity(other)}});
+  };
+  note(*touch.A, *touch.B, touch.Normal);
+  note(*touch.B, *touch.A, -touch.Normal);
+}
+
+// Objects are only destroyed at the end of a frame, so these pointers hold whatever the hooks do.
+void Simulation::Deliver() {
+  Scheduler& scheduler = Scheduler::Current();
+  for (const auto& [a, b, entered] : index_.TakePassages()) {
+    for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
+      if (entered) {
+        scheduler.Deliver(*own, Hook::kEntered, "Entered", [other = other](Component& to) { to.Entered(*other); });
+      } else {
+        scheduler.Deliver(*own, Hook::kLeft, "Left", [other = other](Component& to) { to.Left(*other); });
+      }
+    }
+  }
+  for (const Impact& impact : std::exchange(impacts_, {})) {
+    const auto hit = [&](Component& to) { to.Hit(impact.Seen); };
+    scheduler.Deliver(*impact.Own, Hook::kHit, "Hit", hit);
+    if (impact.OwnBody != impact.Own) scheduler.Deliver(*impact.OwnBody, Hook::kHit, "Hit", hit);
+  }
+}
+
+}  // namespace motti

@@ -1,0 +1,330 @@
+#include "platform/physics/internal/solver.h"
+
+#include <BulletCollision/CollisionDispatch/btEmptyCollisionAlgorithm.h>
+
+#include "platform/core/world.h"
+
+namespace motti {
+namespace {
+
+constexpr float kWorldReach = 20000;  // metres from the origin
+constexpr int kMostForms = 30000;
+constexpr float kDeepestPush = 0.3f;  // a deeper overlap parts no faster than this one
+constexpr float kFeelingGap = 0.05f;  // contacts with the ground are prepared from this far
+constexpr float kFirmGap = 0.01f;
+constexpr float kRestingSpeed = 0.05f;
+
+const BodyState* BodyOf(const btCollisionObject& form) {
+  return btRigidBody::upcast(&form) ? static_cast<BodyState*>(form.getUserPointer()) : nullptr;
+}
+
+// The collider behind one side of a contact; none for the ground.
+ColliderState* ColliderOf(const btCollisionObject& form, int child) {
+  const BodyState* body = BodyOf(form);
+  if (!body) return static_cast<ColliderState*>(form.getUserPointer());
+  return body->Solids[child >= 0 && child < std::ssize(body->Solids) ? child : 0];
+}
+
+btTransform WithinBody(const ColliderState& collider) {
+  const Pose& pose = collider.OfBody->Self().WorldPose();
+  const Quat undo = Inverse(pose.Rotation);
+  return ToBullet(Rotate(undo, collider.Placed.Centre - pose.Position) - collider.OfBody->Centre,
+                  undo * collider.Placed.Rotation);
+}
+
+// Sets the centre of mass, and the size of the box around the colliders.
+void Measure(BodyState& body) {
+  body.Centre = kZero;
+  Vec3 weighted = kZero;
+  float volume = 0;
+  Vec3 low(1e9f);
+  Vec3 high(-1e9f);
+  for (const ColliderState* collider : body.Solids) {
+    const btTransform place = WithinBody(*collider);
+    const Solid solid{FromBullet(place.getOrigin()), FromBullet(place.getRotation()), collider->Placed.HalfSize,
+                      collider->Placed.Radius};
+    const Vec3 half = solid.HalfSize + solid.Radius;
+    volume += half.x * half.y * half.z;
+    weighted += solid.Centre * (half.x * half.y * half.z);
+    low = glm::min(low, solid.Centre - solid.Reach());
+    high = glm::max(high, solid.Centre + solid.Reach());
+  }
+  body.Centre = body.Settings.CentreOfMass.value_or(volume > 0 ? weighted / volume : kZero);
+  body.Extent = volume > 0 ? high - low : Vec3(1);
+}
+
+template <class Visit>
+void ForEachContact(btDispatcher& dispatcher, const btCollisionObject& ground, Visit visit) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getBody1() == &ground) continue;
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      btManifoldPoint& point = manifold.getContactPoint(j);
+      visit(*ColliderOf(*manifold.getBody0(), point.m_index0), *ColliderOf(*manifold.getBody1(), point.m_index1),
+            point);
+    }
+  }
+}
+
+}  // namespace
+
+// Layers are applied here, where the parts of a compound are known one by one.
+class Solver::Dispatcher final : public btCollisionDispatcher {
+ public:
+  Dispatcher(btCollisionConfiguration& configuration, const LayerTable& layers)
+      : btCollisionDispatcher(&configuration), layers_(layers) {}
+
+  btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                      btPersistentManifold* shared, ebtDispatcherQueryType query) override {
+    const auto* first = static_cast<const ColliderState*>(a->getCollisionShape()->getUserPointer());
+    const auto* second = static_cast<const ColliderState*>(b->getCollisionShape()->getUserPointer());
+    if (!first || !second || layers_.Meet(*first, *second)) {
+      return btCollisionDispatcher::findAlgorithm(a, b, shared, query);
+    }
+    return new (allocateCollisionAlgorithm(sizeof(btEmptyAlgorithm)))
+        btEmptyAlgorithm(btCollisionAlgorithmConstructionInfo(this, 0));
+  }
+
+ private:
+  const LayerTable& layers_;
+};
+
+// Keeps children from pushing their parents.
+class Solver::PairFilter final : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!BodyOf(*first)) std::swap(first, second);
+    const BodyState* body = BodyOf(*first);
+    if (!body || body->Solids.empty()) return false;
+
+    if (const BodyState* other = BodyOf(*second)) {
+      return !other->Solids.empty() && !other->Self().IsWithin(body->Self()) && !body->Self().IsWithin(other->Self());
+    }
+    const ColliderState& fixture = *ColliderOf(*second, 0);
+    if (fixture.Self().IsWithin(body->Self())) return false;
+    return !fixture.OfBody || !fixture.OfBody->IsRigid() || body->Self().IsWithin(fixture.OfBody->Self());
+  }
+};
+
+class Solver::Dynamics final : public btDiscreteDynamicsWorld {
+ public:
+  explicit Dynamics(Solver& solver)
+      : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
+                                &solver.configuration_),
+        ground_(solver.ground_) {}
+
+  void Step() { internalSingleStepSimulation(kStepTime); }
+
+  void performDiscreteCollisionDetection() override {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    ForEachContact(*getDispatcher(), ground_, [](ColliderState& a, ColliderState& b, btManifoldPoint& point) {
+      point.m_combinedFriction = std::min(a.Friction, b.Friction);
+      point.m_distance1 = std::max(point.m_distance1, -kDeepestPush);
+    });
+  }
+
+ private:
+  const btCollisionObject& ground_;
+};
+
+Solver::Solver(const LayerTable& layers, const ColliderIndex& index)
+    : layers_(layers),
+      index_(index),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_, layers)),
+      filter_(std::make_unique<PairFilter>()),
+      broadphase_(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostForms, nullptr, true),
+      dynamics_(std::make_unique<Dynamics>(*this)) {
+  broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  dynamics_->setGravity(ToBullet(kZero));
+  dynamics_->setForceUpdateAllAabbs(false);
+  btContactSolverInfo& settings = dynamics_->getSolverInfo();
+  settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+  // Every overlap is undone by moving the bodies, which gives them no speed.
+  settings.m_splitImpulsePenetrationThreshold = 0;
+  ground_.setCollisionShape(&no_shape_);
+  ground_.setActivationState(ISLAND_SLEEPING);
+}
+
+Solver::~Solver() = default;
+
+void Solver::MakeConvex(ColliderState& collider) {
+  const Solid& solid = collider.Placed;
+  if (collider.Form.Kind == Shape::Form::kHull) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (Vec3 point : collider.Form.Points) hull->addPoint(ToBullet(point * collider.Scale), false);
+    hull->setMargin(0.02f);
+    hull->recalcLocalAabb();
+    collider.Convex = std::move(hull);
+  } else if (solid.Radius == 0) {
+    collider.Convex = std::make_unique<btBoxShape>(ToBullet(solid.HalfSize));
+  } else if (solid.IsSphere()) {
+    collider.Convex = std::make_unique<btSphereShape>(solid.Radius);
+  } else {
+    collider.Convex = std::make_unique<btCapsuleShape>(solid.Radius, 2 * solid.HalfSize.y);
+  }
+  collider.Convex->setUserPointer(&collider);
+}
+
+void Solver::AddFixture(ColliderState& collider) {
+  collider.Fixture = std::make_unique<btCollisionObject>();
+  collider.Fixture->setCollisionShape(collider.Convex.get());
+  collider.Fixture->setWorldTransform(ToBullet(collider.Placed.Centre, collider.Placed.Rotation));
+  collider.Fixture->setActivationState(ISLAND_SLEEPING);
+  collider.Fixture->setUserPointer(&collider);
+  dynamics_->addCollisionObject(collider.Fixture.get());
+}
+
+void Solver::MoveFixture(ColliderState& collider) {
+  collider.Fixture->setWorldTransform(ToBullet(collider.Placed.Centre, collider.Placed.Rotation));
+  dynamics_->updateSingleAabb(collider.Fixture.get());
+}
+
+void Solver::RemoveFixture(ColliderState& collider) {
+  if (collider.Fixture) dynamics_->removeCollisionObject(std::exchange(collider.Fixture, nullptr).get());
+}
+
+void Solver::AddRigid(BodyState& body) {
+  Measure(body);
+  const auto* only = body.Solids.size() == 1 ? body.Solids[0] : nullptr;
+  if (only && &only->Self() == &body.Self() && only->Form.Rotation == kUnturned && !body.Settings.CentreOfMass) {
+    body.Rigid.setCollisionShape(only->Convex.get());
+  } else if (body.Solids.empty()) {
+    body.Rigid.setCollisionShape(&no_shape_);
+  } else {
+    body.Compound = std::make_unique<btCompoundShape>(false);
+    for (ColliderState* collider : body.Solids) {
+      body.Compound->addChildShape(WithinBody(*collider), collider->Convex.get());
+    }
+    body.Rigid.setCollisionShape(body.Compound.get());
+  }
+  body.Rigid.setSleepingThresholds(kRestingSpeed, kRestingSpeed);
+  MoveRigid(body);
+  UpdateMass(body);
+  dynamics_->addRigidBody(&body.Rigid);
+  for (ColliderState* collider : body.Solids) collider->Footing = dispatcher_->getNewManifold(&body.Rigid, &ground_);
+}
+
+void Solver::RemoveRigid(BodyState& body) {
+  for (ColliderState* collider : body.Solids) {
+    if (collider->Footing) dispatcher_->releaseManifold(std::exchange(collider->Footing, nullptr));
+  }
+  if (body.Rigid.isInWorld()) dynamics_->removeRigidBody(&body.Rigid);
+  body.Compound.reset();
+}
+
+void Solver::UpdateMass(BodyState& body) {
+  const BodySettings& settings = body.Settings;
+  const Vec3 squares = body.Extent * body.Extent;
+  const Vec3 of_box = Vec3(squares.y + squares.z, squares.x + squares.z, squares.x + squares.y) * (settings.Mass / 12);
+  const Frozen& frozen = settings.Constraints;
+  const Vec3 may_turn(!frozen.Pitch, !frozen.Heading, !frozen.Roll);
+  // Bullet takes an inertia of 0 for an infinite one.
+  body.Rigid.setMassProps(settings.Mass, ToBullet(settings.Inertia.value_or(of_box) * may_turn));
+  body.Rigid.setLinearFactor(btVector3(!frozen.MoveX, !frozen.MoveY, !frozen.MoveZ));
+  body.Rigid.updateInertiaTensor();
+}
+
+void Solver::MoveRigid(BodyState& body) {
+  body.Known = body.Self().WorldPose();
+  const Vec3 centre = body.Known.Position + Rotate(body.Known.Rotation, body.Centre);
+  body.Rigid.setCenterOfMassTransform(ToBullet(centre, body.Known.Rotation));
+  body.Rigid.activate(true);
+}
+
+void Solver::MoveMember(ColliderState& collider) {
+  BodyState& body = *collider.OfBody;
+  if (!body.Compound || &collider.Self() == &body.Self()) return;
+  const int child = std::ranges::find(body.Solids, &collider) - body.Solids.begin();
+  body.Compound->updateChildTransform(child, WithinBody(collider));
+}
+
+void Solver::Step(std::span<BodyState* const> awake) {
+  for (BodyState* body : awake) {
+    for (ColliderState* collider : body->Solids) FeelGround(*collider);
+  }
+  dynamics_->Step();
+}
+
+std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
+  std::vector<Touch> touches;
+  const auto note = [&](ColliderState& a, ColliderState& b, const btManifoldPoint& point) {
+    if (!a.WantsHits() && !b.WantsHits()) return;
+    touches.push_back({&a, &b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB),
+                       point.m_distance1 < kFirmGap || point.m_appliedImpulse > 0});
+  };
+  ForEachContact(*dispatcher_, ground_, note);
+  for (const BodyState* body : bodies) {
+    for (ColliderState* collider : body->Solids) {
+      if (!collider->Footing || !collider->StandsOn) continue;
+      for (int i = 0; i < collider->Footing->getNumContacts(); ++i) {
+        note(*collider, collider->StandsOn->State(), collider->Footing->getContactPoint(i));
+      }
+    }
+  }
+  return touches;
+}
+
+void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_contact) {
+  const Solid& solid = collider.Placed;
+  trunks_.clear();
+  collider.StandsOn->State().Ground->FindTrunks(solid.Centre, solid.Radius + reach, trunks_);
+  for (const Trunk& trunk : trunks_) {
+    const Vec3 away = Level(solid.Centre - trunk.Foot);
+    const float gap = Length(away) - trunk.Radius - solid.Radius;
+    if (gap > reach || solid.Centre.y > trunk.Foot.y + trunk.Height) continue;
+    const Vec3 normal = Normalised(away) == kZero ? kRight : Normalised(away);
+    // Trunks are smooth, so that whoever walks into one slides round it.
+    add_contact(solid.Centre - normal * solid.Radius, normal, std::max(gap, -kDeepestPush), 0.0f);
+  }
+}
+
+void Solver::FeelGround(ColliderState& collider) {
+  btPersistentManifold& footing = *collider.Footing;
+  std::array<std::pair<int, float>, MANIFOLD_CACHE_SIZE> last_impulses{};
+  for (int i = 0; i < footing.getNumContacts(); ++i) {
+    last_impulses[i] = {footing.getContactPoint(i).m_index1, footing.getContactPoint(i).m_appliedImpulse};
+  }
+  footing.setNumContacts(0);
+
+  const Solid& solid = collider.Placed;
+  const ColliderState* below = index_.GroundAt(solid.Centre);
+  if (!below || !layers_.Meet(collider, *below)) return;
+  collider.StandsOn = below->Owner;
+
+  // A contact that is prepared before it happens stops the body exactly at the ground, however fast it comes.
+  const btRigidBody& rigid = collider.OfBody->Rigid;
+  const float reach = kFeelingGap + Length(collider.OfBody->Velocity()) * kStepTime;
+  int feeler = 0;
+  const auto add_contact = [&](Vec3 own_point, Vec3 normal, float gap, float friction) {
+    const btVector3 on_ground = ToBullet(own_point - normal * gap);
+    btManifoldPoint point(rigid.getWorldTransform().invXform(ToBullet(own_point)), on_ground, ToBullet(normal), gap);
+    point.m_positionWorldOnA = ToBullet(own_point);
+    point.m_positionWorldOnB = on_ground;
+    point.m_combinedFriction = friction;
+    point.m_index1 = feeler;
+    for (const auto& [last_feeler, impulse] : last_impulses) {
+      if (last_feeler == feeler && friction > 0) point.m_appliedImpulse = impulse;
+    }
+    footing.addManifoldPoint(point, true);
+  };
+  const auto feel = [&](Vec3 corner) {
+    ++feeler;
+    const ColliderState* ground = below->Ground->Covers(corner.x, corner.z) ? below : index_.GroundAt(corner);
+    if (!ground) return;
+    const auto [height, normal] = ground->Ground->SurfaceAt(corner.x, corner.z);
+    const float gap = (corner.y - height) * normal.y - solid.Radius;
+    if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
+  };
+
+  if (collider.Form.Kind == Shape::Form::kHull) {
+    for (Vec3 point : collider.Form.Points) feel(solid.Centre + Rotate(solid.Rotation, point * collider.Scale));
+  } else {
+    solid.ForEachCorner(feel);
+  }
+  feeler = -1;
+  if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, reach, add_contact);
+}
+
+}  // namespace motti

@@ -1,0 +1,63 @@
+// Bullet's rigid-body world, fed from our colliders and bodies.
+//
+// A free body is one rigid form made of its colliders. Every other collider is a fixture: immovable to the solver,
+// however it is moved. A body that carries others is both, and its fixtures meet only its passengers, who can
+// therefore stand on it without pushing it.
+//
+// The ground is not a Bullet shape. Each collider feels for it with its corners, against the triangle below each: that
+// is cheap, knows no edges to snag on and no seams between tiles, and lifts whatever has got underneath.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/physics/internal/collider_index.h"
+
+namespace motti {
+
+class Solver {
+ public:
+  Solver(const LayerTable& layers, const ColliderIndex& index);
+  ~Solver();
+
+  static void MakeConvex(ColliderState& collider);
+  void AddFixture(ColliderState& collider);
+  void MoveFixture(ColliderState& collider);
+  void RemoveFixture(ColliderState& collider);
+
+  void AddRigid(BodyState& body);
+  void RemoveRigid(BodyState& body);
+  static void UpdateMass(BodyState& body);
+  // The object was moved by code or by its parent.
+  void MoveRigid(BodyState& body);
+  // The collider may have moved within its body.
+  static void MoveMember(ColliderState& collider);
+
+  void Step(std::span<BodyState* const> awake);
+  // Of the last step, where at least one of the two listens.
+  std::vector<Touch> Touches(std::span<BodyState* const> bodies) const;
+
+ private:
+  class Dispatcher;
+  class Dynamics;
+  class PairFilter;
+
+  void FeelGround(ColliderState& collider);
+  void FeelTrunks(ColliderState& collider, float reach, const auto& add_contact);
+
+  const LayerTable& layers_;
+  const ColliderIndex& index_;
+  btDefaultCollisionConfiguration configuration_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+  std::unique_ptr<PairFilter> filter_;
+  // Unlike Bullet's tree, sweep-and-prune never compares addresses, so a replay finds the same pairs in the same order.
+  bt32BitAxisSweep3 broadphase_;
+  btSequentialImpulseConstraintSolver impulses_;
+  std::unique_ptr<Dynamics> dynamics_;
+  btSphereShape no_shape_{1};
+  btCollisionObject ground_;
+  std::vector<Trunk> trunks_;
+};
+
+}  // namespace motti

@@ -1,0 +1,129 @@
+// What the engine keeps behind each Collider and Body.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/internal/geometry.h"
+
+namespace motti {
+
+class Simulation;
+
+struct ColliderState {
+  Object& Self() const { return Owner.Self(); }
+  bool IsGround() const { return Form.Kind == Shape::Form::kGround; }
+  bool IsRound() const;
+  Object& BodyObject() const;
+  bool WantsHits() const { return Self().AnyOverrides(Hook::kHit) || BodyObject().AnyOverrides(Hook::kHit); }
+
+  Collider& Owner;
+  Simulation& Physics;
+  Shape Form;
+  float Friction;
+  bool IsTrigger = false;
+  bool MeetsTrees = true;
+
+  // While it is switched on.
+  std::uint32_t Serial = 0;  // new each time, so that every touch begins afresh
+  BodyState* OfBody = nullptr;
+  Ref<Terrain> Ground;
+  std::size_t GroundEditsSeen = 0;
+  Solid Placed;
+  Vec3 Scale{1, 1, 1};
+  btDbvtNode* Leaf = nullptr;
+  bool AwaitsRegroup = false;
+  bool AwaitsPlacing = false;
+
+  // For the solver.
+  std::unique_ptr<btConvexShape> Convex;
+  std::unique_ptr<btCollisionObject> Fixture;  // its immovable form, unless its body's rigid form stands for it
+  btPersistentManifold* Footing = nullptr;     // its contacts with ground and trunks
+  Ref<Collider> StandsOn;                      // the ground of those contacts
+
+  // For triggers. An overlap is listed at both ends.
+  std::vector<ColliderState*> Overlaps;
+  Solid Watched;  // where it was when its overlaps were last checked
+  bool AwaitsWatch = false;
+  std::uint64_t Mark = 0;
+};
+
+struct BodyState {
+  BodyState(Body& owner, const BodySettings& settings);
+
+  Object& Self() const { return Owner.Self(); }
+  bool IsFree() const { return !Settings.Kinematic && !Held; }
+  bool IsRigid() const { return IsFree() && Settings.Swept == Sweep::kNone; }
+  Vec3 Velocity() const { return FromBullet(Rigid.getLinearVelocity()); }
+
+  Body& Owner;
+  Simulation& Physics;
+  BodySettings Settings;
+  btRigidBody Rigid;  // holds the velocities also when it is not in the solver
+  Vec3 Force = kZero;
+  Vec3 Torque = kZero;
+  bool Held = false;
+
+  // While it is switched on.
+  std::vector<ColliderState*> Members;
+  std::vector<ColliderState*> Solids;  // in the order of the compound's children
+  std::unique_ptr<btCompoundShape> Compound;
+  Vec3 Centre = kZero;  // of mass, along the object's axes
+  Vec3 Extent{1, 1, 1};
+  int Depth = 0;         // the number of bodies above it
+  bool Carries = false;  // a rigid body hangs below it, and needs fixtures to stand on
+  bool Moving = false;   // listed among the simulation's moving bodies
+  bool AwaitsRebuild = false;
+  bool AwaitsPlacing = false;
+  Pose Known;  // the object's pose as physics last saw it
+
+  // Of the last step.
+  Vec3 VelocityBefore = kZero;
+  DrawLag Undo;  // would take the step back
+  DrawLag Lag;
+
+  // For swept bodies.
+  bool Spent = false;
+  std::uint32_t Touching = 0;  // the serial of what it met in the last step
+};
+
+inline bool ColliderState::IsRound() const { return OfBody && OfBody->Settings.Swept != Sweep::kNone; }
+inline Object& ColliderState::BodyObject() const { return OfBody ? OfBody->Self() : Self(); }
+
+class LayerTable {
+ public:
+  LayerTable() { partners_.fill(LayerSet::All()); }
+
+  LayerSet PartnersOf(Layer layer) const { return partners_[static_cast<int>(layer)]; }
+  bool Meet(const ColliderState& a, const ColliderState& b) const {
+    return PartnersOf(a.Self().GetLayer()).Has(b.Self().GetLayer());
+  }
+  void Set(Layer a, Layer b, bool meet) {
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)}) {
+      LayerSet& partners = partners_[static_cast<int>(from)];
+      partners = meet ? partners.With({to}) : partners.Without({to});
+    }
+  }
+
+  LayerSet SeenByRays = LayerSet::All();
+
+ private:
+  std::array<LayerSet, 32> partners_;
+};
+
+// Two solid colliders in contact.
+struct Touch {
+  ColliderState* A;
+  ColliderState* B;
+  Vec3 Point;
+  Vec3 Normal;  // from B towards A
+  bool Firm;    // really touching, not just about to
+};
+
+}  // namespace motti

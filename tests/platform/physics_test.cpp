@@ -1,0 +1,308 @@
+#include "platform/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/core/core.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/terrain/terrain.h"
+
+namespace motti {
+namespace {
+
+class Recorder final : public Component {
+ public:
+  std::vector<Contact> Hits;
+  std::vector<Object*> Entries;
+  std::vector<Object*> Exits;
+
+ private:
+  void Hit(const Contact& contact) override { Hits.push_back(contact); }
+  void Entered(Object& other) override { Entries.push_back(&other); }
+  void Left(Object& other) override { Exits.push_back(&other); }
+};
+
+class Pusher final : public Component {
+ public:
+  explicit Pusher(Vec3 force) : force_(force) {}
+
+ private:
+  void Step() override { Self().Get<Body>()->AddForce(force_); }
+  Vec3 force_;
+};
+
+// A 128 m tile with its ground at about height 0.
+Terrain& AddTile(float west, float waves = 0) {
+  Object& tile = NewObject("Tile", {west, -10, -64});
+  Terrain& terrain = tile.Add<Terrain>(TerrainLayout{.Size = {128, 100, 128}, .HeightResolution = 65});
+  Grid<float> heights(65, 65);
+  for (int row = 0; row < 65; ++row) {
+    for (int column = 0; column < 65; ++column) {
+      heights(row, column) = 0.1f + waves / 100 * std::sin((west + column * 2) / 15 + row / 9.0f);
+    }
+  }
+  terrain.WriteHeights(0, 0, heights);
+  tile.Add<Collider>(Shape::Ground());
+  return terrain;
+}
+
+Body& AddMan(Vec3 feet) {
+  Object& man = NewObject("Man", feet);
+  man.Add<Collider>(Shape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}), 0.35f);
+  return man.Add<Body>(BodySettings{.Mass = 50, .Drag = 1, .Constraints = kRotationFrozen});
+}
+
+Body& AddCrate(Vec3 centre, Vec3 size, const BodySettings& settings) {
+  Object& crate = NewObject("Crate", centre);
+  crate.Add<Collider>(Shape::Box(size));
+  return crate.Add<Body>(settings);
+}
+
+constexpr float kMarchingSpeed = 320 / 50.0f - kGravity * 0.35f;
+
+TEST(Forces, ActForOneStepAlsoOnAFreshBody) {
+  World world;
+  Body& body = AddCrate(kZero, Vec3(1), {.Mass = 2, .Gravity = false});
+  body.AddForce(kForward * 2000.0f);
+  body.AddForce(kForward * 3000.0f);
+  world.RunFor(1);
+  EXPECT_NEAR(body.Velocity().z, 50, 1e-3f);
+}
+
+TEST(Forces, DragAndFrictionGiveThePredictedTopSpeed) {
+  World world;
+  AddTile(0);
+  Body& man = AddMan({5, 0, 0});
+  man.Self().Add<Pusher>(kRight * 320.0f);
+  world.RunFor(10);
+  EXPECT_NEAR(man.Speed(), kMarchingSpeed, 0.02f);
+}
+
+TEST(Forces, SleepHoldsABodyInTheAirUntilItIsPushed) {
+  World world;
+  Body& body = AddCrate({0, 50, 0}, Vec3(1), {});
+  body.SetVelocity(kRight);
+  body.Sleep();
+  world.RunFor(1);
+  EXPECT_EQ(body.Position(), Vec3(0, 50, 0));
+  body.AddExplosionForce(100, {0, 50, -5}, 10);
+  world.RunFor(1);
+  EXPECT_NEAR(body.Velocity().z, 100 * 0.5f * kStepTime, 1e-4f);
+  EXPECT_LT(body.Position().y, 46);
+}
+
+TEST(Ground, AWalkerCrossesHillsAndSeamsWithoutSnaggingOrBouncing) {
+  World world;
+  AddTile(-128, 0.5f);
+  AddTile(0, 0.5f);
+  Body& man = AddMan(OnGround({-60, 0, 0.7f}));
+  man.Self().Add<Pusher>(kRight * 320.0f);
+  world.RunFor(5);
+  while (man.Position().x < 40 && Now() < 60) {
+    const float speed = man.Speed();
+    world.Advance();
+    ASSERT_NEAR(man.Speed(), speed, 0.03f) << man.Position().x;
+    ASSERT_NEAR(man.Speed(), kMarchingSpeed, 0.5f);
+    ASSERT_NEAR(man.Position().y, *GroundHeight(man.Position()), 0.01f);
+  }
+  EXPECT_GE(man.Position().x, 40);
+}
+
+TEST(Ground, ARestingBodyFallsIntoANewCrater) {
+  World world;
+  Terrain& terrain = AddTile(0);
+  Body& crate = AddCrate({20, 0.5f, 0}, Vec3(1), {});
+  world.RunFor(4);
+  ASSERT_TRUE(crate.IsAsleep());
+
+  Grid<float> heights = terrain.Heights();
+  for (int cell = 0; cell < 9; ++cell) heights(31 + cell / 3, 9 + cell % 3) -= 0.015f;
+  terrain.WriteHeights(0, 0, heights);
+  world.RunFor(2);
+  EXPECT_EQ(terrain.Edits().back().Where, (GridWindow{9, 31, 3, 3}));
+  EXPECT_NEAR(crate.Position().y, -1, 0.02f);
+}
+
+TEST(Ground, AWalkerSlidesRoundATrunkThatStopsRays) {
+  static constexpr TreeKind kKind{.TrunkRadius = 0.3f, .TrunkHeight = 10};
+  World world;
+  Terrain& terrain = AddTile(0);
+  terrain.SetTreeKinds({&kKind});
+  terrain.SetTrees({{.Position = {16 / 128.0f, 0, 0.5f}}});
+  EXPECT_NEAR(CastRay({1, 1, 0}, kRight, 100)->Distance, 14.7f, 1e-3f);
+
+  Body& man = AddMan({5, 0, 0.05f});
+  man.Self().Add<Pusher>(kRight * 320.0f);
+  world.RunFor(10);
+  EXPECT_GT(man.Position().x, 22);
+  EXPECT_GT(man.Position().z, 0.55f);
+}
+
+TEST(Ground, RaysLandOnTheSurfaceFromAnyDirection) {
+  World world;
+  const Terrain& terrain = AddTile(0, 3);
+  Generator chance(5);
+  for (int i = 0; i < 500; ++i) {
+    // Every other ray aims exactly at a sample, where six triangles meet.
+    const float z = i % 2 ? chance.Float(-40, 40) : 2.0f * chance.Int(-20, 20);
+    const Vec3 target = OnGround({i % 2 ? chance.Float(20, 100) : 2.0f * chance.Int(10, 50), 0, z});
+    const Vec3 from = target + (i % 4 ? Level(chance.InsideSphere()) * 300.0f : kZero) + kUp * 150.0f;
+    const std::optional<RayHit> hit = CastRay(from, target - from, 440);
+    ASSERT_TRUE(hit && hit->Ground.Find() == &terrain) << i;
+    EXPECT_LT(Distance(hit->Point, target), 0.02f) << i;
+  }
+}
+
+TEST(Bodies, SpawnedInsideOneAnotherPartGently) {
+  World world;
+  AddTile(0);
+  Body* men[] = {&AddMan({20, 0, 0}), &AddMan({20, 0, 0}), &AddMan({20, -1, 0})};
+  for (int frame = 0; frame < 90; ++frame) {
+    world.Advance();
+    for (const Body* man : men) ASSERT_LT(man->Speed(), 3);
+  }
+  EXPECT_GT(Distance(men[0]->Position(), men[1]->Position()), 0.55f);
+  EXPECT_GT(men[2]->Position().y, -0.01f);
+}
+
+TEST(Bodies, RidersFollowTheirCarrierWithoutPushingIt) {
+  World world;
+  Body& raft = AddCrate(kZero, {6, 1, 6}, {.Mass = 10, .Gravity = false});
+  Body& seated = AddMan({1, 0, 0});
+  seated.SetKinematic(true);
+  seated.Self().SetParent(raft.Self());
+  Body& standing = AddMan({-2, 1, 0});
+  standing.Self().SetParent(raft.Self());
+  raft.SetVelocity(kForward * 10.0f);
+  world.RunFor(3);
+  EXPECT_LT(Distance(raft.Position(), {0, 0, 30}), 0.01f);
+  EXPECT_LT(Distance(seated.Position(), {1, 0, 30}), 0.01f);
+  EXPECT_LT(Distance(standing.Position(), {-2, 0.5f, 30}), 0.05f);
+}
+
+TEST(Contacts, NameTheColliderAndSeeTheVelocitiesFromBeforeTheImpact) {
+  World world;
+  Body& ram = AddCrate(kZero, Vec3(2), {.Gravity = false, .Constraints = kRotationFrozen});
+  Object& beak = ram.Self().AddChild("Beak", {0, 0, 2});
+  beak.Add<Collider>(Shape::Sphere(0.5f));
+  Body& victim = AddCrate({0, 0, 10}, Vec3(2), {.Gravity = false});
+  const Recorder* recorders[] = {&ram.Self().Add<Recorder>(), &beak.Add<Recorder>(), &victim.Self().Add<Recorder>()};
+  ram.SetVelocity(kForward * 8.0f);
+  victim.SetVelocity(kForward * -2.0f);
+  world.RunFor(2);
+
+  for (const Recorder* recorder : recorders) ASSERT_EQ(recorder->Hits.size(), 1u);
+  const Contact& felt = recorders[2]->Hits[0];
+  EXPECT_EQ(&felt.Other, &beak);
+  EXPECT_EQ(&felt.OtherBody, &ram.Self());
+  EXPECT_EQ(felt.OwnVelocity.z, -2);
+  EXPECT_EQ(felt.OtherVelocity.z, 8);
+  EXPECT_NEAR(victim.Velocity().z, 3, 0.1f);
+}
+
+TEST(Contacts, ALayerChangeActsAtOnce) {
+  World world;
+  SetLayersMeet(Layer{1}, {Layer{0}}, false);
+  Object& floor = NewObject("Floor", {0, -1, 0});
+  floor.Add<Collider>(Shape::Box({10, 2, 10}));
+  Body& man = AddMan(kZero);
+  world.RunFor(4);
+  EXPECT_NEAR(man.Position().y, 0, 0.02f);
+  floor.SetLayer(Layer{1});
+  world.RunFor(1);
+  EXPECT_LT(man.Position().y, -2);
+}
+
+TEST(Rounds, HitOnceAndNeverPassTheGround) {
+  for (const float metres_a_step : {8.0f, 440.0f}) {
+    for (const bool at_man : {true, false}) {
+      World world;
+      Terrain& ground = AddTile(0, 1);
+      Body& man = AddMan(OnGround({100, 0, 0}));
+      Object& bullet = NewObject("Bullet", {3, 12, 0});
+      bullet.Add<Collider>(Shape::Sphere(0.01f));
+      const Recorder& recorder = bullet.Add<Recorder>();
+      const Vec3 aim = man.Position() + (at_man ? Vec3(0, 1.3f, 0) : Vec3(0, 0, 9));
+      bullet.Add<Body>(BodySettings{.Mass = 0.05f, .Swept = Sweep::kOneContact})
+          .SetVelocity(Normalised(aim - bullet.Position()) * metres_a_step / kStepTime);
+      world.RunFor(3);
+
+      ASSERT_EQ(recorder.Hits.size(), 1u) << metres_a_step;
+      EXPECT_EQ(&recorder.Hits[0].Other, at_man ? &man.Self() : &ground.Self());
+      EXPECT_GE(bullet.Position().y, *GroundHeight(bullet.Position()));
+    }
+  }
+}
+
+TEST(Triggers, APulseReportsWhatANaiveTestFindsEveryTime) {
+  for (int seed = 1; seed <= 5; ++seed) {
+    World world;
+    Generator chance(seed);
+    std::vector<std::pair<Object*, float>> balls;
+    for (int i = 0; i < 300; ++i) {
+      Object& ball = NewObject("Ball", chance.InsideSphere() * 200.0f);
+      const Shape shape = Shape::Sphere(chance.Float(0.3f, 4));
+      i % 4 == 0 ? ball.Add<Trigger>(shape) : ball.Add<Collider>(shape);
+      if (i % 4 == 1) ball.Add<Body>(BodySettings{.Kinematic = true});
+      if (i % 4 == 2) ball.Add<Body>().Sleep();
+      balls.emplace_back(&ball, shape.Radius);
+    }
+    Object& detector = NewObject("Detector");
+    detector.Add<Trigger>(Shape::Sphere(90));
+    Recorder& recorder = detector.Add<Recorder>();
+
+    for (int pulse = 0; pulse < 6; ++pulse) {
+      if (pulse % 2) balls[pulse].first->SetPosition(chance.InsideSphere() * 100.0f);
+      detector.Replay();
+      world.Advance();
+      std::multiset<Object*> inside;
+      for (const auto& [ball, radius] : balls) {
+        if (Length(ball->Position()) <= 90 + radius) inside.insert(ball);
+      }
+      EXPECT_EQ(std::multiset(recorder.Entries.begin(), recorder.Entries.end()), inside);
+      recorder.Entries.clear();
+    }
+    EXPECT_TRUE(recorder.Exits.empty());
+  }
+}
+
+TEST(Triggers, OnlyMovingOutGivesLeft) {
+  World world;
+  Terrain& ground = AddTile(0);
+  Object& area = NewObject("Area", {20, 0, 0}, {0, 30, 0});
+  area.Add<Trigger>(Shape::Box(Vec3(10)));
+  const Recorder& recorder = area.Add<Recorder>();
+  Body& man = AddMan({20, 0, 0});
+  const auto after = [&](auto change) {
+    change();
+    world.RunFor(0.1f);
+    return std::pair(recorder.Entries.size(), recorder.Exits.size());
+  };
+  using Counts = std::pair<std::size_t, std::size_t>;
+
+  EXPECT_EQ(after([] {}), Counts(2, 0));  // the man and the ground
+  EXPECT_EQ(after([&] { man.SetKinematic(true); }), Counts(2, 0));
+  EXPECT_EQ(after([&] { man.Self().SetParent(NewObject("Seat")); }), Counts(2, 0));
+  EXPECT_EQ(after([&] { man.Self().Hide(); }), Counts(2, 0));
+  EXPECT_EQ(after([&] { man.Self().Show(); }), Counts(3, 0));
+  EXPECT_EQ(after([&] { man.Self().SetPosition({26.5f, 0, 0}); }), Counts(3, 1));
+  EXPECT_EQ(after([&] { area.Move(kUp * 6.0f); }), Counts(3, 2));
+  EXPECT_EQ(recorder.Exits.back(), &ground.Self());
+}
+
+TEST(Rays, SkipTriggersAndWhatTheyStartInside) {
+  World world;
+  AddMan(kZero);
+  NewObject("Volume", {0, 1, 5}).Add<Trigger>(Shape::Sphere(2));
+  Object& wedge = NewObject("Wedge", {0, 0, 300});
+  wedge.Add<Collider>(Shape::Hull({{-2, 0, 0}, {2, 0, 0}, {-2, 0, 2}, {2, 0, 2}, {-2, 2, 2}, {2, 2, 2}}));
+  const std::optional<RayHit> hit = CastRay({0, 1, 0}, kForward, 400);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->Other, Ref(wedge));
+  EXPECT_NEAR(hit->Distance, 301, 0.05f);
+}
+
+}  // namespace
+}  // namespace motti
