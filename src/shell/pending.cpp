@@ -11,7 +11,6 @@
 #include "shell/load_manager.h"
 #include "shell/messages.h"
 #include "shell/music_manager.h"
-#include "shell/quick_text_ui.h"
 #include "shell/save_manager.h"
 #include "shell/soldier_voices.h"
 #include "shell/sound_clips.h"
@@ -136,13 +135,6 @@ void LoadManager::RetrySameScene() {}
 
 void MusicManager::FactionMusic(Side) {}
 Loop MusicManager::VolumeFadeDown() { co_return; }
-
-void QuickTextUI::SetText(std::string) {}
-void QuickTextUI::SetHeadlineText(std::string) {}
-void QuickTextUI::SetColorText(std::string) {}
-void QuickTextUI::TextOff() {}
-void QuickTextUI::TextHeadlineOff() {}
-void QuickTextUI::TextColorOff() {}
 
 void SaveManager::SaveGame() {}
 void SaveManager::SaveToDisk() {}

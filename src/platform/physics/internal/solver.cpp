@@ -274,8 +274,11 @@ void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_co
     const Vec3 away = Level(solid.Centre - trunk.Foot);
     const float gap = Length(away) - trunk.Radius - solid.Radius;
     if (gap > reach || solid.Centre.y > trunk.Foot.y + trunk.Height) continue;
-    const Vec3 normal = Normalised(away) == kZero ? kRight : Normalised(away);
-    // Trunks are smooth, so that whoever walks into one slides round it.
+    // A trunk is smooth, and meets a walker like the bow of a boat, so that he slides round it even from head on.
+    const Vec3 heading = Normalised(Level(collider.OfBody->Velocity()));
+    const Vec3 aside = Cross(kUp, heading) * std::copysign(1.0f, Dot(away, Cross(kUp, heading)));
+    const bool head_on = Dot(Normalised(away), heading) < -0.5f;
+    const Vec3 normal = Normalised(head_on ? aside * 0.87f - heading * 0.5f : away + kRight * 1e-3f);
     add_contact(solid.Centre - normal * solid.Radius, normal, std::max(gap, -kDeepestPush), 0.0f);
   }
 }
