@@ -6,3 +6,6 @@ find_package(fmt REQUIRED)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 egl glesv2 bullet openal freetype2 sqlite3 stb)
 
 set(MOTTI_ENGINE_LIBRARIES PkgConfig::Engine)
+
+find_path(MOTTI_FONT_FOLDER PTN57F.ttf REQUIRED DOC "The folder of the PT fonts"
+  PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/paratype paratype TTF)

@@ -94,7 +94,7 @@ void ArrangeChildren(Layout& layout, int parent, const Rect& area, Ref<Stack> st
   for (int i = parent + 1; i < std::ssize(layout) && layout[i].Parent >= parent; ++i) {
     if (layout[i].Parent == parent && !PlaceOf(layout[i]).Docked) children.push_back(&layout[i]);
   }
-  if (stack) return Arrange(children, area, stack->Flow);
+  if (stack && stack->IsEnabled()) return Arrange(children, area, stack->Flow);
   for (Placed* child : children) child->Area = PlaceOf(*child).Within(area, child->Scale);
 }
 

@@ -31,9 +31,9 @@ class Actions {
   std::vector<Action> actions_;
 };
 
-enum class Font { kPlain, kBold, kTypewriter };
-
 }  // namespace ui
+
+enum class Typeface { kPlain, kBold, kTypewriter };
 
 // The root of an interface, as large as the screen.
 class Canvas final : public Component {
@@ -76,7 +76,7 @@ class Text final : public Component {
   Colour GetColour() const { return colour_; }
   void SetColour(Colour colour) { colour_ = colour; }
 
-  ui::Font Font = ui::Font::kPlain;
+  Typeface Font = Typeface::kPlain;
   float Size = 24;
   float SmallestShare = 0.6f;  // of Size, to which it may shrink
   float Spacing = 0;           // added between letters, as a share of Size
