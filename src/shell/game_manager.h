@@ -30,6 +30,9 @@ class GameManager final : public Singleton<GameManager> {
   // The side he fights for now, which is the other one while he is a traitor.
   Side PlayerSide() const { return SideOf(UnionFaction); }
   bool IsCampaign() const { return GameMode == motti::GameMode::kCampaign; }
+  TerrainType BattleTerrainType() const {
+    return IsCampaign() ? MissionTerrainType[MissionCurrent] : SandboxTerrainType;
+  }
   bool IsEnglish() const { return Language <= motti::Language::kEnglish; }
   bool IsRussian() const { return Language == motti::Language::kRussian; }
 
@@ -109,6 +112,11 @@ class GameManager final : public Singleton<GameManager> {
   const TreeKind* PineTreeTallGreen = nullptr;
   const TreeKind* PineTreeSnow = nullptr;
   const TreeKind* PineTreeTallSnow = nullptr;
+
+ private:
+  void Created() override;
+  void ReadSettings();
+  void ReadCareerTotals();
 };
 
 inline Side PlayerSide() { return GameManager::Instance->PlayerSide(); }

@@ -6,7 +6,6 @@
 #include "shell/campaign_keys.h"
 #include "shell/fade_black.h"
 #include "shell/game_main_ui.h"
-#include "shell/game_manager.h"
 #include "shell/language_manager.h"
 #include "shell/load_manager.h"
 #include "shell/messages.h"
@@ -19,7 +18,6 @@
 #include "shell/start_manager.h"
 #include "shell/takes.h"
 #include "shell/text3d_rot_to_cam.h"
-#include "shell/time_manager.h"
 #include "shell/war_manager.h"
 
 namespace motti {
@@ -127,8 +125,6 @@ void GameMainUI::GatlingFireButtonUp() {}
 void GameMainUI::ExitGatlingGun() {}
 void GameMainUI::LeaveHeavyWeapon() {}
 
-void GameManager::CheckUnlockedSectors() {}
-
 void LoadManager::LoadGame(Side) {}
 void LoadManager::UpdateLoadGameMenu() {}
 void LoadManager::RetrySameScene() {}
@@ -143,7 +139,5 @@ void SaveManager::SaveConstructedStructures() {}
 
 void SoundSources2D::PlaySound(const Clip*, float, float) {}
 void SoundSources2D::PlayBugleSound(const Clip*, float, float) {}
-
-void TimeManager::TimeUpdate() {}
 
 }  // namespace motti

@@ -9,6 +9,8 @@ namespace motti {
 
 class StartManager final : public Singleton<StartManager> {
  public:
+  void PlayerStartLocationSet();
+
   List<Ref<Object>>& SectorStartLocations(Side side) {
     return BySide(side, FinlandSectorStartLocations, RussianSectorStartLocations);
   }
@@ -22,6 +24,11 @@ class StartManager final : public Singleton<StartManager> {
   List<Ref<Object>> FinlandPilotStartLocations;
   List<Ref<Object>> RussianPilotStartLocations;
   bool UserPlayerSceneLoc = false;  // he stays where the scene has put him
+
+ private:
+  void Created() override;
+  void Started() override;
+  void SetArmyBranch();
 };
 
 }  // namespace motti

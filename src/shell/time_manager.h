@@ -18,6 +18,10 @@ class TimeManager final : public Singleton<TimeManager> {
   int GameMonths = 0;    // 0..11
   float LightOfDay = 0;  // 0 at midnight, 1 at noon
   float TimeOfDay = 0;   // 0 at midnight, 0.5 at noon
+
+ private:
+  void Created() override { TimeUpdate(); }
+  void Frame() override { TimeUpdate(); }
 };
 
 }  // namespace motti
