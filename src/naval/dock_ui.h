@@ -20,6 +20,8 @@ struct BuildShipPage {
 
 class DockUI final : public Singleton<DockUI> {
  public:
+  void SetOpen(bool open);
+
   void ResupplyAndRepair();
   void RepairResupplyBackButton();
   void RepairShip();

@@ -23,7 +23,7 @@ class IroncladCol final : public Component {
   void Torpedo(IroncladControl& other);
   void Ram(IroncladControl& other, const Contact& contact);
   void ShowImpact(float seconds);
-  void RewardHelmsman(int experience, const char* message) const;
+  void Strike(IroncladControl& other, float damage, const char* message) const;
   void SetTorpedoReady(bool ready);
   void RamReady();
   void RamParticlesDisable();

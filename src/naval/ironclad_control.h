@@ -2,6 +2,7 @@
 // Shells do not harm a ship; only rams, torpedoes and mines do.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "common/side.h"
@@ -9,8 +10,7 @@
 
 namespace motti {
 
-class CannonControl;
-class Gun42PounderControl;
+class Gun;
 class IroncladAI;
 class IroncladCrew;
 class IroncladMotor;
@@ -32,8 +32,7 @@ enum class BatterySide { kFront = 0, kLeft = 1, kRight = 2 };
 
 // The guns that fire together to one side.
 struct Battery {
-  List<Ref<CannonControl>> Cannons;
-  List<Ref<Gun42PounderControl>> Gun42Pounders;
+  List<Ref<Gun>> Guns;  // the field guns, then the heavy ones
   Ref<Camera> GunCamera;
   bool Ready = true;
 };
@@ -48,6 +47,8 @@ class IroncladControl final : public Component {
   void PlayerOperateShip();
   void AnkerDown();
   void PlayerExitShip();
+  // Makes that camera the active one, and switches the ship's others off.
+  void LookThrough(Ref<Camera> view);
   // At anchor the hull stands still and has decks to walk on; under way it is one smooth body.
   void BoatKinematic();
   void BoatNonKinematic();
@@ -77,6 +78,7 @@ class IroncladControl final : public Component {
   }
   float HullLength() const;
   bool IsSmallBoat() const { return TorpedoBoat || GunBoatSmall; }
+  bool CanBeSteered() const { return ShipType != ShipKind::kMortarBarge || Flatboat; }
 
   static constexpr float kFullHull = 100;
   static constexpr float kWorkingPressure = 60;
@@ -154,6 +156,9 @@ class IroncladControl final : public Component {
   void Removed() override;
   Loop MainTimer();
   void StartNavColSailing();
+  std::array<Ref<Camera>, 4> Cameras() const {
+    return {RearCamera, CannonsFront.GunCamera, CannonsLeft.GunCamera, CannonsRight.GunCamera};
+  }
 
   void ShipDestroyed();
   void ShipStartSinking();
@@ -176,5 +181,10 @@ class IroncladControl final : public Component {
   void Reloaded(BatterySide side);
   void MineDropChanceAI();
 };
+
+// Any ship but a barge.
+bool IsWarship(const Object& object);
+// A ship that is neither a wreck nor gone.
+bool IsAfloat(Ref<Object> ship);
 
 }  // namespace motti

@@ -21,7 +21,7 @@ class IroncladCrew final : public Component {
   void Started() override;
   Object& SpawnSailor(Side side, const Object& seat);
   void SpawnSailors(Side side, const List<Ref<Object>>& seats, int first, int count);
-  void ConfederateIroncladCrewSpawn();
+  void RamCrewSpawn();
   void MortarCrewSpawn();
 };
 

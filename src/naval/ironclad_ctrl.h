@@ -24,6 +24,7 @@ class IroncladCTRL final : public Component {
   void CheckRange();
   void SetShipDisabled(bool disabled);
   void CheckReturnToWaypoint();
+  void SteerFor(const Object& goal, float arrival_distance);
 
   Ref<IroncladControl> ship_;
   Ref<IroncladMotor> motor_;

@@ -2,6 +2,8 @@
 // It also turns rudders and propellers and drives the smoke, the wake and the engine's sound.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/core.h"
 
 namespace motti {
@@ -18,6 +20,8 @@ class IroncladMotor final : public Component {
   // Answers an order with the horn, a few seconds later.
   void FollowFlagshipSound();
   void UpdateDisplayText();
+  // On `MainAudioSource`, if there is one.
+  void PlayOnce(const Clip* clip, float volume = 1) const;
 
   Ref<IroncladControl> RefIroncladControl;
   Ref<IroncladAI> RefIroncladAI;  // may be absent
@@ -50,8 +54,7 @@ class IroncladMotor final : public Component {
   void DelayedHornSound();
 
   void PlayerDrive();
-  void PlayerDriveEffects(float helm, float throttle);
-  void SwingRearCamera(float helm);
+  void SoundEngine(float load);
   void AIDrive();
   void Engage(const Object& target);
   bool FireAtShip(BatterySide side);
@@ -62,7 +65,7 @@ class IroncladMotor final : public Component {
   void TurnRudders();
 
   float Steam() const;
-  float BearingOf(Vec3 direction) const;
+  std::optional<BatterySide> BatteryBearingOn(Vec3 direction, float arc) const;
   void TurnTo(Vec3 direction);
   Vec3 Turn(float rate);
   void Thrust(float share);

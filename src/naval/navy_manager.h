@@ -10,6 +10,8 @@ class IroncladControl;
 
 class NavyManager final : public Singleton<NavyManager> {
  public:
+  // Counts a ship that the scene places or a shipyard builds.
+  void Enlist(const IroncladControl& ship);
   // Counts the ship as lost and announces it.
   void ShipLost(const IroncladControl& ship);
   void UpdateNavyCounterUI();
@@ -44,6 +46,9 @@ class NavyManager final : public Singleton<NavyManager> {
   Ref<Object> DockBlockedUnion;
   const Template* RubbleWoodPrefab = nullptr;
   const Template* RubbleIronPrefab = nullptr;
+
+ private:
+  void Started() override;
 };
 
 }  // namespace motti

@@ -32,6 +32,9 @@ class ShipUI final : public Singleton<ShipUI> {
   void ShipsCharge();
 
   void ShipNearInfoUIUpdate();
+  // Hides all that is offered to a player on foot beside or aboard a ship.
+  void HideDeckPanels();
+  void ShowTowing(bool towing);
 
   Ref<Object> NearShipUI;
   Ref<Object> ShipNearInfoUI;

@@ -5,6 +5,9 @@
 
 namespace motti {
 
+// Turns a label to the viewing camera, and returns its level distance from it.
+float TurnToViewer(Object& label);
+
 class Text3dRotToCamNaval final : public Component {
  public:
   bool OrderMarkerType = false;  // it shows the range to the player
