@@ -1,7 +1,33 @@
 #include "platform/audio/clip.h"
 
+#include "platform/audio/bank.h"
+#include "platform/audio/studio.h"
+
 namespace motti {
 
-float Clip::Length() const { return 1; }
+Clip::Clip(std::string_view name, Recipe recipe, Kind kind)
+    : Catalogued(name), recipe_(std::move(recipe)), kind_(kind) {}
+
+Clip::~Clip() = default;
+
+float Clip::Length() const {
+  if (length_ == 0) {
+    const std::size_t banked = Bank::Installed().CountOf(Name());
+    length_ = static_cast<float>(banked > 0 ? banked : Load().size()) / kSampleRate;
+  }
+  return length_;
+}
+
+Samples Clip::Load() const {
+  if (Samples banked = Bank::Installed().Read(Name()); !banked.empty()) return banked;
+  Studio studio(Name());
+  return Make(studio);
+}
+
+Samples Clip::Make(Studio& studio) const {
+  Wave wave = recipe_(studio);
+  if (!IsLoop()) wave.Fade(0.0003f, 0.02f);
+  return wave.Quantised();
+}
 
 }  // namespace motti

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,23 +15,28 @@ class Wave;
 
 // Every clip is one channel of this many samples a second.
 inline constexpr int kSampleRate = 22050;
+using Samples = std::vector<std::int16_t>;
 
 class Clip final : public Catalogued<Clip> {
  public:
-  using Recipe = Wave (*)(Studio&);
+  using Recipe = std::function<Wave(Studio&)>;
   // A loop's recipe promises that its end runs into its beginning.
   enum class Kind : std::uint8_t { kOnce, kLoop };
 
-  Clip(std::string_view name, Recipe recipe, Kind kind = Kind::kOnce)
-      : Catalogued(name), recipe_(recipe), kind_(kind) {}
+  Clip(std::string_view name, Recipe recipe, Kind kind = Kind::kOnce);
+  ~Clip();
 
   bool IsLoop() const { return kind_ == Kind::kLoop; }
   // In seconds, at a pitch of 1.
   float Length() const;
+  // From the bank. A clip that it lacks, such as a test's own, is made on the spot.
+  Samples Load() const;
+  Samples Make(Studio& studio) const;
 
  private:
   Recipe recipe_;
   Kind kind_;
+  mutable float length_ = 0;  // looked up when first needed
 };
 
 }  // namespace motti

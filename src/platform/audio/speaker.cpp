@@ -9,6 +9,7 @@ namespace {
 
 // Keeps a one-shot from lasting for ever at a pitch of zero.
 constexpr float kLowestPitch = 0.05f;
+constexpr float kHighestPitch = 4;
 // A machine gun's older shots are lost under the newer ones anyway.
 constexpr int kMostOneShots = 4;
 
@@ -36,6 +37,8 @@ float Speaker::Carry(Vec3 ear) const {
   return MinDistance / std::max(distance, MinDistance) * (1 - Squared(Squared(distance / MaxDistance)));
 }
 
+float Speaker::Rate() const { return std::min(kHighestPitch, std::max(kLowestPitch, Pitch)); }
+
 void Speaker::SwitchedOn() {
   if (PlaysWhenSwitchedOn) Play();
 }
@@ -48,7 +51,7 @@ void Speaker::Begin(const motti::Clip* clip, float volume, bool one_shot) {
 
 void Speaker::Advance(float seconds) {
   for (Playback& playback : playbacks_) {
-    playback.Elapsed += seconds * std::max(kLowestPitch, Pitch);
+    playback.Elapsed += seconds * Rate();
     if (Loops && !playback.IsOneShot) playback.Elapsed = std::fmod(playback.Elapsed, playback.Of->Length());
   }
   std::erase_if(playbacks_, [](const Playback& playback) { return !(playback.Elapsed < playback.Of->Length()); });

@@ -34,6 +34,8 @@ class Speaker final : public Component {
 
   // The share of its volume that is left at that place.
   float Carry(Vec3 ear) const;
+  // Pitch, within what can be played.
+  float Rate() const;
   std::span<const Playback> Playbacks() const { return playbacks_; }
 
   const motti::Clip* Clip = nullptr;
