@@ -5,8 +5,12 @@
 
 namespace motti {
 
-Clip::Clip(std::string_view name, Recipe recipe, Kind kind)
-    : Catalogued(name), recipe_(std::move(recipe)), kind_(kind) {}
+Clip::Clip(std::string_view name, Recipe recipe) : Clip(name, std::move(recipe), false) {}
+
+Clip::Clip(std::string_view name, Recipe recipe, bool loops)
+    : Catalogued(name), recipe_(std::move(recipe)), loops_(loops) {}
+
+Clip Clip::Loop(std::string_view name, Recipe recipe) { return {name, std::move(recipe), true}; }
 
 Clip::~Clip() = default;
 

@@ -20,13 +20,13 @@ using Samples = std::vector<std::int16_t>;
 class Clip final : public Catalogued<Clip> {
  public:
   using Recipe = std::function<Wave(Studio&)>;
-  // A loop's recipe promises that its end runs into its beginning.
-  enum class Kind : std::uint8_t { kOnce, kLoop };
 
-  Clip(std::string_view name, Recipe recipe, Kind kind = Kind::kOnce);
+  Clip(std::string_view name, Recipe recipe);
+  // A loop's recipe promises that its end runs into its beginning.
+  static Clip Loop(std::string_view name, Recipe recipe);
   ~Clip();
 
-  bool IsLoop() const { return kind_ == Kind::kLoop; }
+  bool IsLoop() const { return loops_; }
   // In seconds, at a pitch of 1.
   float Length() const;
   // From the bank. A clip that it lacks, such as a test's own, is made on the spot.
@@ -34,8 +34,10 @@ class Clip final : public Catalogued<Clip> {
   Samples Make(Studio& studio) const;
 
  private:
+  Clip(std::string_view name, Recipe recipe, bool loops);
+
   Recipe recipe_;
-  Kind kind_;
+  bool loops_;
   mutable float length_ = 0;  // looked up when first needed
 };
 

@@ -17,9 +17,9 @@ namespace motti {
 namespace {
 
 constexpr int kVoiceCount = 32;
-constexpr float kHeadroom = 0.7f;        // leaves room for several loud sounds before the limiter has to act
-constexpr float kFaintest = 0.002f;      // a gain that is not worth a voice
-constexpr float kIncumbentEdge = 1.25f;  // keeps two like sounds from trading one voice every frame
+constexpr float kHeadroom = 0.7f;         // leaves room for several loud sounds before the limiter has to act
+constexpr float kFaintest = 0.002f;       // a gain that is not worth a voice
+constexpr float kIncumbentEdge = 1.25f;   // keeps two like sounds from trading one voice every frame
 constexpr float kMufflingDistance = 220;  // metres of air that take the highs down to 37 %
 constexpr float kBesideTheHead = 2;       // metres within which a sound moves to the middle
 constexpr float kFreshFor = 0.1f;         // seconds within which a clip still starts from its very beginning

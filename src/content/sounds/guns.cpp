@@ -1,0 +1,79 @@
+#include "content/sounds/guns.h"
+
+#include "content/sounds/foley.h"
+
+namespace motti::clips {
+namespace {
+
+using namespace foley;
+
+constexpr Report kFieldGun{.Crack = 0.9, .BodyHertz = 620, .BodyTime = 0.13, .ThumpHertz = 66, .TailTime = 0.7};
+constexpr Report kHowitzer{.Crack = 0.5, .BodyHertz = 380, .BodyTime = 0.26, .ThumpHertz = 46, .TailTime = 1.05};
+constexpr Report kAutocannon{.Crack = 0.8, .BodyHertz = 760, .BodyTime = 0.07, .ThumpHertz = 88, .TailTime = 0.42};
+constexpr Report kMortar{.Crack = 0.2, .BodyHertz = 430, .BodyTime = 0.055, .ThumpHertz = 125, .TailTime = 0.36};
+constexpr Report kHeavyMachineGun{.Crack = 0.7, .BodyHertz = 850, .BodyTime = 0.03, .ThumpHertz = 105, .TailTime = 0.3};
+
+// A falling note, part whistle and part rushing air.
+Wave Descent(Studio& studio, float seconds, float from, float to, float rush) {
+  const Curve fall = Curve{{0, from}, {seconds * 0.6, (from * 1.3 + to * 0.7) / 2}, {seconds, to}};
+  Wave descent = Tone(seconds, fall.Times(studio.Wander(seconds, 24, 0.992, 1.008)), {1, 0.12}).Level(1 - rush);
+  descent.Layer(studio.Noise(seconds).BandPass(fall, 9), 0.8).Layer(studio.Noise(seconds).BandPass(fall, 0.8), rush);
+  return descent.Shape({{0, 0}, {seconds * 0.5, 0.35}, {seconds * 0.88, 1}, {seconds, 0}}).Level(0.6);
+}
+
+}  // namespace
+
+const Clip kCannonFire("CannonFire", [](Studio& studio) -> Wave {
+  return Gunshot(studio, kFieldGun).Layer(Clank(studio, 330, 0.09), 0.1, 0.5).Level(0.95);
+});
+
+const Clip kHowitzerFire("HowitzerFire", [](Studio& studio) -> Wave { return Gunshot(studio, kHowitzer).Level(0.95); });
+
+const Clip kAutocannonFire("AutocannonFire", [](Studio& studio) -> Wave {
+  return Gunshot(studio, kAutocannon).Layer(Clank(studio, 520, 0.04), 0.2, 0.17).Level(0.92);
+});
+
+const Clip kAutocannonReload("AutocannonReload", [](Studio& studio) -> Wave {
+  return Rattle(studio, 0.25, 18, 1100).Level(0.6).Layer(Clank(studio, 430, 0.06), 1, 0.32).Level(0.6);
+});
+
+const Clip kMortarFire("MortarFire", [](Studio& studio) -> Wave {
+  // The tube rings hollow.
+  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.09), 0.5).Layer(Clank(studio, 640, 0.14), 0.25);
+  return shot.Drive(1.2).Level(0.9);
+});
+
+const Clip kHeavyMachineGunBurst("HeavyMachineGunBurst", [](Studio& studio) -> Wave {
+  return Burst(studio, kHeavyMachineGun, 4, 560).Layer(Rattle(studio, 0.4, 9.3, 1400), 0.12, 0.05).Level(0.9);
+});
+
+const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
+  const Curve howl{{0, 420}, {0.35, 1050}, {2.6, 520}};
+  Wave rocket = studio.Noise(2.6).LowPass({{0, 6000}, {2.6, 700}}).Shape(studio.Wander(2.6, 60, 0.5, 1)).Level(0.8);
+  rocket.Layer(studio.Noise(2.6).BandPass(howl, 14), 0.9).Decay(0.75, 0.05).Fade(0, 0.6);
+  return rocket.Layer(Gunshot(studio, kMortar), 0.8).Drive(1.5).Level(0.85);
+});
+
+const Clip kShellIncoming("ShellIncoming", [](Studio& studio) { return Descent(studio, 1.9, 1500, 480, 0.7); });
+
+const Clip kMortarWhistle("MortarWhistle", [](Studio& studio) { return Descent(studio, 2.6, 2500, 1100, 0.25); });
+
+const Clip kFlameThrower("FlameThrower", [](Studio& studio) -> Wave {
+  Wave jet = studio.Noise(3).LowPass({{0, 300}, {0.2, 1500}, {3, 500}}).Shape(studio.Wander(3, 22, 0.5, 1)).Level(1);
+  jet.Layer(studio.Noise(3).HighPass(3000), 0.12).Layer(Fire(studio, 3), 0.7);
+  return jet.Drive(2).Fade(0.12, 1.2).Level(0.8);
+});
+
+const Clip kGrenadeExplosion("GrenadeExplosion",
+                             [](Studio& studio) -> Wave { return Explosion(studio, 0.45).Level(0.92); });
+
+const Clip kShellExplosion("ShellExplosion", [](Studio& studio) -> Wave { return Explosion(studio, 1).Level(0.95); });
+
+const Clip kHeavyExplosion("HeavyExplosion", [](Studio& studio) -> Wave { return Explosion(studio, 1.9).Level(0.95); });
+
+const Clip kWaterExplosion("WaterExplosion", [](Studio& studio) -> Wave {
+  Wave blast = Explosion(studio, 1.5).LowPass(520).Level(1);
+  return blast.Layer(Splash(studio, 3).Fade(0.3, 0.5), 0.5, 0.15).Level(0.95);
+});
+
+}  // namespace motti::clips

@@ -1,0 +1,98 @@
+#include "content/sounds/hand_weapons.h"
+
+#include "content/sounds/foley.h"
+
+namespace motti::clips {
+namespace {
+
+using namespace foley;
+
+constexpr Report kRifle{.Crack = 1, .BodyHertz = 1100, .BodyTime = 0.05, .ThumpHertz = 115, .TailTime = 0.36};
+constexpr Report kPistol{.Crack = 0.8, .BodyHertz = 1500, .BodyTime = 0.028, .ThumpHertz = 170, .TailTime = 0.22};
+constexpr Report kSubmachineGun{
+    .Crack = 0.6, .BodyHertz = 1700, .BodyTime = 0.017, .ThumpHertz = 200, .TailTime = 0.18};
+constexpr Report kLightMachineGun{
+    .Crack = 0.8, .BodyHertz = 1000, .BodyTime = 0.03, .ThumpHertz = 130, .TailTime = 0.28};
+
+Wave BoltOpening(Studio& studio) {
+  Wave bolt = Clank(studio, 1500, 0.012).Level(0.6);
+  return bolt.Layer(Scrape(studio, 0.1, {{0, 2200}, {0.1, 3400}}), 0.3, 0.05)
+      .Layer(Clank(studio, 1900, 0.02), 0.9, 0.15);
+}
+
+Wave BoltClosing(Studio& studio) {
+  Wave bolt = Scrape(studio, 0.1, {{0, 3200}, {0.1, 2000}}).Level(0.3);
+  return bolt.Layer(Clank(studio, 1150, 0.018), 1, 0.09).Layer(Clank(studio, 850, 0.014), 0.8, 0.19);
+}
+
+Wave BladeOnFlesh(Studio& studio, float tear_hertz) {
+  Wave blow = Thud(studio, 120);
+  blow.Layer(studio.Crackle(0.2, 1500).BandPass({{0, tear_hertz}, {0.2, tear_hertz / 3}}, 2).Decay(0.06), 0.9, 0.01);
+  return blow.Drive(2).Level(0.7);
+}
+
+}  // namespace
+
+const Clip kRifleShot("RifleShot", [](Studio& studio) -> Wave { return Gunshot(studio, kRifle).Level(0.95); });
+
+const Clip kPistolShot("PistolShot", [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Level(0.9); });
+
+const Clip kSubmachineGunBurst("SubmachineGunBurst",
+                               [](Studio& studio) -> Wave { return Burst(studio, kSubmachineGun, 3, 850).Level(0.8); });
+
+const Clip kLightMachineGunShot("LightMachineGunShot",
+                                [](Studio& studio) -> Wave { return Gunshot(studio, kLightMachineGun).Level(0.9); });
+
+const Clip kLightMachineGunBurst("LightMachineGunBurst", [](Studio& studio) -> Wave {
+  return Burst(studio, kLightMachineGun, 3, 550).Level(0.9);
+});
+
+const Clip kRifleBolt("RifleBolt", [](Studio& studio) -> Wave {
+  return BoltOpening(studio).Add(BoltClosing(studio), 0.28).Level(0.55);
+});
+
+const Clip kRifleReload("RifleReload", [](Studio& studio) -> Wave {
+  Wave reload = BoltOpening(studio);
+  reload.Layer(Scrape(studio, 0.3, 900), 0.12, 0.35).Layer(Clank(studio, 2300, 0.01), 0.5, 0.75);
+  reload.Layer(Rattle(studio, 0.3, 16, 2000), 0.5, 0.92);
+  return reload.Add(BoltClosing(studio), 1.5).Level(0.55);
+});
+
+const Clip kMagazineChange("MagazineChange", [](Studio& studio) -> Wave {
+  Wave change = Clank(studio, 1700, 0.012).Level(0.6);
+  change.Layer(Scrape(studio, 0.2, {{0, 1400}, {0.2, 2400}}), 0.3, 0.08).Layer(Clank(studio, 620, 0.05), 0.45, 0.3);
+  change.Layer(Scrape(studio, 0.35, 800), 0.12, 0.55).Layer(Scrape(studio, 0.14, 1800), 0.3, 1.05);
+  change.Layer(Clank(studio, 540, 0.035), 1, 1.18).Layer(Thud(studio, 150), 0.5, 1.18);
+  return change.Add(BoltClosing(studio), 1.6).Level(0.6);
+});
+
+const Clip kSaberDraw("SaberDraw", [](Studio& studio) -> Wave {
+  Wave draw = Scrape(studio, 0.45, {{0, 2400}, {0.45, 5200}}).Boost(3700, 40, 4).Level(0.8);
+  return draw.Layer(Clank(studio, 2500, 0.22), 0.6, 0.38).Level(0.5);
+});
+
+const Clip kSaberSheath("SaberSheath", [](Studio& studio) -> Wave {
+  Wave sheath = Scrape(studio, 0.4, {{0, 4500}, {0.4, 1800}}).Level(0.6);
+  return sheath.Layer(Clank(studio, 900, 0.03), 1, 0.37).Level(0.5);
+});
+
+const Clip kSaberSwing("SaberSwing", [](Studio& studio) -> Wave { return Whoosh(studio, 0.36, 1300).Level(0.6); });
+
+const Clip kSaberSwingShort("SaberSwingShort",
+                            [](Studio& studio) -> Wave { return Whoosh(studio, 0.24, 1900).Level(0.6); });
+
+const Clip kBladeCut("BladeCut", [](Studio& studio) { return BladeOnFlesh(studio, 3000); });
+
+const Clip kBladeStab("BladeStab", [](Studio& studio) { return BladeOnFlesh(studio, 1300); });
+
+const Clip kMolotov("Molotov", [](Studio& studio) -> Wave {
+  Wave bottle = studio.Noise(0.2).HighPass(2800).Decay(0.03).Level(0.8);
+  for (int shard = 0; shard < 14; ++shard) {
+    bottle.Layer(Clank(studio, studio.Float(2200, 4800), 0.03), 0.7 / (1 + shard * 0.3),
+                 shard * studio.Float(0.01, 0.03));
+  }
+  bottle.Layer(studio.Noise(2).LowPass({{0, 200}, {0.25, 1100}, {1.5, 250}}).Decay(0.45, 0.2), 1, 0.08);
+  return bottle.Layer(Fire(studio, 2.6).Fade(0.4, 1.6), 0.5, 0.2).Drive(1.3).Level(0.85);
+});
+
+}  // namespace motti::clips

@@ -1,0 +1,10 @@
+// The menus.
+#pragma once
+
+#include "platform/audio/clip.h"
+
+namespace motti::clips {
+
+extern const Clip kButtonClick;
+
+}  // namespace motti::clips

@@ -1,0 +1,75 @@
+#include "content/sounds/speakers.h"
+
+#include "platform/core/object.h"
+
+namespace motti {
+namespace {
+
+struct Reach {
+  float Volume;
+  float MinDistance;
+  float MaxDistance;
+};
+
+constexpr Reach ReachOf(SoundKind kind) {
+  switch (kind) {
+    case SoundKind::kShot:
+      return {0.8, 14, 800};
+    case SoundKind::kCannon:
+      return {1, 40, 2500};
+    case SoundKind::kBlast:
+      return {1, 35, 2000};
+    case SoundKind::kWhistle:
+      return {0.8, 25, 300};
+    case SoundKind::kVoice:
+      return {0.85, 6, 130};
+    case SoundKind::kFootsteps:
+      return {0.5, 2, 25};
+    case SoundKind::kHooves:
+      return {0.7, 5, 90};
+    case SoundKind::kEngine:
+      return {0.7, 9, 350};
+    case SoundKind::kBigEngine:
+      return {0.8, 30, 1200};
+    case SoundKind::kSignal:
+      return {0.9, 45, 1800};
+    case SoundKind::kAmbience:
+      return {0.7, 4, 70};
+    case SoundKind::kFlat:
+      break;
+  }
+  return {1, 0, 0};
+}
+
+}  // namespace
+
+Speaker& AddSpeaker(Object& object, SoundKind kind) {
+  const Reach reach = ReachOf(kind);
+  Speaker& speaker = object.Add<Speaker>();
+  speaker.Volume = reach.Volume;
+  speaker.MinDistance = reach.MinDistance;
+  speaker.MaxDistance = reach.MaxDistance;
+  // Everything in the field shares one priority, so that the loudest are heard; the player's own sounds come first.
+  if (kind == SoundKind::kFlat) {
+    speaker.Positional = false;
+    speaker.Priority = 0;
+  }
+  return speaker;
+}
+
+Speaker& AddSpeaker(Object& object, SoundKind kind, const Clip& clip) {
+  Speaker& speaker = AddSpeaker(object, kind);
+  speaker.Clip = &clip;
+  speaker.Loops = clip.IsLoop();
+  return speaker;
+}
+
+Speaker& AddSound(Object& object, SoundKind kind, const Clip& clip) {
+  Speaker& speaker = AddSpeaker(object, kind, clip);
+  speaker.PlaysWhenSwitchedOn = true;
+  // Outside a template or a scene, it has been switched on already.
+  if (speaker.IsRunning()) speaker.Play();
+  return speaker;
+}
+
+}  // namespace motti

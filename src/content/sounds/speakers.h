@@ -1,0 +1,32 @@
+// Speakers for templates, with volumes and ranges that sit well together:
+//   gun.CannonAudioSource = AddSpeaker(barrel, SoundKind::kCannon);
+//   AddSound(fire, SoundKind::kAmbience, clips::kFireBurning);
+#pragma once
+
+#include "platform/audio/speaker.h"
+
+namespace motti {
+
+enum class SoundKind {
+  kShot,       // small arms and machine guns
+  kCannon,     // guns, mortars and rockets
+  kBlast,      // explosions and crashes
+  kWhistle,    // a round in flight
+  kVoice,      // shouts, and a musician's playing
+  kFootsteps,  // men and animals close by
+  kHooves,     // horses and sleds
+  kEngine,     // on land
+  kBigEngine,  // airplanes, ships and trains
+  kSignal,     // horns and bells
+  kAmbience,   // fires, radios, work and machinery
+  kFlat,       // heard the same everywhere
+};
+
+// Silent until it is told to play.
+Speaker& AddSpeaker(Object& object, SoundKind kind);
+// The same with a clip of its own, which it repeats if the clip is a loop.
+Speaker& AddSpeaker(Object& object, SoundKind kind, const Clip& clip);
+// Plays the clip, once or as a loop, whenever the object is shown or the speaker enabled.
+Speaker& AddSound(Object& object, SoundKind kind, const Clip& clip);
+
+}  // namespace motti

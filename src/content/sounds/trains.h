@@ -1,0 +1,11 @@
+// Steam trains.
+#pragma once
+
+#include "platform/audio/clip.h"
+
+namespace motti::clips {
+
+extern const Clip kSteamChuffing;  // loop
+extern const Clip kTrainCollision;
+
+}  // namespace motti::clips
