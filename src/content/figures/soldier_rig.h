@@ -1,0 +1,81 @@
+// Moves a soldier's figure. A pose says where his hips, his feet and the thing he holds should be; the rig eases
+// towards it, and the limbs reach for them.
+#pragma once
+
+#include <array>
+
+#include "content/figures/soldier.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/motion.h"
+
+namespace motti {
+
+// All are children of the armature. Pairs are left, then right.
+struct SoldierJoints {
+  using Pair = std::array<Object*, 2>;
+
+  Object* Hips = nullptr;
+  Object* Chest = nullptr;
+  Object* Head = nullptr;
+  Pair UpperArms{}, Forearms{}, Thighs{}, Shins{}, Boots{}, Skis{};
+  Object* Aim = nullptr;  // holds the figure's hands, pistol and saber
+  ModelView* Held = nullptr;
+};
+
+// How he holds his arms and trunk. Places are measured from the hips.
+struct Carriage {
+  Vec3 At = kZero;          // of what he holds
+  Vec3 Angles = kZero;      // likewise
+  Vec3 Chest = kZero;       // angles
+  Vec3 RightShift = kZero;  // of the right hand from its grip, in the frame of what he holds
+  float LeftFree = 0;       // 1 when the hand has let go
+  float RightFree = 0;
+};
+
+struct Footing {
+  Vec3 Hips = kZero;
+  std::array<Vec3, 2> Feet{};
+  float Splay = 0;  // how far the knees turn out
+};
+
+class SoldierRig final : public Rig {
+ public:
+  SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const SoldierJoints& joints);
+
+ private:
+  struct Orders;
+
+  void Advance(Animator& animator) override;
+  void Stopped(Animator& animator) override;
+
+  void Pace(const Animator& animator, const Orders& orders);
+  void Take(const HandWeapon* thing);
+  const HandWeapon* ChooseHeld(const Orders& orders) const;
+  bool IsPoling() const;
+  Footing ChooseFooting(const Orders& orders) const;
+  Carriage ChooseCarriage(const Orders& orders) const;
+  Carriage WithLongArm(const Orders& orders) const;
+  Carriage WithSaber(const Orders& orders) const;
+
+  Footing Striding() const;
+  void PoseHeld(const Footing& footing);
+  void PoseLegs(const Footing& footing);
+  void PoseTrunk(const Footing& footing);
+  Vec3 FreeHand(int side) const;
+
+  Outfit outfit_;
+  SoldierFigure figure_;
+  SoldierJoints joints_;
+  const HandWeapon* held_ = nullptr;
+  Carriage carriage_;
+  Footing footing_;
+  Stroke reload_;
+  Stroke blow_;
+  float speed_ = 0;   // m/s
+  float stride_ = 0;  // in double paces
+  float clock_ = 0;   // seconds
+  float slack_ = 0;   // 1 when dead
+  Vec3 last_position_ = kZero;
+};
+
+}  // namespace motti
