@@ -15,6 +15,8 @@ class FootBrain : public UnitBrain {
   void ArtilleristOperate();
   // Takes the lowest free slot of the formation, unless it is full.
   virtual void MoveToFormtion(Object& formation);
+  // The child that senses for him, which the distance switch hides and shows.
+  virtual Ref<Object> Detector() const { return SoldierDetect; }
 
   Ref<SoldierMotor> FromSoldierMotor;
   Ref<SoldierCTRL> FromSoldierCTRL;
@@ -29,6 +31,11 @@ class FootBrain : public UnitBrain {
 
  protected:
   explicit FootBrain(int steps_between_pulses) : FramesBeforeTargetDetect(steps_between_pulses) {}
+
+  void PulseDetector();
+  // Switches him off if he is far from the player.
+  void DisableByPlayerRange();
+  void DisableSoldierImplement();
 };
 
 }  // namespace motti

@@ -10,6 +10,11 @@ class SoldierAI;
 class MusicianDetect final : public Component {
  public:
   Ref<SoldierAI> FromSoldierAI;
+
+ private:
+  void Entered(Object& other) override { SetMusicianNear(other, true); }
+  void Left(Object& other) override { SetMusicianNear(other, false); }
+  void SetMusicianNear(Object& listener, bool near) const;
 };
 
 }  // namespace motti

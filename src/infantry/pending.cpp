@@ -59,9 +59,6 @@ void CavalryMotor::HorseDeadOfficerSpawn() {}
 
 void HorseControl::HorseDeath() {}
 
-void FootBrain::ArtilleristOperate() {}
-void FootBrain::MoveToFormtion(Object&) {}
-
 void FormationCTRL::WaitForPlayer() {}
 
 void FormationManager::AddSoldiersToFormation() {}
@@ -88,14 +85,6 @@ void OfficerAT::TargetAnalysisAT() {}
 
 void OfficerCommandAI::RequestAirSupport() {}
 
-void SoldierAI::BuildCampFire() {}
-void SoldierAI::StopBayonetCharge() {}
-void SoldierAI::MusketToLeftHand() {}
-void SoldierAI::MusketToRightHand() {}
-
-void SoldierCTRL::WaitForPlayer() {}
-void SoldierCTRL::EnableSoldier() {}
-
 void SoldierCutTrees::SelectNearestTree() {}
 void SoldierCutTrees::TreeFall() {}
 void SoldierCutTrees::Reset() {}
@@ -113,20 +102,6 @@ void SoldierManager::SoldiersShipPassive() {}
 void SoldierManager::SoldiersShipReactivate() {}
 void SoldierManager::SoldiersExitShip() {}
 void SoldierManager::NewRecuitsAtCamp() {}
-
-Ref<FootBrain> SoldierMotor::Brain() const { return FromOfficerAI ? Ref<FootBrain>(FromOfficerAI) : FromSoldierAI; }
-void SoldierMotor::Opmode0() {}
-void SoldierMotor::Opmode1() {}
-void SoldierMotor::Opmode2() {}
-void SoldierMotor::Opmode3() {}
-void SoldierMotor::Opmode4() {}
-void SoldierMotor::Opmode6() {}
-void SoldierMotor::Opmode10() {}
-void SoldierMotor::StopAiming() {}
-void SoldierMotor::Jump() {}
-void SoldierMotor::ManDefenses() {}
-void SoldierMotor::SoldierDeath() {}
-void SoldierMotor::DeathCheckIfFallen() {}
 
 void SpawnUnitsManager::SpawnInfantry() {}
 

@@ -13,6 +13,7 @@ class SoldierAI final : public FootBrain {
  public:
   SoldierAI() : FootBrain(180) {}
 
+  Ref<Object> Detector() const override;
   void BuildCampFire();
   void StopBayonetCharge();
   // Animation events of the reload.
@@ -39,6 +40,54 @@ class SoldierAI final : public FootBrain {
   Ref<Object> HandGrenade;  // the last grenade thrown or rocket fired
 
   Ref<Object> Campfire;  // the last one he lit
+
+ private:
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+  void Step() override;
+
+  // Deciding.
+  void StartMainTimer();
+  Loop MainTimer();
+  void Decide();
+  void SizeDetector(bool night);
+  void DayNightChange();
+  void StrategicObjectiveCheck();
+  void TargetAnalysis();
+  void FeelOutnumbered();
+  void ChooseTarget(Ref<Object> target, float distance_squared);
+  void RaycastTargetLineOfSight();
+  void AttackTarget();
+  void AttackTank();
+  void AttackFromAfar();
+  void AttackFromNear();
+  bool IsKneeling() const;
+  void OpenFire();
+  void Charge();
+  void StopAttack();
+  void TargetDummyAttack();
+  void RemoveTargetDummyTarget();
+
+  // Weapons.
+  void FireMusket();
+  void FollowUpShot();
+  void MusketReloaded();
+  void ReloadSound();
+  void FireAT();
+  void L39ATReloaded();
+  void PanzerfaustFire();
+  void ThrowHandgrenade();
+  Loop GrenadeReloadTimer();
+  void BayonetCharge();
+  void BayonetChargeWaypointUpdate();
+  void BayonetChargeSoundStd();
+  void SetCharging(bool charging);
+  void HoldMusket(Object& hand, Vec3 local_position, Vec3 local_angles);
+  void PlayShot(const Clip* clip, float pitch);
+  void ShowMuzzleFlash(float seconds);
+  void MusketSmokeParticleOff();
+  void MusketFireParticleOff();
+  void MusketSmokeCloudParticleOff();
 };
 
 }  // namespace motti

@@ -13,6 +13,7 @@ class SoldierCTRL final : public Component {
   // Sets `Disabled` and starts watching for the player's return.
   void WaitForPlayer();
   void EnableSoldier();
+  bool IsPlayerWithin(float range_unseen, float range_seen) const;
 
   Ref<SoldierMotor> FromSoldierMotor;
   bool Disabled = false;
@@ -20,6 +21,11 @@ class SoldierCTRL final : public Component {
   // Metres from the player within which he is woken, out of sight and in sight.
   float DisableRange = 0;
   float DisableRangeVisible = 0;
+
+ private:
+  void Started() override;
+  Loop NearPlayerCheckTimer();
+  Loop MainTimer();
 };
 
 }  // namespace motti

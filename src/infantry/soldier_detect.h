@@ -10,6 +10,10 @@ class SoldierAI;
 class SoldierDetect final : public Component {
  public:
   Ref<SoldierAI> FromSoldierAI;
+
+ private:
+  void Entered(Object& other) override;
+  bool NoticesPlayer(const Object& player) const;
 };
 
 }  // namespace motti

@@ -26,6 +26,9 @@ enum class SoldierOpmode {
 
 class SoldierMotor final : public Component {
  public:
+  // How the weapon lies in his right hand when he is not aiming.
+  static constexpr Vec3 kCarriedWeaponAngles{254.4f, 94.8f, 156.4f};
+
   // Whichever of the two brains he has.
   Ref<FootBrain> Brain() const;
 
@@ -41,6 +44,10 @@ class SoldierMotor final : public Component {
   void StopAiming();
   void Jump();
   void ManDefenses();
+  // A null line is silence.
+  void Shout(const Clip* line);
+  // An absent man is not moved, seen, heard or touched.
+  void SetPresent(bool present);
   // Does nothing to a dead man. The kill is the caller's to credit.
   void SoldierDeath();
   // Lays a body that is still upright flat.
@@ -113,8 +120,8 @@ class SoldierMotor final : public Component {
   float MotorTimerSeconds = 3;
   Vec3 RelativePos = kZero;  // level, to his destination
   float RelativePosMagnitudeSqr = 0;
-  float SlopeAngle = 0;
-  float SlopeFactor = 0;
+  float SlopeAngle = 90;
+  float SlopeFactor = 1;
   bool ReturningToDryLand = false;
   Vec3 LastDryPosition = kZero;
 
@@ -143,6 +150,62 @@ class SoldierMotor final : public Component {
   Ref<Speaker> MainAudioSource;  // his voice
   Ref<Speaker> MusketAudioSource;
   Ref<Speaker> FootStepsSource;
+
+ private:
+  void Started() override;
+  void SwitchedOn() override;
+  void Step() override;
+
+  // Moving.
+  void SetSolid(bool solid);
+  void ProbeSlope();
+  void SoundFootsteps(float pace);
+  void Move();
+  void Stroll();
+  void TurnIdly();
+  void Follow();
+  void FaceTarget();
+  void Advance();
+  void WalkToGun();
+  void Chop();
+  void Push(float force);
+  Vec3 Destination() const;
+  void AimEvery(int steps);
+  void AimAtDestination();
+  // By the last aim.
+  bool IsFartherThan(float metres) const { return RelativePosMagnitudeSqr > Squared(metres); }
+  void PointWeapon();
+  void HoldSkiPoles(bool in_hands);
+
+  // Moods.
+  Loop IdleSpeedTimer();
+  void KeepOutOfWater();
+  void WhileIdle();
+  void PassTheTime();
+  void WhileFollowing();
+  void WhileFiring();
+  void WhileAdvancing();
+  bool FeelsLikeTalking(float chance) const;
+  void Say(const List<const Clip*>& lines);
+  void PlayMarch();
+  void UpdateMorale();
+  void Panic();
+  void Rally();
+  Loop ColdTimer();
+  void FreezeEffect();
+
+  // Death.
+  void LeaveSquad();
+  void LeaveStronghold();
+  void CountDeath() const;
+  void LeaveSeat();
+  void LeaveFormation();
+  void DisablePhysics();
+  void DestroyDelay();
+  void DestroyCorpseIfInvisible();
+
+  int steps_since_aim_ = 0;
+  int steps_since_probe_ = 0;
 };
 
 }  // namespace motti

@@ -48,17 +48,6 @@
 
 namespace motti {
 
-void PlayerMotor::AimModeOn() {}
-void PlayerMotor::AimModeOff() {}
-void PlayerMotor::SitDown() {}
-void PlayerMotor::LieDown() {}
-void PlayerMotor::StandUp() {}
-void PlayerMotor::RightJoystickClick() {}
-void PlayerMotor::RaycastMarkTarget() {}
-
-void PlayerStats::HealthUpdate() {}
-void PlayerStats::CryOut() const {}
-
 void PlayerTools::LandMineSupplyCrateNear() {}
 void PlayerTools::TakeLandMine() {}
 void PlayerTools::PlaceLandMine() {}
@@ -91,22 +80,6 @@ void SkillManager::PatriotismChangeFactionBack() {}
 
 void BootCampManager::DisableShootingRange() {}
 void BootCampManager::DisableArtilleryRange() {}
-
-Ref<MusketProjectile> AmmoPoolAI::GetRifleBullet() { return {}; }
-void AmmoPoolAI::IncreaseBulletSupply() {}
-
-void MusketProjectile::ProjectileFiredAmmoPoolPlayer() {}
-void MusketProjectile::ProjectileFiredAmmoPoolAI() {}
-void MusketProjectile::SelfDestruct() {}
-
-void MusketToolControl::FireMusket() {}
-void MusketToolControl::MusketReload() {}
-void MusketToolControl::RifleReload() {}
-void MusketToolControl::RifleChange() {}
-void MusketToolControl::MusketMeleeAttack() {}
-void MusketToolControl::MusketBayonetAttack() {}
-void MusketToolControl::ReloadSkillGainChance() {}
-void MusketToolControl::ReloadButtonEnable() {}
 
 void RepeaterUI::SetRifleText() {}
 void RepeaterUI::UpdateUI() {}

@@ -10,6 +10,8 @@ class PlayerStats;
 
 class PlayerMotor final : public Singleton<PlayerMotor> {
  public:
+  static constexpr float kStandingHeight = 1.8f;
+
   void AimModeOn();
   void AimModeOff();
   void SitDown();
@@ -76,6 +78,31 @@ class PlayerMotor final : public Singleton<PlayerMotor> {
   bool L39LahtiOperating = false;
   bool InBunker = false;
   bool InHouse = false;
+
+ private:
+  void Created() override;
+  void Started() override;
+  void Step() override;
+  void Frame() override;
+
+  void RestoreSavedPlace();
+  void Publish();
+  void ReadKeys() const;
+  void SoundFootsteps();
+  void Move();
+  void TurnAndStrafe();
+  void Turn(float amount);
+  void Look();
+  void CorrectAim();
+  void Walk();
+  void AimWithLeftStick();
+  void PitchHead(float degrees);
+  void SetLowStance(bool low);
+  Loop MainTimer();
+  void RaycastTerrain() const;
+
+  int steps_since_probe_ = 0;
+  bool ski_sound_set_ = false;
 };
 
 }  // namespace motti

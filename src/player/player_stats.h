@@ -29,6 +29,11 @@ class PlayerStats final : public Singleton<PlayerStats> {
   int OrdersCompleted = 0;
   Ref<Object> FlagBearerNear;
   bool MusicianNear = false;
+
+ private:
+  void Started() override;
+  void FallUnconscious();
+  bool RollRevival() const;
 };
 
 }  // namespace motti

@@ -15,6 +15,7 @@ class ReindeerControl final : public Component {
   Ref<ReindeerAI> RefReindeerAI;
   Ref<ReindeerMotor> RefReindeerMotor;
   Ref<Speaker> ReindeerAudioSource;
+  Ref<Object> BloodSplatterParticles;
   float HP = 0;
   bool Dead = false;
   int Meat = 0;

@@ -94,6 +94,7 @@ void World::ChangeScene(const Scene& scene) {
   RemoveDoomed();
   TellServices(&Service::SceneEnded);
   scene_name_ = scene.Name;
+  scene_began_ = Time();
   Guard(scene.Name, [&] { Build(scene.Build); });
   scheduler_->StartWaiting();
   load_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

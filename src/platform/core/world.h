@@ -64,6 +64,7 @@ class World {
   std::int64_t FrameCount() const { return frames_; }
   // Game time since the world began, across scenes.
   double Time() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+  double SceneTime() const { return Time() - scene_began_; }
   // How far the frame is ahead of the last step, as a share of a step.
   float StepRemainder() const;
 
@@ -126,6 +127,7 @@ class World {
   std::string scene_name_;
   std::int64_t frames_ = 0;
   std::int64_t steps_ = 0;
+  double scene_began_ = 0;
   double load_seconds_ = 0;
   int object_count_ = 0;
   bool quitting_ = false;

@@ -1,17 +1,18 @@
 // A small-arms bullet. It acts by the tag of the first thing it touches, and then returns to its pool.
 #pragma once
 
+#include "common/side.h"
 #include "platform/core/core.h"
 
 namespace motti {
-
-class CavalryMotor;
 
 class MusketProjectile final : public Component {
  public:
   // Start the flight time of a bullet just taken from a pool.
   void ProjectileFiredAmmoPoolPlayer();
   void ProjectileFiredAmmoPoolAI();
+  // Sends it off along `rotation` with one push.
+  void Launch(Side shooter, Vec3 position, Quat rotation, float force);
   // Returns it to its pool.
   void SelfDestruct();
 
@@ -28,7 +29,19 @@ class MusketProjectile final : public Component {
   Ref<ModelView> Renderer;
   Ref<Trail> TrailRenderer;
   Ref<Body> ProjectileRigidbody;
-  Ref<CavalryMotor> FromCavalryMotor;
+
+ private:
+  void Started() override;
+  void Hit(const Contact& contact) override;
+  void SelfDestructAfter(float seconds);
+  void HitSoldier(Object& man, Side side);
+  void CreditPlayer(const Object& man, Side side, bool officer);
+  void ApplyRangeRule(const Object& man);
+  void HitPlayer() const;
+  void HitReindeer(const Object& animal) const;
+  void HitHorse(const Object& animal) const;
+  void HitTargetDummy(const Object& dummy) const;
+  void Splatter(Ref<Object> blood) const;
 };
 
 }  // namespace motti

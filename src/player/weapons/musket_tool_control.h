@@ -6,6 +6,8 @@
 
 namespace motti {
 
+enum class Tool;
+
 class MusketToolControl final : public Singleton<MusketToolControl> {
  public:
   void FireMusket();
@@ -45,6 +47,23 @@ class MusketToolControl final : public Singleton<MusketToolControl> {
   int MagazineCapacityMG = 47;
   int MagazineCapacityPPSH41 = 71;
   int MagazineCapacityMG42 = 250;
+
+ private:
+  void Started() override;
+  void Frame() override;
+  // The loaded flag of the tool, if it keeps one.
+  bool* ReadyFlagOf(Tool tool);
+  void PlayShot(Tool tool);
+  void BoltSound();
+  void ShowMuzzleEffects(bool automatic);
+  void InvokeMusketSmokeParticlesOff() { MusketSmokeParticles->Hide(); }
+  void InvokeMusketFireParticlesOff() { MusketFireParticles->Hide(); }
+  void InvokeMusketSmokeLingerParticlesOff() { MusketSmokeLingerParticles->Hide(); }
+  void BeginReload(float seconds);
+  void MusketReloadTimer();
+  void MusketMeleeAttackColDisable() { MusketMeleeAttackCol->Hide(); }
+  void MusketBayonetAttackColDisable();
+  void SetMountedBayonetRadius(float radius);
 };
 
 }  // namespace motti

@@ -1,0 +1,111 @@
+// A man's death, which takes him off every list he is on, and the removal of his corpse.
+#include "artillery/crewed_weapon.h"
+#include "campaign/strongpoint_control.h"
+#include "common/tags.h"
+#include "infantry/formations/formation_motor.h"
+#include "infantry/formations/formation_stats.h"
+#include "infantry/human_stats.h"
+#include "infantry/soldier_manager.h"
+#include "infantry/soldier_motor.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/speaker.h"
+#include "platform/physics/body.h"
+#include "platform/render/model_view.h"
+#include "shell/war_manager.h"
+#include "vehicles/tanks/tank_ai.h"
+#include "vehicles/tanks/tank_control.h"
+
+namespace motti {
+
+void SoldierMotor::SoldierDeath() {
+  if (Dead) return;
+  Dead = true;
+  Self().SetTag(tags::kCorpse);
+  HumanAnimator->SetFloat("WalkSpeed", 0);
+  HumanAnimator->Disable();
+  HumanRigidBody->SetConstraints(kNothingFrozen);
+  FootStepsSource->Disable();
+  if (Musician) MainAudioSource->Disable();
+  if (BayonetDmgCol) BayonetDmgCol->Hide();
+
+  LeaveSquad();
+  LeaveStronghold();
+  CountDeath();
+  FootBrain& brain = *Brain();
+  if (brain.SoldierDetect) brain.SoldierDetect->Hide();
+  brain.Disable();
+  brain.StopAllLoops();
+  LeaveSeat();
+  LeaveFormation();
+  Self().Get<HumanStats>()->Disable();
+
+  DestroyDelay();
+  CallAfter<&SoldierMotor::DisablePhysics>(4);
+  HumanRigidBody->SetSpin({4, 0, 0});  // topples him
+  StopAllLoops();
+  Disable();
+}
+
+void SoldierMotor::DeathCheckIfFallen() {
+  const Vec3 angles = Self().Angles();
+  const auto is_upright = [](float angle) { return std::abs(AngleDifference(0, angle)) < 45; };
+  if (is_upright(angles.x) && is_upright(angles.z)) Self().SetAngles({90, angles.y, angles.z});
+}
+
+void SoldierMotor::LeaveSquad() {
+  SoldierManager& squad = *SoldierManager::Instance;
+  squad.SoldiersNear.Remove(Self());
+  squad.SoldiersFollowing.Remove(Self());
+  if (!Brain()->CommandedByPlayer) return;
+  squad.SoldiersCommanded.Remove(Self());
+  Brain()->DisplayText->Hide();
+}
+
+void SoldierMotor::LeaveStronghold() {
+  const FootBrain& brain = *Brain();
+  if (!brain.StrongholdNear || !brain.Stronghold || brain.Faction == Side::kNone) return;
+  StrongpointControl& stronghold = *brain.Stronghold->Get<StrongpointControl>();
+  stronghold.SoldiersNear(brain.Faction).Remove(Self());
+  stronghold.UpdateStrongpoint();
+}
+
+void SoldierMotor::CountDeath() const {
+  WarManager& war = *WarManager::Instance;
+  const Side side = Brain()->Faction;
+  const bool gunner = Artillerist || ArtilleryOfficer;
+  --war.ForceCount(side);
+  WarManager::Add(war.SectorForces(side), war.ActiveSector, -1);
+  WarManager::Add(war.SectorDeaths(side), war.ActiveSector);
+  WarManager::Add(gunner ? war.SectorDeathsArt(side) : war.SectorDeathsInf(side), war.ActiveSector);
+}
+
+// His post at a gun, or his place on a train or a vehicle.
+void SoldierMotor::LeaveSeat() {
+  bool falls_off = OnTruck;
+  if (const Ref<Object> post = Brain()->CannonCrewPos) {
+    if (const Ref<CrewedWeapon> weapon = post->GetInParents<CrewedWeapon>()) weapon->LeavePost(Self());
+  } else if (const Ref<TankAI> truck = Self().GetInParents<TankAI>(); OperatingMG && truck && truck->MG_GunnerPresent) {
+    truck->TruckMacgineGunnerDead();
+    truck->StopAI();
+    falls_off = true;
+  }
+  if (const Ref<TankControl> vehicle = Self().GetInParents<TankControl>()) vehicle->Soldiers.Remove(Self());
+  if (falls_off || OnTrain) Self().Detach();
+  if (falls_off) HumanRigidBody->SetKinematic(false);
+}
+
+void SoldierMotor::LeaveFormation() {
+  if (!InFormation || !FromFormationMotor) return;
+  List<Ref<Object>>& roster = FromFormationMotor->FromFormationStats->Soldiers;
+  roster.Remove(Self());
+  Self().Detach();
+  if (roster.IsEmpty()) FromFormationMotor->DestroyFormation();
+}
+
+void SoldierMotor::DisablePhysics() { SetSolid(false); }
+
+void SoldierMotor::DestroyDelay() { CallAfter<&SoldierMotor::DestroyCorpseIfInvisible>(random::Int(120, 180)); }
+
+void SoldierMotor::DestroyCorpseIfInvisible() { SoldierLOD1MeshRend->IsSeen() ? DestroyDelay() : Self().Destroy(); }
+
+}  // namespace motti

@@ -1,0 +1,132 @@
+#include "player/player_stats.h"
+
+#include "infantry/soldier_manager.h"
+#include "infantry/soldier_motor.h"
+#include "platform/physics/body.h"
+#include "platform/render/camera.h"
+#include "player/hospital_manager.h"
+#include "player/player_motor.h"
+#include "player/ski_ui.h"
+#include "player/weapons/l39_lahti_ui.h"
+#include "shell/camera_manager.h"
+#include "shell/game_main_ui.h"
+#include "shell/game_manager.h"
+#include "shell/messages.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_sources_2d.h"
+#include "vehicles/aircraft/airplane_manager.h"
+#include "vehicles/aircraft/airplane_ui.h"
+#include "vehicles/aircraft/balloon_ui.h"
+#include "vehicles/sleds/sled_ui.h"
+#include "vehicles/tanks/tank_manager.h"
+#include "vehicles/tanks/tank_ui.h"
+#include "vehicles/trains/train_engine.h"
+#include "vehicles/trains/train_manager.h"
+#include "vehicles/trains/train_ui.h"
+
+namespace motti {
+namespace {
+
+void GoLimp(PlayerMotor& player) {
+  Body& body = *player.PlayerRigidbody;
+  body.SetConstraints(kNothingFrozen);
+  body.SetAngularDrag(10);
+  body.SetDrag(10);
+  body.SetGravity(true);
+  body.SetKinematic(false);
+  if (player.PlayerTemperatureFactor < 0.1f) player.PlayerTemperatureFactor = random::Float(0.75f, 0.9f);
+  player.CloudCam->FieldOfView = 60;
+  player.CloudCam->Self().Show();
+}
+
+void LeaveAirplane(const PlayerMotor& player) {
+  if (!AirplaneUI::Instance) return;
+  if (player.Flying) AirplaneUI::Instance->ExitAirplane();
+  AirplaneUI::Instance->AirplaneNearUI->Hide();
+  AirplaneManager::Instance->ActiveAirplane = nullptr;
+}
+
+void LeaveTank() {
+  TankUI::Instance->ExitTankClick();
+  TankUI::Instance->NearTankUI->Hide();
+  TankManager::Instance->ActiveTank = nullptr;
+}
+
+void LeaveTrain() {
+  TrainManager& trains = *TrainManager::Instance;
+  const Ref<TrainEngine> engine = trains.ActiveTrainEngine;
+  if (engine && (trains.UsingTrainFrontCannon || trains.UsingTrainFrontCamera)) {
+    (trains.UsingTrainFrontCannon ? engine->FrontCannonCamera : engine->FrontCamera)->Self().Hide();
+    CameraManager::Instance->CameraActive = CameraManager::Instance->CameraMain;
+  }
+  trains.UsingTrainFrontCannon = trains.UsingTrainFrontCamera = false;
+  TrainUI::Instance->ExitTrain();
+  if (engine) engine->PlayerDriving = false;
+}
+
+void LeaveEverySeat(const PlayerMotor& player) {
+  GameMainUI& hud = *GameMainUI::Instance;
+  if (player.OnTrain) LeaveTrain();
+  if (player.UsingCannon || player.MovingCannon) hud.LeaveHeavyWeapon();
+  if (player.OnSkiis) SkiUI::Instance->UseSkis();
+  if (player.Crouching) hud.CrouchButtonClick();
+  LeaveAirplane(player);
+  if (player.DrivingTank) LeaveTank();
+  if (player.Mounted) player.DrivingSled ? SledUI::Instance->ExitSled() : hud.DisountHorse();
+  if (player.InBalloon) BalloonUI::Instance->JumpBalloon();
+  if (player.L39LahtiOperating) L39LahtiUI::Instance->CarryL39Lahti();
+  player.Self().Detach();
+}
+
+}  // namespace
+
+void PlayerStats::HealthUpdate() {
+  GameMainUI& hud = *GameMainUI::Instance;
+  if (Health <= 0) {
+    if (!PlayerIsDead) FallUnconscious();
+  } else if (!std::exchange(HealthBoost, false)) {
+    ShowText("You are wounded!", "Ты ранен!");
+    if (!PlayerIsDead) {
+      hud.RedDmgSplatter->Show();
+      hud.DelayRedDmgStop();
+    }
+  }
+  hud.HealthUpdate();
+}
+
+void PlayerStats::CryOut() const {
+  const SoundClips& clips = *SoundClips::Instance;
+  SoundSources2D::Instance->PlayBugleSound(
+      random::Pick(Health < 1 ? clips.PlayerDeathSounds : clips.PlayerWoundedSounds));
+}
+
+void PlayerStats::Started() {
+  const GameManager& game = *GameManager::Instance;
+  if (game.ArmyBranchType == ArmyBranch::kInfantry) Health = 125;
+  if (game.Mode == Difficulty::kEasy) Health += 50;
+}
+
+void PlayerStats::FallUnconscious() {
+  PlayerIsDead = true;
+  GoLimp(*PlayerMotor::Instance);
+  ShowText("You are unconscious!", "Вы без сознания!");
+  GameMainUI::Instance->RedDmgSplatter->Show();
+  GameMainUI::Instance->FadeToBlack->Show();
+
+  GameManager& game = *GameManager::Instance;
+  if (std::exchange(game.PlayerIsTraitor, false)) game.UnionFaction = !game.UnionFaction;
+  LeaveEverySeat(*PlayerMotor::Instance);
+  PlayerRevive = !PlayerMotor::Instance->Sailing && RollRevival();
+  HospitalManager::Instance->PlayerSentToHospital();
+}
+
+// A doctor near by always brings him round, and any other man does so one time in five.
+bool PlayerStats::RollRevival() const {
+  bool revived = false;
+  for (const Ref<Object> man : SoldierManager::Instance->SoldiersNear) {
+    if (man && (random::Chance(0.2f) || man->Get<SoldierMotor>()->Doctor)) revived = true;
+  }
+  return revived;
+}
+
+}  // namespace motti
