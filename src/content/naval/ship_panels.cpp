@@ -1,0 +1,121 @@
+#include "content/naval/ship_panels.h"
+
+#include "naval/dock_ui.h"
+#include "naval/ship_ui.h"
+#include "naval/shipyard.h"
+
+namespace motti {
+namespace {
+
+using namespace theme;
+
+void AddDeckPanels(Piece hud, ShipUI& ui) {
+  const Place near = Docked(kNearDock);
+  ui.NearShipUI = hud.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
+  ui.NearBridgeUI = hud.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near).Click(&ShipUI::OperateShip).Key("e").Hidden();
+  ui.ExitToDeckButton = hud.Tile("ExitToDeck", {"To deck", "На палубу"}, icons::kDown, near).Click(&ShipUI::ExitToDeckButtonClick).Hidden();
+  ui.DisembarkSoldiersButton = hud.Tile("DisembarkSoldiers", {"Land men", "Высадка"}, icons::kSquad, near).Click(&ShipUI::DisembarkSoldiers).Hidden();
+
+  const Piece plate = hud.Panel("ShipNearInfoUI", In(kStatusDock, {260, 60})).Hidden();
+  ui.ShipNearInfoUI = plate;
+  ui.ShipNearInfoName = plate.Label("ShipNearInfoName", {}, Band(32, 2)).Bold();
+  ui.ShipNearInfoTypeName = plate.Label("ShipNearInfoTypeName", {}, Band(24, 32), kSmallType).Coloured(kFaintInk);
+}
+
+void AddShipInfo(Piece hud, ShipUI& ui) {
+  const Piece plate = hud.Panel("ShipInfoUI", In(kStatusDock, {380, 84})).Hidden();
+  ui.ShipInfoUI = plate;
+  const auto line = [&](std::string_view name, Vec2 size, Vec2 place, float type) {
+    return plate.Label(name, {}, At(kTopLeft, size, place), type, kMiddleLeft);
+  };
+  ui.ShipName = line("ShipName", {196, 30}, {12, 2}, kBodyType).Bold();
+  ui.ShipTypeName = line("ShipTypeName", {280, 22}, {12, 30}, kSmallType).Coloured(kFaintInk);
+  ui.ShipHP = line("ShipHP", {84, 30}, {212, 2}, kBodyType).Coloured(kAmber);
+  ui.ShipCrew = line("ShipCrew", {100, 26}, {12, 54}, 20);
+  plate.Icon("MinesIcon", icons::kMine, At(kTopLeft, {22, 22}, {112, 56}));
+  ui.MinesLeft = line("MinesLeft", {40, 26}, {140, 54}, 20);
+  const Place gauge = At(kMiddleRight, {74, 74}, {6, 0});
+  plate.Icon("SteamGauge", icons::kDial, gauge);
+  ui.SteamGaugeArrow = plate.Icon("SteamGaugeArrow", icons::kNeedle, gauge, kAmber);
+}
+
+void AddHelmPanel(Piece hud, ShipUI& ui) {
+  const Piece helm = hud.Group("SailingShipUI").Hidden();
+  ui.SailingShipUI = helm;
+  ui.CannonFireButton = helm.Tile("ShipFire", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&ShipUI::CannonsFire).FireKeys();
+  ui.MineButton = helm.Tile("ShipMine", {"Mine", "Мина"}, icons::kMine, Docked(kWeaponDock, 1)).Click(&ShipUI::TorpedoMine).Key("g");
+
+  // The slider's value lowers the guns as it grows, so it lies on its side between two captions.
+  const Piece elevation = helm.Panel("ShipElevationPanel", In(kWeaponDock, {340, kTouch}, -200));
+  elevation.Label("ShipElevationFar", {"Far", "Дальше"}, At(kMiddleLeft, {62, 30}, {4, 0}), kSmallType);
+  elevation.Label("ShipElevationNear", {"Near", "Ближе"}, At(kMiddleRight, {62, 30}, {4, 0}), kSmallType);
+  ui.CannonElevationSlider = elevation.Lever("ShipElevation", Inset(66, 0, 66, 0));
+  ui.CannonElevationSlider->SetNormalised(0.75f);
+  ui.CannonElevationSlider->OnChange.Add(Call(&ShipUI::CannonElevationSliderValueChange));
+
+  helm.Tile("CannonsLeft", {"Port", "Левый"}, icons::kLeft, Docked(kNearDock, -3)).Click(&ShipUI::CannonsLeft).Key("1");
+  helm.Tile("CannonsFront", {"Bow", "Нос"}, icons::kUp, Docked(kNearDock, -2)).Click(&ShipUI::CannonsFront).Key("2");
+  helm.Tile("CannonsRight", {"Starboard", "Правый"}, icons::kRight, Docked(kNearDock, -1)).Click(&ShipUI::CannonsRight).Key("3");
+  helm.Tile("AnkerDown", {"Anchor", "Якорь"}, icons::kAnchor, Docked(kNearDock)).Click(&ShipUI::AnkerDown).Key("x");
+  ui.TowBargeButton = helm.Tile("TowBarge", {"Tow", "Буксир"}, icons::kTow, Docked(kNearDock, 1)).Click(&ShipUI::TowBarge).Key("e").Accented().Hidden();
+  const Piece towing = helm.Group("MortarBargeUI").Hidden();
+  ui.MortarBargeUI = towing;
+  ui.DetachBargeButton = towing.Tile("DetachBarge", {"Cast off", "Отдать"}, icons::kTow, Docked(kNearDock, 1)).Click(&ShipUI::DetachBarge);
+
+  const Piece escort = hud.Group("FlagshipCommandUI").Hidden();
+  ui.FlagshipCommandUI = escort;
+  escort.Tile("ShipsFollow", {"Follow", "За мной"}, icons::kFollow, Docked(kSquadDock)).Click(&ShipUI::ShipsFollow).Key("4");
+  escort.Tile("ShipsStay", {"Dismiss", "Отбой"}, icons::kHalt, Docked(kSquadDock)).Click(&ShipUI::ShipsStay).Key("5");
+  escort.Tile("ShipsCharge", {"Charge", "В атаку"}, icons::kCharge, Docked(kSquadDock)).Click(&ShipUI::ShipsCharge).Key("6");
+}
+
+BuildShipPage AddShipsForSale(Piece menu, Side side) {
+  const std::string navy = side == Side::kFinnish ? "CSA" : "Union";
+  const Piece page = menu.Page("BuildShipButtons" + navy, {"Shipyard", "Верфь"}, {800, 400}).Hidden().Back(&DockUI::BuildBackButton);
+  const auto offer = [&](const char* name, Words kind, const ShipDesign& design, void (DockUI::*buy)()) {
+    const Piece card = page.Area("Offer", Sized(350, kTouch + 34));
+    const std::string english = fmt::format("{} steel, {} wood", design.CostIron, design.CostWood);
+    const std::string russian = fmt::format("сталь {}, дерево {}", design.CostIron, design.CostWood);
+    card.Label("Price", {english, russian}, Band(28, kTouch), 20).Coloured(kFaintInk);
+    return card.Button(name + navy, kind, icons::kShip, Band(kTouch)).Click(buy);
+  };
+  const Shipyard& yard = Shipyard::Of(side);
+  return {.Page = page,
+          .BuildIroncladButton = offer("BuildIronclad", {"Ironclad", "Броненосец"}, yard.Ironclad, &DockUI::BuildIronclad),
+          .BuildSteamerGunboatButton = offer("BuildSteamerGunboat", {"Steam gunboat", "Канонерка"}, yard.SteamerGunboat, &DockUI::BuildSteamerGunboat),
+          .BuildSteamerButton = offer("BuildSteamer", {"Steamer", "Пароход"}, yard.Steamer, &DockUI::BuildSteamer),
+          .BuildMortarBargeButton = offer("BuildMortarBarge", {"Mortar barge", "Миномётная баржа"}, yard.MortarBarge, &DockUI::BuildMortarBarge)};
+}
+
+// Two tiles appear at a dock, so that sailing past it covers nothing; each opens a page.
+void AddDockPanel(Piece hud, DockUI& ui) {
+  const Piece dock = hud.Group("DockMainUI").Hidden();
+  const Piece menu = dock.Group("DockMainMenuUI");
+  const Piece choices = menu.Group("DockMainButtons");
+  ui.DockMainUI = dock;
+  ui.DockMainMenuUI = menu;
+  ui.DockMainButtons = choices;
+  choices.Tile("ResupplyAndRepair", {"Refit", "Ремонт"}, icons::kWrench, Docked(kNearDock, 2)).Click(&DockUI::ResupplyAndRepair);
+  choices.Tile("BuildShips", {"Shipyard", "Верфь"}, icons::kBuild, Docked(kNearDock, 2)).Click(&DockUI::BuildShips);
+
+  const Piece refit = menu.Page("RepairResupplyMenuUI", {"Repair and resupply", "Ремонт и снабжение"}, {560, 400}).Hidden().Back(&DockUI::RepairResupplyBackButton);
+  ui.RepairResupplyMenuUI = refit;
+  const Place wide = Sized(420, kTouch);
+  refit.Button("RepairShip", {"Repair the hull", "Починить корпус"}, icons::kWrench, wide).Click(&DockUI::RepairShip);
+  refit.Button("ResupplyCoal", {"Take on coal", "Принять уголь"}, icons::kStone, wide).Click(&DockUI::ResupplyCoal);
+  refit.Button("ResupplyCannonShells", {"Take on shells", "Принять снаряды"}, icons::kShell, wide).Click(&DockUI::ResupplyCannonShells);
+  for (const Side side : kBothSides) ui.BuildShipButtons(side) = AddShipsForSale(menu, side);
+}
+
+}  // namespace
+
+void AddShipPanels(Piece hud) {
+  const Piece panels = hud.Group("ShipPanels");
+  ShipUI& ui = panels->Add<ShipUI>();
+  AddDeckPanels(panels, ui);
+  AddShipInfo(panels, ui);
+  AddHelmPanel(panels, ui);
+  AddDockPanel(panels, panels->Add<DockUI>());
+}
+
+}  // namespace motti
