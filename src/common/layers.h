@@ -19,6 +19,9 @@ inline constexpr Layer kHeld{16};      // what the player has in his hands
 inline constexpr Layer kFinnishBullets{17};
 inline constexpr Layer kSovietBullets{18};
 inline constexpr Layer kSovietBunkerEntry{23};
+inline constexpr Layer kShips{25};
+inline constexpr Layer kShipDetectors{26};  // triggers that look for ships only
+inline constexpr Layer kShoreSensors{27};
 
 constexpr Layer Soldiers(Side side) { return BySide(side, kFinnishSoldiers, kSovietSoldiers); }
 constexpr Layer Bullets(Side side) { return BySide(side, kFinnishBullets, kSovietBullets); }

@@ -11,10 +11,14 @@ const Model kPier("Pier", [](Kit& kit) {
   const Vec3 size = kPierSize;
   const int planks = kit.ByDetail(55, 11, 1);
   const float pitch = size.z / static_cast<float>(planks);
-  kit.Grain(0.09f).Repeated(planks, kForward * pitch).Box(kOldWood.Shaded(1.25f), {0, size.y - 0.1f, pitch / 2}, {size.x, 0.2f, pitch - 0.03f});
+  kit.Grain(0.09f)
+      .Repeated(planks, kForward * pitch)
+      .Box(kOldWood.Shaded(1.25f), {0, size.y - 0.1f, pitch / 2}, {size.x, 0.2f, pitch - 0.03f});
   const Kit edge = kit.NotFar().Mirrored();
   edge.Capped(kSnow).Box(kDarkWood, {size.x / 2 - 0.15f, size.y - 0.2f, size.z / 2}, {0.4f, 0.5f, size.z});
-  edge.Repeated(8, kForward * 6.1f).Capped(kSnow).Rod(kBark, {size.x / 2, -3, 1}, {size.x / 2, size.y + 0.55f, 1}, 0.22f, {}, 6);
+  edge.Repeated(8, kForward * 6.1f)
+      .Capped(kSnow)
+      .Rod(kBark, {size.x / 2, -3, 1}, {size.x / 2, size.y + 0.55f, 1}, 0.22f, {}, 6);
   const Kit lamp = kit.NotFar().At({size.x / 2 - 0.3f, size.y, size.z - 0.6f});
   lamp.Rod(kIron, kZero, kUp * 3.4f, 0.06f, {}, 5);
   lamp.Glowing().Box(kLampLight, kUp * 3.55f, Vec3(0.3f));
@@ -35,7 +39,8 @@ const Model kHarbourLight("HarbourLight", [](Kit& kit) {
   const Kit tower = kit.At({-1.5f, 1.4f, 0});
   for (int storey = 0; storey < 3; ++storey) {
     const float low = 3 * static_cast<float>(storey);
-    tower.Open().Rod(storey == 1 ? kRedOchre : kWhite, kUp * low, kUp * (low + 3), 1.9f - low * 0.07f, 1.69f - low * 0.07f, 8);
+    tower.Open().Rod(storey == 1 ? kRedOchre : kWhite, kUp * low, kUp * (low + 3), 1.9f - low * 0.07f,
+                     1.69f - low * 0.07f, 8);
   }
   tower.Capped(kSnow).Rod(kIron, kUp * 9.0f, kUp * 9.25f, 1.9f);
   tower.Glowing().Open().Rod(kLampLight, kUp * 9.25f, kUp * 10.6f, 0.9f);

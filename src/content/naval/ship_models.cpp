@@ -29,7 +29,8 @@ void Ram(const Kit& kit) {
   const Livery livery = kFinnishNavy;
   BareShip(kit, plan, livery);
   const Vec3 centre{0, plan.Hull.Deck + house.Height / 2, (house.From + house.To) / 2 + 0.5f};
-  kit.Capped(kSnow, 25).Box(livery.Hull, centre, {house.Width + 0.8f, house.Height, house.To - house.From + 1}, {.Top = {0.62f, 0.86f}, .Shift = {0, -1}, .Bevel = 0.15f});
+  kit.Capped(kSnow, 25).Box(livery.Hull, centre, {house.Width + 0.8f, house.Height, house.To - house.From + 1},
+                            {.Top = {0.62f, 0.86f}, .Shift = {0, -1}, .Bevel = 0.15f});
   for (const GunPlace& gun : plan.SideGuns) {
     const Kit port = kit.NotFar().Mirrored().At({3.02f, gun.Trunnion.y, gun.Trunnion.z}, {0, 0, 26.5f});
     port.Box(kBlack, kZero, {0.1f, 0.9f, 1.1f});
@@ -37,7 +38,8 @@ void Ram(const Kit& kit) {
     port.Near().Box(livery.Hull.Shaded(0.8f), {0, 0, 2.1f}, {0.14f, 3.1f, 0.2f});
   }
   kit.NotFar().At({0, 2.7f, 9.95f}, {-37, 0, 0}).Box(kBlack, kZero, {1.3f, 1.1f, 0.12f});
-  kit.ExtrudeX(kGunMetal, {{17.5f, -0.8f}, {22.2f, -0.1f}, {22.2f, 0.3f}, {19.6f, 1.3f}, {17.5f, 1.3f}}, -0.35f, 0.35f, 0.2f);
+  kit.ExtrudeX(kGunMetal, {{17.5f, -0.8f}, {22.2f, -0.1f}, {22.2f, 0.3f}, {19.6f, 1.3f}, {17.5f, 1.3f}}, -0.35f, 0.35f,
+               0.2f);
   const float roof = RoofOf(plan) - 0.1f;
   kit.At({0, roof, 5.6f}).Capped(kSnow, 25).Lathe(kWhitewash, {{1.4f, 0}, {1.1f, 1.5f}, {0, 1.7f}}, 8);
   kit.NotFar().At({0, roof, 5.6f}).Open().Lathe(kBlack, {{1.23f, 1}, {1.2f, 1.18f}}, 8);
@@ -141,7 +143,8 @@ void TorpedoBoat(const Kit& kit, Side side) {
   const float deck = plan.Hull.Deck;
   BareShip(kit, plan, livery);
   Cabin(kit, livery.Upperworks, deck, plan.Houses[0], true);
-  kit.Capped(kSnow, 20).Hull(livery.Hull, {{3.6f, {2.6f, 1.3f}, deck}, {5.4f, {1.4f, 0.9f}, deck}, {7, {0.1f, 0.3f}, deck + 0.1f}}, 8);
+  kit.Capped(kSnow, 20).Hull(
+      livery.Hull, {{3.6f, {2.6f, 1.3f}, deck}, {5.4f, {1.4f, 0.9f}, deck}, {7, {0.1f, 0.3f}, deck + 0.1f}}, 8);
   Mast(kit, livery.Upperworks, {0, deck + 0.9f, 2.3f}, plan.Masthead, 0.7f);
   kit.NotFar().Mirrored().Repeated(2, {0, 0, 0.8f}).Ball(kGunMetal, {0.7f, deck + 0.35f, -6.4f}, 0.35f, 6);
   SideMarking(kit, side, {1.7f, 0.58f, -0.6f}, 0.3f);
@@ -165,8 +168,11 @@ void Barge(const Kit& kit, Side side) {
   livery.Hull = BySide(side, kArmourGrey, kRust);
   BareShip(kit, plans::kBarge, livery);
   const Kit bags = kit.NotFar().Capped(kSnow, 25);
-  bags.Mirrored().Repeated(6, kForward).Box(kCanvas, {2.6f, deck + 0.5f, -1}, {0.6f, 1, 0.94f}, {.Top = {0.7f, 0.9f}, .Bevel = 0.1f});
-  bags.Repeated(4, kRight).Box(kCanvas, {-1.5f, deck + 0.5f, 6.8f}, {0.94f, 1, 0.6f}, {.Top = {0.9f, 0.7f}, .Bevel = 0.1f});
+  bags.Mirrored()
+      .Repeated(6, kForward)
+      .Box(kCanvas, {2.6f, deck + 0.5f, -1}, {0.6f, 1, 0.94f}, {.Top = {0.7f, 0.9f}, .Bevel = 0.1f});
+  bags.Repeated(4, kRight).Box(kCanvas, {-1.5f, deck + 0.5f, 6.8f}, {0.94f, 1, 0.6f},
+                               {.Top = {0.9f, 0.7f}, .Bevel = 0.1f});
   Crates(kit.Mirrored(), {1.5f, deck, 5});
   Mast(kit, kPlank, {-1.8f, deck, -7}, plans::kBarge.Masthead, 0.6f);
 }
@@ -178,7 +184,9 @@ void Flatboat(const Kit& kit) {
   Cabin(kit, kRedOchre, deck, plan.Houses[0]);
   kit.Capped(kSnow).ExtrudeZ(kRedOchre, {{-1.35f, deck + 2}, {1.35f, deck + 2}, {0, deck + 2.7f}}, -0.7f, 3);
   kit.NotFar().Rod(kIron, {0.6f, deck + 2, 2}, {0.6f, deck + 3.3f, 2}, 0.09f, {}, 5);
-  kit.NotFar().Repeated(3, kRight * 0.5f).Rod(kBark, {-0.5f, deck + 0.25f, 3.6f}, {-0.5f, deck + 0.25f, 6.4f}, 0.25f, {}, 6);
+  kit.NotFar()
+      .Repeated(3, kRight * 0.5f)
+      .Rod(kBark, {-0.5f, deck + 0.25f, 3.6f}, {-0.5f, deck + 0.25f, 6.4f}, 0.25f, {}, 6);
 }
 
 void PaddleWheel(const Kit& kit, float radius, float from, float to) {
@@ -207,13 +215,16 @@ const Model kFlatboat("Flatboat", Flatboat);
 
 const Model kDeckGunMount("DeckGunMount", [](Kit& kit) {
   kit.NotFar().Rod(kGunMetal, {0, -1.3f, 0}, {0, -0.1f, 0}, 0.42f, 0.2f);
-  kit.NotFar().Capped(kSnow).ExtrudeY(kArmourGrey, {{-0.75f, -0.1f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.75f, -0.1f}, {0.45f, 0.42f}, {-0.45f, 0.42f}}, -0.6f, 0.5f);
+  kit.NotFar().Capped(kSnow).ExtrudeY(
+      kArmourGrey, {{-0.75f, -0.1f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.75f, -0.1f}, {0.45f, 0.42f}, {-0.45f, 0.42f}},
+      -0.6f, 0.5f);
   kit.Near().Wheel(kBrass, {0.35f, -0.2f, -0.3f}, 0.16f, 0.04f, 6);
 });
 
 const Model kShipTurret("ShipTurret", [](Kit& kit) {
   kit.NotFar().Rod(kGunMetal, {0, -1.3f, -0.4f}, {0, -0.8f, -0.4f}, 1.8f, {}, 12);
-  kit.Capped(kSnow, 25).Box(kSovietNavy.Upperworks, {0, 0, -0.7f}, {3.2f, 1.7f, 4}, {.Top = {0.75f, 0.7f}, .Shift = {0, -0.4f}, .Bevel = 0.3f});
+  kit.Capped(kSnow, 25).Box(kSovietNavy.Upperworks, {0, 0, -0.7f}, {3.2f, 1.7f, 4},
+                            {.Top = {0.75f, 0.7f}, .Shift = {0, -0.4f}, .Bevel = 0.3f});
 });
 
 const Model kDeckGunBarrel("DeckGunBarrel", [](Kit& kit) {
@@ -239,7 +250,9 @@ const Model kShipRudder("ShipRudder", [](Kit& kit) {
 
 const Model kSparTorpedo("SparTorpedo", [](Kit& kit) {
   kit.NotFar().Rod(kPlank, {0, 1.5f, 4.5f}, {0, 0.8f, 9}, 0.08f, {}, 5);
-  kit.NotFar().At({0, 0.8f, 9}, {9, 0, 0}).LatheZ(kSovietRed, {{0, -0.5f}, {0.28f, -0.3f}, {0.28f, 0.4f}, {0, 0.85f}}, 8);
+  kit.NotFar()
+      .At({0, 0.8f, 9}, {9, 0, 0})
+      .LatheZ(kSovietRed, {{0, -0.5f}, {0.28f, -0.3f}, {0.28f, 0.4f}, {0, 0.85f}}, 8);
 });
 
 const Model kSparRopes("SparRopes", [](Kit& kit) {
@@ -249,7 +262,8 @@ const Model kSparRopes("SparRopes", [](Kit& kit) {
 
 // Its component scales it by some hundreds.
 const Model kShipHealthBar("ShipHealthBar", [](Kit& kit) {
-  kit.Grain(0).Glowing().Sheet(Colour::Hex(0x7fd06a), {{-0.006f, -0.01f, 0}, {0.006f, -0.01f, 0}, {0.006f, 0.01f, 0}, {-0.006f, 0.01f, 0}});
+  kit.Grain(0).Glowing().Sheet(Colour::Hex(0x7fd06a),
+                               {{-0.006f, -0.01f, 0}, {0.006f, -0.01f, 0}, {0.006f, 0.01f, 0}, {-0.006f, 0.01f, 0}});
 });
 
 }  // namespace motti::models

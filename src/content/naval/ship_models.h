@@ -5,8 +5,10 @@
 
 namespace motti::models {
 
-extern const Model kFinnishRam, kFinnishPaddleGunboat, kFinnishTransport, kFinnishTorpedoBoat, kFinnishGunboat, kFinnishBarge;
-extern const Model kSovietFlagship, kSovietIronclad, kSovietPaddleGunboat, kSovietTransport, kSovietSchooner, kSovietTorpedoBoat, kSovietGunboat, kSovietBarge;
+extern const Model kFinnishRam, kFinnishPaddleGunboat, kFinnishTransport, kFinnishTorpedoBoat, kFinnishGunboat,
+    kFinnishBarge;
+extern const Model kSovietFlagship, kSovietIronclad, kSovietPaddleGunboat, kSovietTransport, kSovietSchooner,
+    kSovietTorpedoBoat, kSovietGunboat, kSovietBarge;
 extern const Model kFlatboat;
 
 // Guns, about their trunnions.

@@ -11,10 +11,16 @@ using namespace theme;
 
 void AddDeckPanels(Piece hud, ShipUI& ui) {
   const Place near = Docked(kNearDock);
-  ui.NearShipUI = hud.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
-  ui.NearBridgeUI = hud.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near).Click(&ShipUI::OperateShip).Key("e").Hidden();
-  ui.ExitToDeckButton = hud.Tile("ExitToDeck", {"To deck", "На палубу"}, icons::kDown, near).Click(&ShipUI::ExitToDeckButtonClick).Hidden();
-  ui.DisembarkSoldiersButton = hud.Tile("DisembarkSoldiers", {"Land men", "Высадка"}, icons::kSquad, near).Click(&ShipUI::DisembarkSoldiers).Hidden();
+  ui.NearShipUI =
+      hud.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
+  ui.NearBridgeUI =
+      hud.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near).Click(&ShipUI::OperateShip).Key("e").Hidden();
+  ui.ExitToDeckButton = hud.Tile("ExitToDeck", {"To deck", "На палубу"}, icons::kDown, near)
+                            .Click(&ShipUI::ExitToDeckButtonClick)
+                            .Hidden();
+  ui.DisembarkSoldiersButton = hud.Tile("DisembarkSoldiers", {"Land men", "Высадка"}, icons::kSquad, near)
+                                   .Click(&ShipUI::DisembarkSoldiers)
+                                   .Hidden();
 
   const Piece plate = hud.Panel("ShipNearInfoUI", In(kStatusDock, {260, 60})).Hidden();
   ui.ShipNearInfoUI = plate;
@@ -42,8 +48,11 @@ void AddShipInfo(Piece hud, ShipUI& ui) {
 void AddHelmPanel(Piece hud, ShipUI& ui) {
   const Piece helm = hud.Group("SailingShipUI").Hidden();
   ui.SailingShipUI = helm;
-  ui.CannonFireButton = helm.Tile("ShipFire", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&ShipUI::CannonsFire).FireKeys();
-  ui.MineButton = helm.Tile("ShipMine", {"Mine", "Мина"}, icons::kMine, Docked(kWeaponDock, 1)).Click(&ShipUI::TorpedoMine).Key("g");
+  ui.CannonFireButton =
+      helm.Tile("ShipFire", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&ShipUI::CannonsFire).FireKeys();
+  ui.MineButton = helm.Tile("ShipMine", {"Mine", "Мина"}, icons::kMine, Docked(kWeaponDock, 1))
+                      .Click(&ShipUI::TorpedoMine)
+                      .Key("g");
 
   // The slider's value lowers the guns as it grows, so it lies on its side between two captions.
   const Piece elevation = helm.Panel("ShipElevationPanel", In(kWeaponDock, {340, kTouch}, -200));
@@ -55,23 +64,35 @@ void AddHelmPanel(Piece hud, ShipUI& ui) {
 
   helm.Tile("CannonsLeft", {"Port", "Левый"}, icons::kLeft, Docked(kNearDock, -3)).Click(&ShipUI::CannonsLeft).Key("1");
   helm.Tile("CannonsFront", {"Bow", "Нос"}, icons::kUp, Docked(kNearDock, -2)).Click(&ShipUI::CannonsFront).Key("2");
-  helm.Tile("CannonsRight", {"Starboard", "Правый"}, icons::kRight, Docked(kNearDock, -1)).Click(&ShipUI::CannonsRight).Key("3");
+  helm.Tile("CannonsRight", {"Starboard", "Правый"}, icons::kRight, Docked(kNearDock, -1))
+      .Click(&ShipUI::CannonsRight)
+      .Key("3");
   helm.Tile("AnkerDown", {"Anchor", "Якорь"}, icons::kAnchor, Docked(kNearDock)).Click(&ShipUI::AnkerDown).Key("x");
-  ui.TowBargeButton = helm.Tile("TowBarge", {"Tow", "Буксир"}, icons::kTow, Docked(kNearDock, 1)).Click(&ShipUI::TowBarge).Key("e").Accented().Hidden();
+  ui.TowBargeButton = helm.Tile("TowBarge", {"Tow", "Буксир"}, icons::kTow, Docked(kNearDock, 1))
+                          .Click(&ShipUI::TowBarge)
+                          .Key("e")
+                          .Accented()
+                          .Hidden();
   const Piece towing = helm.Group("MortarBargeUI").Hidden();
   ui.MortarBargeUI = towing;
-  ui.DetachBargeButton = towing.Tile("DetachBarge", {"Cast off", "Отдать"}, icons::kTow, Docked(kNearDock, 1)).Click(&ShipUI::DetachBarge);
+  ui.DetachBargeButton =
+      towing.Tile("DetachBarge", {"Cast off", "Отдать"}, icons::kTow, Docked(kNearDock, 1)).Click(&ShipUI::DetachBarge);
 
   const Piece escort = hud.Group("FlagshipCommandUI").Hidden();
   ui.FlagshipCommandUI = escort;
-  escort.Tile("ShipsFollow", {"Follow", "За мной"}, icons::kFollow, Docked(kSquadDock)).Click(&ShipUI::ShipsFollow).Key("4");
+  escort.Tile("ShipsFollow", {"Follow", "За мной"}, icons::kFollow, Docked(kSquadDock))
+      .Click(&ShipUI::ShipsFollow)
+      .Key("4");
   escort.Tile("ShipsStay", {"Dismiss", "Отбой"}, icons::kHalt, Docked(kSquadDock)).Click(&ShipUI::ShipsStay).Key("5");
-  escort.Tile("ShipsCharge", {"Charge", "В атаку"}, icons::kCharge, Docked(kSquadDock)).Click(&ShipUI::ShipsCharge).Key("6");
+  escort.Tile("ShipsCharge", {"Charge", "В атаку"}, icons::kCharge, Docked(kSquadDock))
+      .Click(&ShipUI::ShipsCharge)
+      .Key("6");
 }
 
 BuildShipPage AddShipsForSale(Piece menu, Side side) {
   const std::string navy = side == Side::kFinnish ? "CSA" : "Union";
-  const Piece page = menu.Page("BuildShipButtons" + navy, {"Shipyard", "Верфь"}, {800, 400}).Hidden().Back(&DockUI::BuildBackButton);
+  const Piece page =
+      menu.Page("BuildShipButtons" + navy, {"Shipyard", "Верфь"}, {800, 400}).Hidden().Back(&DockUI::BuildBackButton);
   const auto offer = [&](const char* name, Words kind, const ShipDesign& design, void (DockUI::*buy)()) {
     const Piece card = page.Area("Offer", Sized(350, kTouch + 34));
     const std::string english = fmt::format("{} steel, {} wood", design.CostIron, design.CostWood);
@@ -80,11 +101,14 @@ BuildShipPage AddShipsForSale(Piece menu, Side side) {
     return card.Button(name + navy, kind, icons::kShip, Band(kTouch)).Click(buy);
   };
   const Shipyard& yard = Shipyard::Of(side);
-  return {.Page = page,
-          .BuildIroncladButton = offer("BuildIronclad", {"Ironclad", "Броненосец"}, yard.Ironclad, &DockUI::BuildIronclad),
-          .BuildSteamerGunboatButton = offer("BuildSteamerGunboat", {"Steam gunboat", "Канонерка"}, yard.SteamerGunboat, &DockUI::BuildSteamerGunboat),
-          .BuildSteamerButton = offer("BuildSteamer", {"Steamer", "Пароход"}, yard.Steamer, &DockUI::BuildSteamer),
-          .BuildMortarBargeButton = offer("BuildMortarBarge", {"Mortar barge", "Миномётная баржа"}, yard.MortarBarge, &DockUI::BuildMortarBarge)};
+  return {
+      .Page = page,
+      .BuildIroncladButton = offer("BuildIronclad", {"Ironclad", "Броненосец"}, yard.Ironclad, &DockUI::BuildIronclad),
+      .BuildSteamerGunboatButton = offer("BuildSteamerGunboat", {"Steam gunboat", "Канонерка"}, yard.SteamerGunboat,
+                                         &DockUI::BuildSteamerGunboat),
+      .BuildSteamerButton = offer("BuildSteamer", {"Steamer", "Пароход"}, yard.Steamer, &DockUI::BuildSteamer),
+      .BuildMortarBargeButton =
+          offer("BuildMortarBarge", {"Mortar barge", "Миномётная баржа"}, yard.MortarBarge, &DockUI::BuildMortarBarge)};
 }
 
 // Two tiles appear at a dock, so that sailing past it covers nothing; each opens a page.
@@ -95,15 +119,19 @@ void AddDockPanel(Piece hud, DockUI& ui) {
   ui.DockMainUI = dock;
   ui.DockMainMenuUI = menu;
   ui.DockMainButtons = choices;
-  choices.Tile("ResupplyAndRepair", {"Refit", "Ремонт"}, icons::kWrench, Docked(kNearDock, 2)).Click(&DockUI::ResupplyAndRepair);
+  choices.Tile("ResupplyAndRepair", {"Refit", "Ремонт"}, icons::kWrench, Docked(kNearDock, 2))
+      .Click(&DockUI::ResupplyAndRepair);
   choices.Tile("BuildShips", {"Shipyard", "Верфь"}, icons::kBuild, Docked(kNearDock, 2)).Click(&DockUI::BuildShips);
 
-  const Piece refit = menu.Page("RepairResupplyMenuUI", {"Repair and resupply", "Ремонт и снабжение"}, {560, 400}).Hidden().Back(&DockUI::RepairResupplyBackButton);
+  const Piece refit = menu.Page("RepairResupplyMenuUI", {"Repair and resupply", "Ремонт и снабжение"}, {560, 400})
+                          .Hidden()
+                          .Back(&DockUI::RepairResupplyBackButton);
   ui.RepairResupplyMenuUI = refit;
   const Place wide = Sized(420, kTouch);
   refit.Button("RepairShip", {"Repair the hull", "Починить корпус"}, icons::kWrench, wide).Click(&DockUI::RepairShip);
   refit.Button("ResupplyCoal", {"Take on coal", "Принять уголь"}, icons::kStone, wide).Click(&DockUI::ResupplyCoal);
-  refit.Button("ResupplyCannonShells", {"Take on shells", "Принять снаряды"}, icons::kShell, wide).Click(&DockUI::ResupplyCannonShells);
+  refit.Button("ResupplyCannonShells", {"Take on shells", "Принять снаряды"}, icons::kShell, wide)
+      .Click(&DockUI::ResupplyCannonShells);
   for (const Side side : kBothSides) ui.BuildShipButtons(side) = AddShipsForSale(menu, side);
 }
 

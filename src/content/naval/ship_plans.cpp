@@ -18,15 +18,16 @@ std::vector<float> HullForm::Stations() const {
 
 namespace plans {
 
-const ShipPlan kRam{
-    .Hull = {.Length = 40, .Beam = 9, .Deck = 1.3f, .Entry = 0.6f, .Transom = 0.4f, .Rail = 0.6f},
-    .Houses = {{-5, 10, 6.6f, 2.8f}},
-    .Helm = -6.8f,
-    .Bridge = 2,
-    .Funnels = {{0, 8.6f, 0}},
-    .BowGuns = {{{0, 2.7f, 9.2f}, Mount::kPort, true}},
-    .SideGuns = {{{2.5f, 2.7f, -2}, Mount::kPort}, {{2.5f, 2.7f, 2.2f}, Mount::kPort}, {{2.5f, 2.7f, 6.4f}, Mount::kPort}},
-    .Masthead = 12};
+const ShipPlan kRam{.Hull = {.Length = 40, .Beam = 9, .Deck = 1.3f, .Entry = 0.6f, .Transom = 0.4f, .Rail = 0.6f},
+                    .Houses = {{-5, 10, 6.6f, 2.8f}},
+                    .Helm = -6.8f,
+                    .Bridge = 2,
+                    .Funnels = {{0, 8.6f, 0}},
+                    .BowGuns = {{{0, 2.7f, 9.2f}, Mount::kPort, true}},
+                    .SideGuns = {{{2.5f, 2.7f, -2}, Mount::kPort},
+                                 {{2.5f, 2.7f, 2.2f}, Mount::kPort},
+                                 {{2.5f, 2.7f, 6.4f}, Mount::kPort}},
+                    .Masthead = 12};
 
 const ShipPlan kIronclad{.Hull = {.Length = 40, .Beam = 8.6f, .Deck = 1.8f, .Entry = 0.7f},
                          .Houses = {{-4, 7, 3.8f, 2.6f}},
@@ -67,18 +68,20 @@ const ShipPlan kSchooner{.Hull = {.Length = 32, .Beam = 7.4f, .Deck = 1.7f, .Ent
                          .SideGuns = {{{2.5f, 3, -3}}},
                          .Masthead = 19};
 
-const ShipPlan kTorpedoBoat{.Hull = {.Length = 14, .Beam = 3.4f, .Deck = 0.95f, .Entry = 0.9f, .Transom = 0.8f, .Rail = 0.25f},
-                            .Houses = {{0.4f, 2.6f, 1.5f, 0.9f}},
-                            .Helm = -0.8f,
-                            .Funnels = {{0, 2.9f, 1}},
-                            .Masthead = 4.2f};
+const ShipPlan kTorpedoBoat{
+    .Hull = {.Length = 14, .Beam = 3.4f, .Deck = 0.95f, .Entry = 0.9f, .Transom = 0.8f, .Rail = 0.25f},
+    .Houses = {{0.4f, 2.6f, 1.5f, 0.9f}},
+    .Helm = -0.8f,
+    .Funnels = {{0, 2.9f, 1}},
+    .Masthead = 4.2f};
 
-const ShipPlan kSmallGunboat{.Hull = {.Length = 15, .Beam = 3.8f, .Deck = 0.95f, .Entry = 0.8f, .Transom = 0.75f, .Rail = 0.25f},
-                             .Houses = {{-0.2f, 2.2f, 1.7f, 1.3f}},
-                             .Helm = -1.4f,
-                             .Funnels = {{0, 3.1f, 0.3f}},
-                             .BowGuns = {{{0, 1.9f, 4.2f}}},
-                             .Masthead = 5};
+const ShipPlan kSmallGunboat{
+    .Hull = {.Length = 15, .Beam = 3.8f, .Deck = 0.95f, .Entry = 0.8f, .Transom = 0.75f, .Rail = 0.25f},
+    .Houses = {{-0.2f, 2.2f, 1.7f, 1.3f}},
+    .Helm = -1.4f,
+    .Funnels = {{0, 3.1f, 0.3f}},
+    .BowGuns = {{{0, 1.9f, 4.2f}}},
+    .Masthead = 5};
 
 const ShipPlan kBarge{
     .Hull = {.Length = 15, .Beam = 6, .Deck = 0.95f, .Entry = 0.3f, .Stem = 0.75f, .Transom = 0.85f, .Rail = 0.7f},

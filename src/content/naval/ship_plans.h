@@ -11,7 +11,7 @@ namespace motti {
 struct HullForm {
   float Length;
   float Beam;
-  float Deck;         // above the water
+  float Deck;          // above the water
   float Entry = 0.5f;  // the share of the fore half over which it narrows to the stem
   float Stem = 0.02f;  // the width left at the stem and at the stern, as shares of the beam
   float Transom = 0.5f;
@@ -43,8 +43,8 @@ struct GunPlace {
 struct ShipPlan {
   HullForm Hull;
   std::vector<Deckhouse> Houses;
-  float Helm = 0;    // z of the helmsman
-  float Bridge = 0;  // how far above the deck he stands; stairs lead up from astern
+  float Helm = 0;             // z of the helmsman
+  float Bridge = 0;           // how far above the deck he stands; stairs lead up from astern
   std::vector<Vec3> Funnels;  // their mouths
   std::vector<GunPlace> BowGuns;
   std::vector<GunPlace> SideGuns;

@@ -26,7 +26,10 @@ void Strake(const Kit& kit, Colour colour, const HullForm& hull, float low, floa
   for (size_t i = 1; i < stations.size(); ++i) {
     const float aft = stations[i - 1];
     const float fore = stations[i];
-    kit.Mirrored().Face(colour, {SidePoint(hull, aft, low), SidePoint(hull, fore, low), SidePoint(hull, fore, high), SidePoint(hull, aft, high)}, kRight);
+    kit.Mirrored().Face(colour,
+                        {SidePoint(hull, aft, low), SidePoint(hull, fore, low), SidePoint(hull, fore, high),
+                         SidePoint(hull, aft, high)},
+                        kRight);
   }
   for (const float end : {stations.front(), stations.back()}) {
     const Vec3 foot = SidePoint(hull, end, low);
@@ -44,7 +47,8 @@ void Decking(const Kit& kit, Colour colour, const HullForm& hull) {
         const float across = 2.0f * static_cast<float>(seam) / static_cast<float>(planks) - 1;
         return Vec3{hull.HalfBeamAt(stations[station]) * across, hull.Deck, stations[station]};
       };
-      kit.Face(colour.Shaded(plank % 2 == 0 ? 1 : 0.93f), {edge(i - 1, plank), edge(i, plank), edge(i, plank + 1), edge(i - 1, plank + 1)}, kUp);
+      kit.Face(colour.Shaded(plank % 2 == 0 ? 1 : 0.93f),
+               {edge(i - 1, plank), edge(i, plank), edge(i, plank + 1), edge(i - 1, plank + 1)}, kUp);
     }
   }
 }
@@ -79,9 +83,12 @@ void Bridge(const Kit& kit, const ShipPlan& plan, const Livery& livery) {
   bridge.Capped(livery.Deck).Box(livery.Upperworks, {0, plan.Bridge / 2, 0}, {2 * kHalf, plan.Bridge, 2 * kHalf});
   bridge.NotFar().Mirrored().Box(livery.Upperworks, {kHalf, plan.Bridge + 0.45f, 0}, {0.1f, 0.9f, 2 * kHalf});
   const float run = plan.Bridge / plans::kStairsSlope;
-  bridge.NotFar().ExtrudeX(livery.Upperworks.Shaded(0.8f), {{-kHalf, 0}, {-kHalf, plan.Bridge - 0.1f}, {-kHalf - run + 0.25f, 0}}, -1, 1);
+  bridge.NotFar().ExtrudeX(livery.Upperworks.Shaded(0.8f),
+                           {{-kHalf, 0}, {-kHalf, plan.Bridge - 0.1f}, {-kHalf - run + 0.25f, 0}}, -1, 1);
   constexpr int kTreads = 10;
-  bridge.Near().Repeated(kTreads, Vec3{0, -plan.Bridge, -run} / float{kTreads}).Box(livery.Deck, {0, plan.Bridge - 0.12f, -kHalf - 0.25f}, {2.1f, 0.14f, 0.4f});
+  bridge.Near()
+      .Repeated(kTreads, Vec3{0, -plan.Bridge, -run} / float{kTreads})
+      .Box(livery.Deck, {0, plan.Bridge - 0.12f, -kHalf - 0.25f}, {2.1f, 0.14f, 0.4f});
 }
 
 void Funnel(const Kit& kit, Vec3 mouth, float deck, float radius, const Livery& livery) {
@@ -105,7 +112,7 @@ void BareShip(const Kit& kit, const ShipPlan& plan, const Livery& livery) {
 
   HelmWheel(kit, plan.HelmPlace());
   if (plan.Bridge > 0) Bridge(kit, plan, livery);
-  for (const Vec3 mouth : plan.Funnels) Funnel(kit, mouth, hull.Deck, plan.IsSmall() ? 0.28f : 0.85f, livery);
+  for (const Vec3& mouth : plan.Funnels) Funnel(kit, mouth, hull.Deck, plan.IsSmall() ? 0.28f : 0.85f, livery);
   for (const float z : {-0.43f * hull.Length, 0.4f * hull.Length}) {
     const Vec3 foot{hull.HalfBeamAt(z) * 0.6f, hull.Deck, z};
     kit.Near().Mirrored().Rod(kIron, foot, foot + kUp * 0.4f, 0.11f, 0.15f, 6);
@@ -122,15 +129,20 @@ void Cabin(const Kit& kit, Colour colour, float floor, const Deckhouse& house, b
   const float length = house.To - house.From;
   const Kit cabin = kit.At({0, floor, house.From});
   cabin.Capped(kSnow).Box(colour, {0, house.Height / 2, length / 2}, {house.Width, house.Height, length});
-  cabin.NotFar().Capped(kSnow).Box(colour.Shaded(0.75f), {0, house.Height + 0.06f, length / 2}, {house.Width + 0.4f, 0.12f, length + 0.4f});
+  cabin.NotFar().Capped(kSnow).Box(colour.Shaded(0.75f), {0, house.Height + 0.06f, length / 2},
+                                   {house.Width + 0.4f, 0.12f, length + 0.4f});
   const int count = static_cast<int>(length / 1.4f);
   const float pitch = length / static_cast<float>(count);
-  const Kit pane = cabin.NotFar().Mirrored().Repeated(count, kForward * pitch).At({house.Width / 2 + 0.02f, house.Height * 0.64f, pitch / 2}, {0, 90, 0});
+  const Kit pane = cabin.NotFar()
+                       .Mirrored()
+                       .Repeated(count, kForward * pitch)
+                       .At({house.Width / 2 + 0.02f, house.Height * 0.64f, pitch / 2}, {0, 90, 0});
   if (portholes) {
     pane.Disc(kBlack, kZero, 0.2f, 8);
   } else {
     const float high = house.Height * 0.14f;
-    pane.Glowing().Face(kLampLight.Shaded(0.8f), {{-0.32f, -high, 0}, {0.32f, -high, 0}, {0.32f, high, 0}, {-0.32f, high, 0}}, kForward);
+    pane.Glowing().Face(kLampLight.Shaded(0.8f),
+                        {{-0.32f, -high, 0}, {0.32f, -high, 0}, {0.32f, high, 0}, {-0.32f, high, 0}}, kForward);
   }
   if (house.Height > 1.8f) cabin.Near().Box(kDarkWood, {0, 0.88f, 0}, {0.8f, 1.75f, 0.08f});
 }
@@ -138,9 +150,12 @@ void Cabin(const Kit& kit, Colour colour, float floor, const Deckhouse& house, b
 void Wheelhouse(const Kit& kit, Colour colour, Vec3 floor, Vec3 size) {
   const Kit house = kit.At(floor);
   house.Capped(kSnow).Box(colour, kUp * size.y * 0.5f, size);
-  house.NotFar().Open().Box(kGlass.Shaded(0.45f), kUp * size.y * 0.72f, {size.x + 0.04f, size.y * 0.26f, size.z * 0.84f});
-  house.NotFar().Open().Box(kGlass.Shaded(0.45f), kUp * size.y * 0.72f, {size.x * 0.84f, size.y * 0.26f, size.z + 0.04f});
-  house.NotFar().Capped(kSnow).Box(colour.Shaded(0.75f), kUp * (size.y + 0.05f), {size.x + 0.35f, 0.1f, size.z + 0.35f});
+  house.NotFar().Open().Box(kGlass.Shaded(0.45f), kUp * size.y * 0.72f,
+                            {size.x + 0.04f, size.y * 0.26f, size.z * 0.84f});
+  house.NotFar().Open().Box(kGlass.Shaded(0.45f), kUp * size.y * 0.72f,
+                            {size.x * 0.84f, size.y * 0.26f, size.z + 0.04f});
+  house.NotFar().Capped(kSnow).Box(colour.Shaded(0.75f), kUp * (size.y + 0.05f),
+                                   {size.x + 0.35f, 0.1f, size.z + 0.35f});
 }
 
 void Mast(const Kit& kit, Colour colour, Vec3 foot, float top, float spread) {
@@ -154,7 +169,15 @@ void Mast(const Kit& kit, Colour colour, Vec3 foot, float top, float spread) {
 }
 
 void Lifeboat(const Kit& kit, Vec3 keel) {
-  kit.NotFar().At(keel).Capped(kCanvas, 40).Hull(kWhite, {{-2, {0.3f, 0.5f}, 0.55f}, {-1, {1.3f, 0.8f}, 0.4f, 0.4f}, {0.9f, {1.3f, 0.8f}, 0.4f, 0.4f}, {2.1f, {0.1f, 0.5f}, 0.6f}}, 6);
+  kit.NotFar()
+      .At(keel)
+      .Capped(kCanvas, 40)
+      .Hull(kWhite,
+            {{-2, {0.3f, 0.5f}, 0.55f},
+             {-1, {1.3f, 0.8f}, 0.4f, 0.4f},
+             {0.9f, {1.3f, 0.8f}, 0.4f, 0.4f},
+             {2.1f, {0.1f, 0.5f}, 0.6f}},
+            6);
 }
 
 void Ventilator(const Kit& kit, Colour colour, Vec3 foot) {

@@ -15,7 +15,9 @@ void MeetsOnly(Layer layer, LayerSet partners) {
 
 void ApplyLayerTable() {
   using namespace layers;
-  MeetsOnly(kDetectors, {kDefault, kFinnishSoldiers, kSovietSoldiers, kPlayer});
+  MeetsOnly(kDetectors, {kDefault, kFinnishSoldiers, kSovietSoldiers, kPlayer, kShips});
+  MeetsOnly(kShipDetectors, {kShips});
+  MeetsOnly(kShoreSensors, {kGround});
   MeetsOnly(kFormations, {kGround});
   MeetsOnly(kMapIcons, {});
   HideFromRays({kFormations, kMapIcons, kHeld});

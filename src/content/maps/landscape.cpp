@@ -1,0 +1,136 @@
+#include "content/maps/landscape.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/layers.h"
+#include "common/tags.h"
+#include "content/ground/ground_covers.h"
+#include "content/models/trees.h"
+#include "platform/physics/collider.h"
+#include "platform/render/terrain_view.h"
+#include "platform/terrain/terrain.h"
+#include "terrain/tree_manager.h"
+
+namespace motti {
+namespace {
+
+constexpr float kBase = -30;
+constexpr float kHeightRange = 300;
+constexpr int kCells = 512;
+constexpr float kClearingRim = 45;  // over which it blends into the land
+constexpr float kLowestTreeGround = 1;
+constexpr int kSnowLayer = 0;
+constexpr int kGravelLayer = 2;
+
+// `share` is of the terrain's size.
+Vec2 PlaceOf(const Landscape& land, Vec2 share) { return land.Centre + (share - 0.5f) * land.Size; }
+
+Grid<float> Heights(const Landscape& land) {
+  Grid<float> heights(kCells + 1, kCells + 1);
+  for (int row = 0; row <= kCells; ++row) {
+    for (int column = 0; column <= kCells; ++column) {
+      const Vec2 place = PlaceOf(land, Vec2(column, row) / float{kCells});
+      float height = land.Height(place);
+      for (const Clearing& clearing : land.Clearings) {
+        const float beyond = glm::distance(place, clearing.Centre) - clearing.Radius;
+        if (beyond < kClearingRim)
+          height = Lerp(land.Height(clearing.Centre), height, glm::smoothstep(0.0f, kClearingRim, beyond));
+      }
+      heights(row, column) = (height - kBase) / kHeightRange;
+    }
+  }
+  return heights;
+}
+
+// Negative on a track.
+float DistanceToTracks(const Landscape& land, Vec2 place) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const Track& track : land.Tracks) nearest = std::min(nearest, track.DistanceTo(place) - track.Width / 2);
+  return nearest;
+}
+
+// Gravel shows on the tracks, and at and under the waterline.
+void Cover(Terrain& terrain, const Landscape& land) {
+  Grid<float> snow(kCells, kCells);
+  Grid<float> gravel(kCells, kCells);
+  for (int row = 0; row < kCells; ++row) {
+    for (int column = 0; column < kCells; ++column) {
+      const Vec2 place = PlaceOf(land, (Vec2(column, row) + 0.5f) / float{kCells});
+      const float trodden = 0.55f * Clamp01(0.5f - DistanceToTracks(land, place) / 3);
+      const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) + kBase) * 2.5f);
+      gravel(row, column) = std::max(trodden, washed);
+      snow(row, column) = 1 - gravel(row, column);
+    }
+  }
+  terrain.SetGroundCovers({&covers::kSnow, &covers::kDarkEarth, &covers::kGravel});
+  terrain.WriteGround(kSnowLayer, 0, 0, snow);
+  terrain.WriteGround(kGravelLayer, 0, 0, gravel);
+}
+
+void Plant(Terrain& terrain, const Landscape& land) {
+  Generator chance(1);
+  List<Tree> trees;
+  for (int attempt = 0; attempt < land.TreeAttempts; ++attempt) {
+    const Vec2 share{chance.Unit(), chance.Unit()};
+    const Vec2 place = PlaceOf(land, share);
+    const auto covers_it = [place](const Clearing& clearing) {
+      return glm::distance(place, clearing.Centre) < clearing.Radius;
+    };
+    if (chance.Unit() >= land.Forest(place) || terrain.SurfaceAt(place.x, place.y).Height < kLowestTreeGround) continue;
+    if (std::ranges::any_of(land.Clearings, covers_it) || DistanceToTracks(land, place) < 3) continue;
+    const float scale = chance.Float(0.75f, 1.15f);
+    const float heading = chance.Float(0, 360);
+    const TreeSpecies kind = chance.Unit() < land.BirchShare ? kBirch : chance.Unit() < 0.3f ? kTallPine : kPine;
+    trees.Add({.Position = {share.x, 0, share.y},
+               .WidthScale = scale,
+               .HeightScale = scale,
+               .Heading = heading,
+               .Kind = kind});
+  }
+  terrain.SetTreeKinds({&trees::kSnowyPine, &trees::kSnowyTallPine, &trees::kBareBirch});
+  terrain.SetTrees(trees);
+}
+
+}  // namespace
+
+float Track::DistanceTo(Vec2 place) const {
+  float nearest = std::numeric_limits<float>::max();
+  for (size_t i = 1; i < Points.size(); ++i) {
+    const Vec2 from = Points[i - 1];
+    const Vec2 stretch = Points[i] - from;
+    const float along = Clamp01(glm::dot(place - from, stretch) / glm::dot(stretch, stretch));
+    nearest = std::min(nearest, glm::distance(place, from + stretch * along));
+  }
+  return nearest;
+}
+
+Terrain& AddLandscape(const Landscape& landscape) {
+  const Vec2 corner = PlaceOf(landscape, {0, 0});
+  Object& ground = NewObject("Terrain", {corner.x, kBase, corner.y});
+  ground.SetTag(tags::kTerrain);
+  ground.SetLayer(layers::kGround);
+  Terrain& terrain = ground.Add<Terrain>(TerrainLayout{.Size = {landscape.Size, kHeightRange, landscape.Size},
+                                                       .HeightResolution = kCells + 1,
+                                                       .GroundResolution = kCells});
+  terrain.WriteHeights(0, 0, Heights(landscape));
+  Cover(terrain, landscape);
+  Plant(terrain, landscape);
+  ground.Add<Collider>(Shape::Ground());
+  ground.Add<TerrainView>();
+  return terrain;
+}
+
+Vec3 GroundAt(const Terrain& terrain, Vec2 place) {
+  return {place.x, terrain.SurfaceAt(place.x, place.y).Height, place.y};
+}
+
+Object& PlaceOn(const Terrain& terrain, const Template& what, Vec2 place, float heading) {
+  return Spawn(&what, GroundAt(terrain, place), FromHeading(heading));
+}
+
+float Swell(Vec2 place, float wavelength) {
+  return 2 * Noise(place.x / wavelength + 17.3f, place.y / wavelength + 41.7f) - 1;
+}
+
+}  // namespace motti

@@ -1,0 +1,46 @@
+// The ground of a fixed map, described by functions of the place (x, z) and the same on every load.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+// Level ground without trees, at the height that the land has in its centre.
+struct Clearing {
+  Vec2 Centre;
+  float Radius;
+};
+
+// A strip of trodden gravel through these points, kept clear of trees.
+struct Track {
+  std::vector<Vec2> Points;
+  float Width = 6;
+
+  float DistanceTo(Vec2 place) const;
+};
+
+struct Landscape {
+  float Size = 2000;  // along a side
+  Vec2 Centre{0, 0};
+  std::function<float(Vec2)> Height;  // above the water, from -30 to 270 m
+  std::function<float(Vec2)> Forest;  // the share of `TreeAttempts` that takes root there, 0..1
+  int TreeAttempts = 30000;
+  float BirchShare = 0.12f;
+  std::vector<Clearing> Clearings;
+  std::vector<Track> Tracks;
+};
+
+// A solid, drawn winter terrain with its trees.
+Terrain& AddLandscape(const Landscape& landscape);
+
+// While a scene is being built nothing is solid yet, so these ask the terrain itself.
+Vec3 GroundAt(const Terrain& terrain, Vec2 place);
+Object& PlaceOn(const Terrain& terrain, const Template& what, Vec2 place, float heading = 0);
+
+// Smooth noise of about -1..1, in swells of that many metres.
+float Swell(Vec2 place, float wavelength);
+
+}  // namespace motti
