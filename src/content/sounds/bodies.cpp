@@ -3,8 +3,33 @@
 #include "content/sounds/foley.h"
 
 namespace motti::clips {
+namespace {
 
 using namespace foley;
+
+// How the pitch goes, as multiples of where it peaks.
+struct Outcry {
+  float Seconds;
+  float Hertz;
+  float Start;
+  float End;
+  Vowel To;
+  float Hoarseness;
+  float Peak;
+};
+
+// Every take is another man.
+Clip::Recipe Crying(const Outcry& outcry) {
+  return [=](Studio& studio) -> Wave {
+    const float seconds = outcry.Seconds * studio.Float(0.8, 1.25);
+    const float hertz = outcry.Hertz * studio.Float(0.82, 1.2);
+    const Curve pitch{{0, hertz * outcry.Start}, {seconds * 0.18, hertz}, {seconds * 0.6, hertz * 0.94}, {seconds, hertz * outcry.End}};
+    Wave cry = Cry(studio, seconds, pitch, studio.Int(0, 3) == 0 ? kEh : kAh, outcry.To, outcry.Hoarseness);
+    return cry.Reverb(0.5, 0.2).Trim().Level(outcry.Peak);
+  };
+}
+
+}  // namespace
 
 const Clip kFootsteps = Clip::Loop("Footsteps", [](Studio& studio) -> Wave {
   constexpr float kPace = 0.46;
@@ -29,5 +54,11 @@ const Clip kSkiing = Clip::Loop("Skiing", [](Studio& studio) -> Wave {
   }
   return skis.Wrap(kGlides * kGlide).Level(0.42);
 });
+
+const Phrase kBark("Bark", 4, Crying({0.3, 235, 0.8, 0.85, {380, 2050}, 0.4, 0.7}));
+const Phrase kWarCry("WarCry", 3, Crying({1.4, 225, 0.65, 0.8, kAh, 0.75, 0.7}));
+const Phrase kGrunt("Grunt", 4, Crying({0.26, 165, 0.95, 0.6, kUh, 0.65, 0.6}));
+const Phrase kGroan("Groan", 5, Crying({0.7, 185, 0.85, 0.55, kOh, 0.55, 0.6}));
+const Phrase kScream("Scream", 4, Crying({1, 330, 0.7, 0.45, kUh, 0.6, 0.7}));
 
 }  // namespace motti::clips

@@ -1,0 +1,58 @@
+#include "content/sounds/phrase.h"
+
+#include "platform/audio/studio.h"
+
+namespace motti {
+namespace {
+
+constexpr std::string_view kMen[] = {"m1", "m2", "m3", "m4", "m6", "m7"};
+
+struct Delivery {
+  int Pitch;
+  int WordsPerMinute;
+  float Strain;  // how hard the throat is driven
+  float Peak;
+};
+
+constexpr Delivery DeliveryOf(Phrase::Manner manner) {
+  if (manner == Phrase::Manner::kShouted) return {88, 165, 3.5, 0.8};
+  if (manner == Phrase::Manner::kSpoken) return {58, 170, 1.8, 0.65};
+  return {38, 150, 1, 0.45};
+}
+
+Wave Say(Studio& studio, std::string_view text, std::string_view language, const Delivery& delivery) {
+  Wave voice = studio.Speak({.Text = text,
+                             .Language = language,
+                             .Voice = kMen[studio.Int(0, std::size(kMen))],
+                             .Pitch = delivery.Pitch + studio.Int(-11, 12),
+                             .WordsPerMinute = delivery.WordsPerMinute + studio.Int(-12, 13)});
+  // Another speed is another size of chest; the flutter and the breath take the machine's evenness away.
+  voice.Trim().Speed(studio.Float(0.95, 1.06) + delivery.Strain * 0.02);
+  const float seconds = voice.Length();
+  voice.Shape(studio.Wander(seconds, 70, 1 - delivery.Strain * 0.11, 1));
+  voice.Layer(studio.Noise(seconds).LowPass(900).Modulate(voice), delivery.Strain * 0.025);
+  voice.HighPass(70 + delivery.Strain * 45).Boost(1900, 0.9, delivery.Strain * 0.35).Drive(delivery.Strain);
+  return voice.LowPass(5200).Echo(0.13, delivery.Strain * 0.025).Reverb(0.45, 0.15).Trim().Level(delivery.Peak);
+}
+
+}  // namespace
+
+Phrase::Phrase(std::string_view name, std::string_view language, Manner manner,
+               std::initializer_list<std::string_view> takes) {
+  for (const std::string_view text : takes) {
+    AddTake(name, [=](Studio& studio) { return Say(studio, text, language, DeliveryOf(manner)); });
+  }
+}
+
+Phrase::Phrase(std::string_view name, int count, const Clip::Recipe& recipe) {
+  for (int take = 0; take < count; ++take) AddTake(name, recipe);
+}
+
+Phrase::~Phrase() = default;
+
+void Phrase::AddTake(std::string_view name, Clip::Recipe recipe) {
+  names_.push_back(std::string(name) + std::to_string(takes_.size() + 1));
+  takes_.emplace_back(names_.back(), std::move(recipe));
+}
+
+}  // namespace motti

@@ -1,0 +1,32 @@
+// Something that soldiers say, in several takes: each is a clip of its own, with its own words and its own man.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/clip.h"
+
+namespace motti {
+
+class Phrase {
+ public:
+  enum class Manner { kMuttered, kSpoken, kShouted };
+
+  // The takes are named after the phrase and numbered from 1. The language is eSpeak NG's name for it.
+  Phrase(std::string_view name, std::string_view language, Manner manner, std::initializer_list<std::string_view> takes);
+  // For wordless cries, which differ by the studio's chance.
+  Phrase(std::string_view name, int count, const Clip::Recipe& recipe);
+  ~Phrase();
+
+  const std::deque<Clip>& Takes() const { return takes_; }
+
+ private:
+  void AddTake(std::string_view name, Clip::Recipe recipe);
+
+  std::deque<std::string> names_;  // a clip only borrows its name
+  std::deque<Clip> takes_;
+};
+
+}  // namespace motti
