@@ -21,6 +21,11 @@ class MusicManager final : public Singleton<MusicManager> {
   const Clip* SovietAnthemInstrumental = nullptr;
   bool FinnishMusicPlaying = false;  // which tune was started last
   bool SovietMusicPlaying = false;
+
+ private:
+  void Created() override;
+
+  float full_volume_ = 1;
 };
 
 }  // namespace motti

@@ -9,12 +9,7 @@
 #include "shell/language_manager.h"
 #include "shell/load_manager.h"
 #include "shell/messages.h"
-#include "shell/music_manager.h"
 #include "shell/save_manager.h"
-#include "shell/soldier_voices.h"
-#include "shell/sound_clips.h"
-#include "shell/sound_manager.h"
-#include "shell/sound_sources_2d.h"
 #include "shell/start_manager.h"
 #include "shell/takes.h"
 #include "shell/text3d_rot_to_cam.h"
@@ -129,15 +124,9 @@ void LoadManager::LoadGame(Side) {}
 void LoadManager::UpdateLoadGameMenu() {}
 void LoadManager::RetrySameScene() {}
 
-void MusicManager::FactionMusic(Side) {}
-Loop MusicManager::VolumeFadeDown() { co_return; }
-
 void SaveManager::SaveGame() {}
 void SaveManager::SaveToDisk() {}
 void SaveManager::ClearSavedBases() {}
 void SaveManager::SaveConstructedStructures() {}
-
-void SoundSources2D::PlaySound(const Clip*, float, float) {}
-void SoundSources2D::PlayBugleSound(const Clip*, float, float) {}
 
 }  // namespace motti

@@ -1,4 +1,4 @@
-// The sound of marching, which soldiers and riders near the player start and stop.
+// The sound of the player's own steps, skis or motorcycle. Every other soldier has a speaker for his.
 #pragma once
 
 #include "platform/core/core.h"

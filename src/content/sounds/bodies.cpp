@@ -23,7 +23,10 @@ Clip::Recipe Crying(const Outcry& outcry) {
   return [=](Studio& studio) -> Wave {
     const float seconds = outcry.Seconds * studio.Float(0.8, 1.25);
     const float hertz = outcry.Hertz * studio.Float(0.82, 1.2);
-    const Curve pitch{{0, hertz * outcry.Start}, {seconds * 0.18, hertz}, {seconds * 0.6, hertz * 0.94}, {seconds, hertz * outcry.End}};
+    const Curve pitch{{0, hertz * outcry.Start},
+                      {seconds * 0.18, hertz},
+                      {seconds * 0.6, hertz * 0.94},
+                      {seconds, hertz * outcry.End}};
     Wave cry = Cry(studio, seconds, pitch, studio.Int(0, 3) == 0 ? kEh : kAh, outcry.To, outcry.Hoarseness);
     return cry.Reverb(0.5, 0.2).Trim().Level(outcry.Peak);
   };

@@ -15,7 +15,7 @@ const Phrase kWatchOut("FinnishWatchOut", "fi", kShouted, {"Varokaa!"});
 const Phrase kOpenFire("FinnishOpenFire", "fi", kShouted, {"Tulta!"});
 const Phrase kAttack("FinnishAttack", "fi", kShouted, {"Hyökkäykseen!"});
 const Phrase kCharge("FinnishCharge", "fi", kShouted, {"Hakkaa päälle!"});
-const Phrase kForward("FinnishForward", "fi", kShouted, {"Eteenpäin!"});
+const Phrase kOnward("FinnishOnward", "fi", kShouted, {"Eteenpäin!"});
 const Phrase kGo("FinnishGo", "fi", kShouted, {"Mars mars!"});
 const Phrase kFollowMe("FinnishFollowMe", "fi", kShouted, {"Seuratkaa!"});
 const Phrase kThisWay("FinnishThisWay", "fi", kShouted, {"Tänne päin!"});
@@ -39,10 +39,15 @@ const Phrase kSatana("FinnishSatana", "fi", kShouted, {"Saatana!"});
 const Phrase kLongOath("FinnishLongOath", "fi", kShouted, {"Voi perkele, saatana!"});
 const Phrase kTaunt("FinnishTaunt", "fi", kShouted, {"Tästä ette tule läpi!"});
 
-const Phrase kIdle("FinnishIdle", "fi", kMuttered, {"Onpa pakkanen.", "Saisipa kahvia.", "Hiljaista on.", "Onko tupakkaa?", "Pääsisipä saunaan.", "Varpaat jäätyy."});
-const Phrase kIdleRare("FinnishIdleRare", "fi", kMuttered, {"Kotona olisi nyt lämmintä leipää.", "Kuka vei minun lapaset?"});
-const Phrase kMarching("FinnishMarching", "fi", kSpoken, {"Perässä tullaan.", "Pysytään yhdessä.", "Vielä jaksaa.", "Onko pitkä matka?"});
+const Phrase kIdle("FinnishIdle", "fi", kMuttered,
+                   {"Onpa pakkanen.", "Saisipa kahvia.", "Hiljaista on.", "Onko tupakkaa?", "Pääsisipä saunaan.",
+                    "Varpaat jäätyy."});
+const Phrase kIdleRare("FinnishIdleRare", "fi", kMuttered,
+                       {"Kotona olisi nyt lämmintä leipää.", "Kuka vei minun lapaset?"});
+const Phrase kMarching("FinnishMarching", "fi", kSpoken,
+                       {"Perässä tullaan.", "Pysytään yhdessä.", "Vielä jaksaa.", "Onko pitkä matka?"});
 const Phrase kWaiting("FinnishWaiting", "fi", kSpoken, {"Mitä nyt?", "Valmiina ollaan.", "Minne mennään?"});
-const Phrase kAdvancing("FinnishAdvancing", "fi", kShouted, {"Eteenpäin, pojat!", "Liikettä!", "Matalana!", "Nyt mennään!"});
+const Phrase kAdvancing("FinnishAdvancing", "fi", kShouted,
+                        {"Eteenpäin, pojat!", "Liikettä!", "Matalana!", "Nyt mennään!"});
 
 }  // namespace motti::clips::finnish

@@ -18,7 +18,7 @@ extern const Phrase kWatchOut;
 extern const Phrase kOpenFire;
 extern const Phrase kAttack;
 extern const Phrase kCharge;
-extern const Phrase kForward;
+extern const Phrase kOnward;
 extern const Phrase kGo;
 extern const Phrase kFollowMe;
 extern const Phrase kThisWay;

@@ -15,7 +15,8 @@ class Phrase {
   enum class Manner { kMuttered, kSpoken, kShouted };
 
   // The takes are named after the phrase and numbered from 1. The language is eSpeak NG's name for it.
-  Phrase(std::string_view name, std::string_view language, Manner manner, std::initializer_list<std::string_view> takes);
+  Phrase(std::string_view name, std::string_view language, Manner manner,
+         std::initializer_list<std::string_view> takes);
   // For wordless cries, which differ by the studio's chance.
   Phrase(std::string_view name, int count, const Clip::Recipe& recipe);
   ~Phrase();

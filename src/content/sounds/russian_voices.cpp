@@ -14,7 +14,7 @@ const Phrase kWatchOut("RussianWatchOut", "ru", kShouted, {"Берегись!"})
 const Phrase kOpenFire("RussianOpenFire", "ru", kShouted, {"Огонь!", "Открыть огонь!", "Стреляй!"});
 const Phrase kAttack("RussianAttack", "ru", kShouted, {"В атаку!", "Атакуем!", "В бой!"});
 const Phrase kCharge("RussianCharge", "ru", kShouted, {"В штыки!", "На штурм!", "Бей их!"});
-const Phrase kForward("RussianForward", "ru", kShouted, {"Вперёд!", "Вперёд, ребята!", "Только вперёд!"});
+const Phrase kOnward("RussianOnward", "ru", kShouted, {"Вперёд!", "Вперёд, ребята!", "Только вперёд!"});
 const Phrase kGo("RussianGo", "ru", kShouted, {"Пошли!", "Марш!", "Идём!"});
 const Phrase kGoGoGo("RussianGoGoGo", "ru", kShouted, {"Живо, живо!", "Бегом, бегом!", "Быстрей!"});
 const Phrase kDavaiDavai("RussianDavaiDavai", "ru", kShouted, {"Давай, давай!", "Давай, братцы!", "А ну, давай!"});
@@ -34,13 +34,16 @@ const Phrase kAffirmative("RussianAffirmative", "ru", kSpoken, {"Понял.", "
 const Phrase kHmm("RussianHmm", "ru", kMuttered, {"Ну, ну.", "Эх.", "Ну да."});
 const Phrase kCheer("RussianCheer", "ru", kShouted, {"Победа!", "Молодцы!", "Ура, ура!"});
 const Phrase kUrrah("RussianUrrah", "ru", kShouted, {"Ураа!", "Урааа!", "Ура!"});
-const Phrase kForTheMotherland("RussianForTheMotherland", "ru", kShouted, {"За Родину!", "За Родину, вперёд!", "За Россию!"});
+const Phrase kForTheMotherland("RussianForTheMotherland", "ru", kShouted,
+                               {"За Родину!", "За Родину, вперёд!", "За Россию!"});
 const Phrase kTired("RussianTired", "ru", kMuttered, {"Я устал.", "Ноги не идут.", "Сил нет."});
 const Phrase kWhereAreWe("RussianWhereAreWe", "ru", kMuttered, {"Где мы?", "Куда мы зашли?", "Кругом один лес."});
 const Phrase kSausages("RussianSausages", "ru", kMuttered, {"Колбасой пахнет.", "Чую колбасу.", "Где-то кухня."});
 
-const Phrase kIdle("RussianIdle", "ru", kMuttered, {"Ну и мороз.", "Есть хочется.", "Тихо как.", "Закурить бы.", "Скорей бы домой.", "Руки замёрзли."});
-const Phrase kMarching("RussianMarching", "ru", kSpoken, {"Идём за вами.", "Далеко ещё?", "Шире шаг.", "Снег по колено."});
+const Phrase kIdle("RussianIdle", "ru", kMuttered,
+                   {"Ну и мороз.", "Есть хочется.", "Тихо как.", "Закурить бы.", "Скорей бы домой.", "Руки замёрзли."});
+const Phrase kMarching("RussianMarching", "ru", kSpoken,
+                       {"Идём за вами.", "Далеко ещё?", "Шире шаг.", "Снег по колено."});
 const Phrase kWaiting("RussianWaiting", "ru", kSpoken, {"Что теперь?", "Мы готовы.", "Ждём приказа."});
 
 }  // namespace motti::clips::russian

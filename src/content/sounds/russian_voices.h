@@ -17,7 +17,7 @@ extern const Phrase kWatchOut;
 extern const Phrase kOpenFire;
 extern const Phrase kAttack;
 extern const Phrase kCharge;
-extern const Phrase kForward;
+extern const Phrase kOnward;
 extern const Phrase kGo;
 extern const Phrase kGoGoGo;
 extern const Phrase kDavaiDavai;

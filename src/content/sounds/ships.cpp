@@ -14,7 +14,7 @@ Wave Horn(Studio& studio, float seconds) {
     const Curve pitch{{0, hertz * 0.9}, {0.12, hertz}, {seconds - 0.1, hertz}, {seconds, hertz * 0.95}};
     horn.Add(Tone(seconds, pitch, Harmonics(18, 0.9)));
   }
-  return horn.Boost(480, 2, 1.5).LowPass(2200).Drive(1.5).Fade(0.07, 0.15);
+  return horn.Boost(480, 2, 1.5).LowPass(2200).Drive(1.5).HighPass(60).Fade(0.07, 0.15);
 }
 
 Wave OverWater(Wave signal) { return signal.Echo(0.42, 0.2).Reverb(1.6, 0.4).Level(0.8); }

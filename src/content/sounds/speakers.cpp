@@ -9,6 +9,7 @@ struct Reach {
   float Volume;
   float MinDistance;
   float MaxDistance;
+  float Gain = 1;
 };
 
 constexpr Reach ReachOf(SoundKind kind) {
@@ -24,7 +25,7 @@ constexpr Reach ReachOf(SoundKind kind) {
     case SoundKind::kVoice:
       return {0.85, 6, 130};
     case SoundKind::kFootsteps:
-      return {0.5, 2, 25};
+      return {0.1, 3, 30, kFootstepGain};
     case SoundKind::kHooves:
       return {0.7, 5, 90};
     case SoundKind::kEngine:
@@ -47,6 +48,7 @@ Speaker& AddSpeaker(Object& object, SoundKind kind) {
   const Reach reach = ReachOf(kind);
   Speaker& speaker = object.Add<Speaker>();
   speaker.Volume = reach.Volume;
+  speaker.Gain = reach.Gain;
   speaker.MinDistance = reach.MinDistance;
   speaker.MaxDistance = reach.MaxDistance;
   // Everything in the field shares one priority, so that the loudest are heard; the player's own sounds come first.

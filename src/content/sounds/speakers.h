@@ -13,14 +13,17 @@ enum class SoundKind {
   kBlast,      // explosions and crashes
   kWhistle,    // a round in flight
   kVoice,      // shouts, and a musician's playing
-  kFootsteps,  // men and animals close by
+  kFootsteps,  // a soldier's
   kHooves,     // horses and sleds
   kEngine,     // on land
   kBigEngine,  // airplanes, ships and trains
   kSignal,     // horns and bells
-  kAmbience,   // fires, radios, work and machinery
+  kAmbience,   // fires, radios, work, machinery and animals
   kFlat,       // heard the same everywhere
 };
+
+// The rules keep the volume of footsteps near a tenth.
+inline constexpr float kFootstepGain = 5;
 
 // Silent until it is told to play.
 Speaker& AddSpeaker(Object& object, SoundKind kind);

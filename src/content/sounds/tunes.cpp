@@ -7,7 +7,8 @@ namespace {
 
 using namespace band;
 
-constexpr Strain kPolkaPrelude{150, 2, "Am A4:2 E5:2 C5 B4 A4:2 | Dm D5:2 F5:2 A5:3 F5 | Am E5:3 D5 C5:2 A4:2 | E B4:2 G#4:2 E4:4"};
+constexpr Strain kPolkaPrelude{
+    150, 2, "Am A4:2 E5:2 C5 B4 A4:2 | Dm D5:2 F5:2 A5:3 F5 | Am E5:3 D5 C5:2 A4:2 | E B4:2 G#4:2 E4:4"};
 constexpr Strain kPolka{464, 2,
                         "Am A4:2 C5 E5 A5:2 E5:2 | Am F5 E5 D#5 E5 C5:2 A4:2 | Dm D5:2 F5 A5 G5 F5 E5 D5 |"
                         "Am E5:3 C5 A4:4 | E B4:2 G#4 B4 E5:2 D5:2 | Am C5 B4 A4 C5 E5:2 A5:2 |"
@@ -76,7 +77,8 @@ const Clip kFinnishTheme("FinnishTheme", [](Studio& studio) {
 
 const Clip kSovietTheme("SovietTheme", [](Studio& studio) {
   const float pace = kMarch.UnitsPerMinute;
-  const Wave drums = Drums(studio, kMarchBeat, pace, 7).Add(Drums(studio, "B...rrrrB.......", pace, 1), 7 * 16 * 60 / pace);
+  const Wave drums =
+      Drums(studio, kMarchBeat, pace, 7).Add(Drums(studio, "B...rrrrB.......", pace, 1), 7 * 16 * 60 / pace);
   const auto backing = [&](const Strain& strain) -> Wave {
     return Accompaniment(studio, strain, Horn, Horn).Level(0.7).Layer(drums, 0.5);
   };
@@ -101,46 +103,53 @@ const Clip kDrumMarch = Clip::Loop("DrumMarch", [](Studio& studio) -> Wave {
   return Drums(studio, kBeat, kPace, 1).Reverb(0.6, 0.3).Wrap(kBeat.size() * 60 / kPace).Level(0.7);
 });
 
-const Clip kSkiTrackJenkka("SkiTrackJenkka",
+const Clip kSkiTrackJenkka(
+    "SkiTrackJenkka",
     Solo(Kantele, {560, 4,
                    "Em E4:3 G4 B4:3 G4 E5:4 B4:4 | Am C5:3 B4 A4:3 C5 E5:8 | D D5:3 C5 A4:3 F#4 D4:4 A4:4 |"
                    "G B4:3 A4 G4:3 A4 B4:8 | Am C5:3 E5 C5:3 A4 E5:4 C5:4 | Em B4:3 E5 B4:3 G4 E4:4 G4:4 |"
                    "B F#4:3 A4 B4:3 A4 G4:4 F#4:4 | Em E4:4 B4:4 E4:4 -:4"}));
 
 const Clip kLakeIceWaltz("LakeIceWaltz",
-    Solo(Kantele, {280, 2,
-                   "Dm A4:3 D5 F5:2 | Dm E5:2 D5:4 | Gm Bb4:3 D5 G5:2 | Dm F5:6 |"
-                   "Gm G5:2 F5 E5 D5:2 | Dm F5:2 A4:4 | A C#5:3 D5 E5:2 | Dm D5:6"}));
+                         Solo(Kantele, {280, 2,
+                                        "Dm A4:3 D5 F5:2 | Dm E5:2 D5:4 | Gm Bb4:3 D5 G5:2 | Dm F5:6 |"
+                                        "Gm G5:2 F5 E5 D5:2 | Dm F5:2 A4:4 | A C#5:3 D5 E5:2 | Dm D5:6"}));
 
 // In five beats and five notes, as the old runes are sung.
 const Clip kSongOfThePines("SongOfThePines",
-    Solo(Kantele, {210, 2,
-                   "Gm G4 Bb4 D5 D5 C5 Bb4 D5:2 D5:2 | F C5 D5 C5 A4 Bb4 C5 A4:2 A4:2 |"
-                   "Gm D5 C5 Bb4 D5 G4 A4 Bb4:2 D5:2 | Gm C5 Bb4 A4 C5 Bb4 A4 G4:2 G4:2"}));
+                           Solo(Kantele, {210, 2,
+                                          "Gm G4 Bb4 D5 D5 C5 Bb4 D5:2 D5:2 | F C5 D5 C5 A4 Bb4 C5 A4:2 A4:2 |"
+                                          "Gm D5 C5 Bb4 D5 G4 A4 Bb4:2 D5:2 | Gm C5 Bb4 A4 C5 Bb4 A4 G4:2 G4:2"}));
 
-const Clip kSaunaPolka("SaunaPolka",
-    Solo(Kantele, {440, 2,
-                   "G D5 B4 G4 B4 D5:2 G5:2 | C E5 G5 E5 C5 G4:4 | D F#4 A4 D5 A4 F#5:2 E5 D5 | G B4:2 D5:2 G4:4 |"
-                   "Em G5 F#5 E5 B4 G4:2 B4:2 | Am C5 E5 A5 E5 C5:4 | D D5 E5 F#5 D5 C5:2 A4:2 | G G4:2 G5:2 G4:2 -:2"}));
+const Clip kSaunaPolka(
+    "SaunaPolka",
+    Solo(Kantele,
+         {440, 2,
+          "G D5 B4 G4 B4 D5:2 G5:2 | C E5 G5 E5 C5 G4:4 | D F#4 A4 D5 A4 F#5:2 E5 D5 | G B4:2 D5:2 G4:4 |"
+          "Em G5 F#5 E5 B4 G4:2 B4:2 | Am C5 E5 A5 E5 C5:4 | D D5 E5 F#5 D5 C5:2 A4:2 | G G4:2 G5:2 G4:2 -:2"}));
 
-const Clip kFeltBootDance("FeltBootDance",
-    Solo(Balalaika, {500, 2,
-                     "A E5:2 E5 F#5 E5:2 C#5:2 | D D5 F#5 A5 F#5 D5:4 | E B4:2 B4 C#5 D5:2 G#4:2 | A A4 C#5 E5 C#5 A4:4 |"
-                     "A A5:2 E5 E5 C#5:2 E5:2 | D F#5 E5 D5 F#5 A5:4 | E G#5 F#5 E5 D5 B4:2 E5:2 | A A4:2 A5:2 A4:2 -:2"}));
+const Clip kFeltBootDance(
+    "FeltBootDance",
+    Solo(Balalaika,
+         {500, 2,
+          "A E5:2 E5 F#5 E5:2 C#5:2 | D D5 F#5 A5 F#5 D5:4 | E B4:2 B4 C#5 D5:2 G#4:2 | A A4 C#5 E5 C#5 A4:4 |"
+          "A A5:2 E5 E5 C#5:2 E5:2 | D F#5 E5 D5 F#5 A5:4 | E G#5 F#5 E5 D5 B4:2 E5:2 | A A4:2 A5:2 A4:2 -:2"}));
 
 const Clip kLetterHome("LetterHome",
-    Solo(Balalaika, {190, 2,
-                     "Em B4:4 E5:2 F#5 G5 | Am E5:3 C5 A4:4 | D D5:2 F#5:2 A5:3 F#5 | G G5:2 D5:2 B4:4 |"
-                     "Am C5:3 E5 G5:2 F#5 E5 | B F#5:4 D#5:2 B4:2 | Em E5:8"}));
+                       Solo(Balalaika,
+                            {190, 2,
+                             "Em B4:4 E5:2 F#5 G5 | Am E5:3 C5 A4:4 | D D5:2 F#5:2 A5:3 F#5 | G G5:2 D5:2 B4:4 |"
+                             "Am C5:3 E5 G5:2 F#5 E5 | B F#5:4 D#5:2 B4:2 | Em E5:8"}));
 
-const Clip kLongRoadMarch("LongRoadMarch",
+const Clip kLongRoadMarch(
+    "LongRoadMarch",
     Solo(Balalaika, {460, 2,
                      "Gm G4:3 G4 D5:2 Bb4:2 | Cm C5:3 Eb5 G5:4 | F F5:3 Eb5 C5:2 A4:2 | Bb Bb4:2 C5:2 D5:4 |"
                      "Cm Eb5:3 D5 C5:2 G5:2 | Gm D5:3 C5 Bb4:2 G4:2 | D A4:2 D5:2 F#4:2 A4:2 | Gm G4:6 -:2"}));
 
 const Clip kBirchWaltz("BirchWaltz",
-    Solo(Balalaika, {300, 2,
-                     "Am E5:4 A4 C5 | E B4:4 E5:2 | E D5:3 B4 G#4:2 | Am C5:2 A4:4 |"
-                     "Dm F5:4 A5 F5 | Am E5:3 A5 C5:2 | E D5:2 F5 E5 B4:2 | Am A4:6"}));
+                       Solo(Balalaika, {300, 2,
+                                        "Am E5:4 A4 C5 | E B4:4 E5:2 | E D5:3 B4 G#4:2 | Am C5:2 A4:4 |"
+                                        "Dm F5:4 A5 F5 | Am E5:3 A5 C5:2 | E D5:2 F5 E5 B4:2 | Am A4:6"}));
 
 }  // namespace motti::clips

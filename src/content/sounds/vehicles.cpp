@@ -37,7 +37,7 @@ const Clip kTruckEngine = Clip::Loop("TruckEngine", [](Studio& studio) -> Wave {
 });
 
 const Clip kMotorcycleEngine = Clip::Loop("MotorcycleEngine", [](Studio& studio) -> Wave {
-  return Engine(studio, 2.5, 28, {.Cylinders = {1, 0.75}, .ExhaustHertz = 185, .Rasp = 0.8}).Blend(2).Level(0.6);
+  return Engine(studio, 2.5, 28, {.Cylinders = {1, 0.75}, .ExhaustHertz = 185, .Rasp = 0.8}).Blend(2).Level(0.3);
 });
 
 const Clip kSledRunners = Clip::Loop("SledRunners", [](Studio& studio) -> Wave {

@@ -117,7 +117,7 @@ void Output::ChooseCandidates(Vec3 ear) {
   if (Listener::IsPaused()) return;
   for (const Ref<Speaker>& speaker : Use<Hearing>().Playing()) {
     if (!speaker) continue;
-    const float carried = Clamp01(speaker->Volume) * speaker->Carry(ear);
+    const float carried = Clamp01(speaker->Volume) * speaker->Gain * speaker->Carry(ear);
     for (const Playback& playback : speaker->Playbacks()) {
       const float gain = Clamp01(carried * playback.Volume);
       if (!(gain > kFaintest)) continue;

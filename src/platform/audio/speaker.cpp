@@ -54,7 +54,9 @@ void Speaker::Advance(float seconds) {
     playback.Elapsed += seconds * Rate();
     if (Loops && !playback.IsOneShot) playback.Elapsed = std::fmod(playback.Elapsed, playback.Of->Length());
   }
-  std::erase_if(playbacks_, [](const Playback& playback) { return !(playback.Elapsed < playback.Of->Length()); });
+  std::erase_if(playbacks_, [this](const Playback& playback) {
+    return playback.Elapsed >= playback.Of->Length() || (!playback.IsOneShot && playback.Of != Clip);
+  });
 }
 
 }  // namespace motti

@@ -38,9 +38,10 @@ class Speaker final : public Component {
   float Rate() const;
   std::span<const Playback> Playbacks() const { return playbacks_; }
 
-  const motti::Clip* Clip = nullptr;
-  float Volume = 1;  // heard within 0..1; like Pitch, it acts on what is already playing
+  const motti::Clip* Clip = nullptr;  // changing it ends the old one within a frame
+  float Volume = 1;                   // heard within 0..1; like Pitch, it acts on what is already playing
   float Pitch = 1;
+  float Gain = 1;      // times Volume: the content's say in the mix where the rules set the volume
   bool Loops = false;  // Clip only, never a one-shot
   bool PlaysWhenSwitchedOn = false;
   bool Positional = true;  // otherwise heard the same everywhere
