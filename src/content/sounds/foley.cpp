@@ -154,7 +154,8 @@ Wave Engine(Studio& studio, float seconds, const Curve& firings_per_second, cons
   engine.Layer(Wave(firings).HighPass(hertz * 0.5).Boost(hertz, 3, 1.5).Boost(hertz * 2.7, 4, 2).LowPass(hertz * 9), 1);
   engine.Layer(studio.Noise(seconds).BandPass(hertz * 5, 0.7).Modulate(firings), motor.Rasp);
   engine.Layer(studio.Noise(seconds).BandPass(3200, 2).Modulate(firings).Modulate(firings), 0.12);  // the valves
-  return engine.Drive(1.8).HighPass(30).Level(1);
+  // A phone plays nothing below a few hundred hertz, so the growl above has to carry it.
+  return engine.Drive(2.4).Boost(750, 0.7, 1.6).HighPass(30).Level(1);
 }
 
 Wave Cry(Studio& studio, float seconds, const Curve& hertz, Vowel from, Vowel to, float hoarseness) {
@@ -164,7 +165,7 @@ Wave Cry(Studio& studio, float seconds, const Curve& hertz, Vowel from, Vowel to
   Wave cry = Wave(throat).BandPass({{seconds * 0.3, from.Low}, {seconds, to.Low}}, 5);
   cry.Add(Wave(throat).BandPass({{seconds * 0.3, from.High}, {seconds, to.High}}, 7), 0, 0.9);
   cry.Add(Wave(throat).BandPass(2650, 9), 0, 0.6).Add(throat.BandPass(3500, 9), 0, 0.3);
-  cry.Drive(1 + 2 * hoarseness).LowPass(4500);
+  cry.Drive(1 + 2 * hoarseness).HighPass(60).LowPass(4500);
   return cry.Shape({{0, 0}, {0.03, 1}, {seconds * 0.55, 0.8}, {seconds * 0.85, 0.3}, {seconds, 0}}).Level(1);
 }
 

@@ -22,7 +22,7 @@ const Clip kWind = Clip::Loop("Wind", [](Studio& studio) -> Wave {
   wind.Layer(studio.Noise(kSeconds).BandPass(gusts.Times(820), 16), 0.4);
   wind.Layer(studio.Noise(kSeconds).BandPass(gusts.Times(1350), 22).Shape(gusts), 0.17);
   wind.Layer(studio.Noise(kSeconds).BandPass(3200, 0.8).Shape(gusts), 0.1);  // driven snow
-  return wind.Shape(gusts).Blend(kSeconds - 2).Level(0.42);
+  return wind.Shape(gusts).Blend(kSeconds - 2).Level(0.3);
 });
 
 const Clip kFireBurning =

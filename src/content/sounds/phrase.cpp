@@ -21,18 +21,21 @@ constexpr Delivery DeliveryOf(Phrase::Manner manner) {
 }
 
 Wave Say(Studio& studio, std::string_view text, std::string_view language, const Delivery& delivery) {
+  // The synthesiser hurries through Russian.
+  const int pace = delivery.WordsPerMinute - (language == "ru" ? 35 : 0);
   Wave voice = studio.Speak({.Text = text,
                              .Language = language,
                              .Voice = kMen[studio.Int(0, std::size(kMen))],
                              .Pitch = delivery.Pitch + studio.Int(-11, 12),
-                             .WordsPerMinute = delivery.WordsPerMinute + studio.Int(-12, 13)});
+                             .WordsPerMinute = pace + studio.Int(-12, 13)});
   // Another speed is another size of chest; the flutter and the breath take the machine's evenness away.
   voice.Trim().Speed(studio.Float(0.95, 1.06) + delivery.Strain * 0.02);
   const float seconds = voice.Length();
   voice.Shape(studio.Wander(seconds, 70, 1 - delivery.Strain * 0.11, 1));
   voice.Layer(studio.Noise(seconds).LowPass(900).Modulate(voice), delivery.Strain * 0.025);
   voice.HighPass(70 + delivery.Strain * 45).Boost(1900, 0.9, delivery.Strain * 0.35).Drive(delivery.Strain);
-  return voice.LowPass(5200).Echo(0.13, delivery.Strain * 0.025).Reverb(0.45, 0.15).Trim().Level(delivery.Peak);
+  voice.HighPass(60).LowPass(5200).Fade(0.004, 0.05);
+  return voice.Echo(0.13, delivery.Strain * 0.025).Reverb(0.45, 0.15).Trim().Level(delivery.Peak);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ const Clip kRadioFeedbackShort("RadioFeedbackShort", [](Studio& studio) {
 });
 
 const Clip kRadioBuzzer("RadioBuzzer", [](Studio& studio) {
-  return OnAir(studio, Tone(0.8, {{0, 140}, {0.06, 160}}, Harmonics(20, 0.6)));
+  return OnAir(studio, Tone(0.8, {{0, 140}, {0.06, 160}}, Harmonics(20, 0.6)).HighPass(380).Drive(4));
 });
 
 }  // namespace motti::clips

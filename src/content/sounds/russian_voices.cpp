@@ -1,6 +1,27 @@
 #include "content/sounds/russian_voices.h"
 
+#include "content/sounds/foley.h"
+
 namespace motti::clips::russian {
+namespace {
+
+// Several throats, holding the last vowel far longer than the speech synthesiser can.
+Wave LongUrrah(Studio& studio) {
+  constexpr foley::Vowel kOo{340, 750};
+  Wave men;
+  for (int man = 0; man < 3; ++man) {
+    const float hertz = studio.Float(175, 250);
+    const float held = studio.Float(1.1, 1.6);
+    Wave shout = foley::Cry(studio, 0.24, {{0, hertz * 0.7}, {0.24, hertz * 0.85}}, kOo, kOo, 0.3).Level(0.6);
+    Wave roll = foley::Cry(studio, 0.16, hertz * 0.85, foley::kUh, foley::kAh, 0.4).Shape(Swing(0.16, 28, 0.1, 1));
+    const Curve pitch{{0, hertz * 0.9}, {0.15, hertz}, {held * 0.7, hertz}, {held, hertz * 0.8}};
+    shout.Add(roll, 0.17, 0.8).Add(foley::Cry(studio, held, pitch, foley::kAh, foley::kAh, 0.55), 0.28);
+    men.Add(shout, man * studio.Float(0.04, 0.08), man == 0 ? 1 : 0.55);
+  }
+  return men.Reverb(0.6, 0.25).Trim().Level(0.8);
+}
+
+}  // namespace
 
 using enum Phrase::Manner;
 
@@ -33,7 +54,7 @@ const Phrase kOkay("RussianOkay", "ru", kSpoken, {"Ладно.", "Хорошо."
 const Phrase kAffirmative("RussianAffirmative", "ru", kSpoken, {"Понял.", "Будет сделано.", "Ясно."});
 const Phrase kHmm("RussianHmm", "ru", kMuttered, {"Ну, ну.", "Эх.", "Ну да."});
 const Phrase kCheer("RussianCheer", "ru", kShouted, {"Победа!", "Молодцы!", "Ура, ура!"});
-const Phrase kUrrah("RussianUrrah", "ru", kShouted, {"Ураа!", "Урааа!", "Ура!"});
+const Phrase kUrrah("RussianUrrah", 3, LongUrrah);
 const Phrase kForTheMotherland("RussianForTheMotherland", "ru", kShouted,
                                {"За Родину!", "За Родину, вперёд!", "За Россию!"});
 const Phrase kTired("RussianTired", "ru", kMuttered, {"Я устал.", "Ноги не идут.", "Сил нет."});
