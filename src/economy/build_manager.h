@@ -3,21 +3,20 @@
 #pragma once
 
 #include "economy/build_costs.h"
+#include "economy/menu_builder.h"
 #include "economy/template_registry.h"
 #include "platform/core/core.h"
 
 namespace motti {
 
-struct BuildRow;
-
-// Which menu's builder the main build button uses.
-enum class BuildType { kDefences = 0, kFinnishUnits = 1, kSovietUnits = 2 };
-
 class BuildManager final : public Singleton<BuildManager>, public TemplateRegistry, public BuildCosts {
  public:
+  // A copy at `offset` along the player's own axes, level, and turned by `turn` from his heading.
+  static Object& PlaceByPlayer(const Template* prefab, Vec3 offset, float turn = 0);
+  static void DigAhead();
+
   // Digs, or builds the chosen number of the build table on a later pass.
   void Build();
-  void DigAhead();
   // Lays the next section of a wire fence.
   void BuildFence();
   // Makes entry `buildcount` of the stored log again, from the template of `ActivePrefabNumber`.
@@ -46,9 +45,8 @@ class BuildManager final : public Singleton<BuildManager>, public TemplateRegist
 
  private:
   void BuildNumber(int number);
-  void ApplyExtras(const BuildRow& row, Object& built);
   void SettleCamp();
-  void ChainSection(Object& section);
+  void ChainSection(Object& section, float heading);
 };
 
 }  // namespace motti

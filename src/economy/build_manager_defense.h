@@ -11,9 +11,9 @@ class BuildManagerDefense final : public Singleton<BuildManagerDefense>, public 
   // The list holds the Soviet factory here; a Finnish player gets his own at the same price.
   static constexpr int kFactoryEntry = 23;
 
-  BuildManagerDefense();
+  BuildManagerDefense() : MenuBuilder(BuildType::kDefences) {}
 
-  void BuildActivePrefab();
+  const Template* TemplateOf(int number) const override;
 };
 
 }  // namespace motti

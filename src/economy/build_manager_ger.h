@@ -8,12 +8,10 @@ namespace motti {
 
 class BuildManagerGER final : public Singleton<BuildManagerGER>, public MenuBuilder {
  public:
-  // The index in `PrefabList` of the tank that the side's factories make.
-  static constexpr int kFactoryTankIndex = 2;
+  BuildManagerGER() : MenuBuilder(BuildType::kFinnishUnits) {}
 
-  BuildManagerGER();
-
-  void BuildActivePrefab() { PurchaseUnit(); }
+  // What the side's factories make.
+  const Template* FactoryTank() const { return PrefabList[2]; }
 
   const Template* FactoryAxis = nullptr;
 };

@@ -8,12 +8,10 @@ namespace motti {
 
 class BuildManagerRUS final : public Singleton<BuildManagerRUS>, public MenuBuilder {
  public:
-  // The index in `PrefabList` of the tank that the side's factories make.
-  static constexpr int kFactoryTankIndex = 3;
+  BuildManagerRUS() : MenuBuilder(BuildType::kSovietUnits) {}
 
-  BuildManagerRUS();
-
-  void BuildActivePrefab() { PurchaseUnit(); }
+  // What the side's factories make.
+  const Template* FactoryTank() const { return PrefabList[3]; }
 };
 
 }  // namespace motti

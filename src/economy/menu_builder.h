@@ -6,17 +6,23 @@
 
 namespace motti {
 
-enum class BuildType;
+// Which menu's builder the main build button uses.
+enum class BuildType { kDefences = 0, kFinnishUnits = 1, kSovietUnits = 2 };
 
 class MenuBuilder {
  public:
-  // Entries count from 1. Setting one lengthens all the lists to reach it.
-  void SetEntry(int number, const Template* prefab, const Price& price);
+  virtual ~MenuBuilder() = default;
+
+  // Entries count from 1.
+  void AddEntry(const Template* prefab, const Price& price);
   bool HasEntry(int number) const;
   Price PriceOf(int number) const;
+  virtual const Template* TemplateOf(int number) const { return PrefabList[number - 1]; }
 
   // Makes that entry the player's choice, and closes the menus.
   void SetBuildPrefab(int buildnr) const;
+  // Pays for the chosen entry, and places it in front of the player.
+  void BuildActivePrefab();
 
   // Entry N has index N - 1 in each list.
   List<const Template*> PrefabList;
@@ -29,11 +35,6 @@ class MenuBuilder {
 
  protected:
   explicit MenuBuilder(BuildType type) : type_(type) {}
-
-  // Pays for the entry and places `prefab` in front of the player. False when a stock is short.
-  bool Purchase(int number, const Template* prefab);
-  // Builds the chosen entry, or says that the stocks are short.
-  void PurchaseUnit();
 
  private:
   BuildType type_;

@@ -38,7 +38,7 @@ class ResFoundControl final : public Component {
   Loop DailyProductionTimer();
   void CheckPlayerNear();
   void Give() const;
-  void CheckProduction();
+  void Produce();
   void ProductionCooldownFalse();
   void ShowStock(bool shown);
 };

@@ -16,7 +16,7 @@ class ResManager final : public Singleton<ResManager> {
   void ResourceProduction();
   // The daily ration: ten of everything.
   void DailyResources();
-  void ResourcesDisplayUpdate();
+  void ResourcesDisplayUpdate() const;
   // From the side's stored campaign. Oil is not stored.
   void LoadResources();
 

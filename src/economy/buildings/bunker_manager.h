@@ -7,6 +7,8 @@ namespace motti {
 
 class BunkerManager final : public Singleton<BunkerManager> {
  public:
+  static constexpr int kRoomFor = 3;  // more men than this are a crowd
+
   // Out of the player's bunker.
   void TroopsLeaveBunkerCommand();
   // Out of that bunker or shelter.

@@ -19,6 +19,7 @@ class HouseControl final : public Component {
  private:
   void Started() override;
   Loop MainTimer();
+  bool IsSound() const;
   void CheckPlayerNear();
   void LetPlayerOut();
   void StopSheltering();

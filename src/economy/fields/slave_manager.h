@@ -9,6 +9,8 @@ class SlaveManager final : public Singleton<SlaveManager> {
  public:
   void SlaveFollow();
   void SlavesStayWork();
+  // Writes the record of `ActiveSlave` into a panel's labels, which stay as they are while there is none.
+  void DescribeActive(Text& name, Text& value, Text& loyalty, Ref<Text> energy = nullptr) const;
 
   Ref<Object> ActiveSlave;  // the labourer he stands by
   List<Ref<Object>> SlavesFollowing;

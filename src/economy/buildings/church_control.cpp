@@ -1,0 +1,69 @@
+#include "economy/buildings/church_control.h"
+
+#include "economy/buildings/destruction_control.h"
+#include "infantry/soldier_manager.h"
+#include "platform/audio/speaker.h"
+#include "platform/physics/physics.h"
+#include "shell/game_manager.h"
+#include "shell/sound_clips.h"
+#include "shell/time_manager.h"
+
+namespace motti {
+
+namespace {
+
+constexpr int kBellHour = 12;
+constexpr float kCooldown = 120;
+constexpr float kChurchyardLength = 12;
+
+const Template* DrawDefender() {
+  const SoldierManager& kinds = *SoldierManager::Instance;
+  const int roll = random::Int(1, 101);
+  if (roll <= 50) return kinds.SovietSoldierPrefab;
+  if (roll <= 58) return kinds.SniperSovietPrefab;
+  if (roll <= 62) return kinds.OfficerSovietPrefab;
+  if (roll <= 80) return kinds.MGSovietPrefab;
+  if (roll <= 95) return kinds.ArtilleristSovietPrefab;
+  return kinds.FlagbearerSovietPrefab;
+}
+
+}  // namespace
+
+void ChurchControl::SwitchedOn() { RestartLoop<&ChurchControl::MainTimer>(); }
+
+Loop ChurchControl::MainTimer() {
+  while (true) {
+    co_await Seconds(15);
+    CheckTime();
+  }
+}
+
+void ChurchControl::CheckTime() {
+  if (TimeManager::Instance->GameHours != kBellHour || BellCooldown) return;
+  BellCooldown = true;
+  CallAfter<&ChurchControl::BellsCooldownFalse>(kCooldown);
+  StartRingingBells();
+}
+
+void ChurchControl::BellsCooldownFalse() { BellCooldown = false; }
+
+void ChurchControl::StartRingingBells() {
+  if (!RefDestructionControl) return;
+  if (RefDestructionControl->HP < DestructionControl::kServiceHP) {
+    Destroyed = true;
+    return;
+  }
+  const SoundClips& clips = *SoundClips::Instance;
+  BellAudioSource->PlayOnce(BigChurch ? clips.RussianChurchBellLong : clips.RussianChurchBellShort);
+  if (GameManager::Instance->IsCampaign() && random::Unit() > 0.66f) SpawnSovietSoldiers();
+}
+
+void ChurchControl::SpawnSovietSoldiers() {
+  const int count = random::Int(2, 4);
+  for (int i = 0; i < count; ++i) {
+    SoldierSpawnPrefab = DrawDefender();
+    Soldier = Spawn(SoldierSpawnPrefab, AboveGround(Self().ToWorld(kForward * kChurchyardLength)));
+  }
+}
+
+}  // namespace motti
