@@ -39,6 +39,10 @@ inline constexpr Tag kSector{"Sector"};
 inline constexpr Tag kLandMineSupply{"LandMineSupply"};
 inline constexpr Tag kSlave{"Slave"};
 inline constexpr Tag kOverseer{"Overseer"};
+inline constexpr Tag kCottonField{"CottonField"};
+inline constexpr Tag kTobaccoField{"TobaccoField"};
+inline constexpr Tag kSugarField{"SugarField"};
+inline constexpr Tag kYamsField{"YamsField"};
 inline constexpr Tag kReindeer{"Reindeer"};
 
 constexpr Tag Soldier(Side side) { return BySide(side, kSoldierS, kSoldierN); }

@@ -14,7 +14,6 @@
 #include "shell/messages.h"
 #include "shell/war_manager.h"
 #include "terrain/terrain_mod_manager.h"
-#include "terrain/terrain_texture_mod.h"
 #include "vehicles/tanks/tank_motor.h"
 
 namespace motti {
@@ -103,8 +102,7 @@ void BuildManager::DigAhead() {
   TerrainModManager& ground = *TerrainModManager::Instance;
   if (!ground.TerrainMain) return;
   ground.Dig(point, ground.TerrainMain, kDigChargeTime);
-  TerrainTextureMod::Instance->ConvertToTerrainInts(point, *ground.TerrainMain);
-  TerrainTextureMod::Instance->DigTextureChange(*ground.TerrainMain);
+  ground.DigTextureChange(point);
 }
 
 void BuildManager::BuildFence() {

@@ -30,12 +30,20 @@ void Tent(const Site& site, Side side) {
   const Kit kit = site.Bare().Grain(0.07f);
   kit.Loft(canvas.Shaded(0.85f), {ring(corner * 1.06f, -1), ring(corner, kWall)});
   kit.Loft(canvas, {ring(corner * 1.06f, kWall - 0.06f), ring(corner * 0.45f, 2.05f), {{0, kPeak, 0}}});
-  kit.If(site.IsWinter()).Loft(kSnow, {ring(corner * 1.02f, kWall + 0.03f), ring(corner * 0.85f, kWall + 0.42f), ring(corner * 0.7f, kWall + 0.58f)});
+  kit.If(site.IsWinter())
+      .Loft(kSnow, {ring(corner * 1.02f, kWall + 0.03f), ring(corner * 0.85f, kWall + 0.42f),
+                    ring(corner * 0.7f, kWall + 0.58f)});
   kit.NotFar().Rod(BySide(side, kTar, kLog), {0, 2.6f, 0}, {0, 3.5f, 0}, 0.07f, {}, 5);
 
-  kit.NotFar().ExtrudeZ(canvas, {{-0.95f, -1}, {0.95f, -1}, {0.7f, 1.1f}, {0, 1.8f}, {-0.7f, 1.1f}}, 1, kRadius + 0.35f);
-  kit.NotFar().Face(kBlack, {{-0.5f, -0.5f, kRadius + 0.37f}, {0.5f, -0.5f, kRadius + 0.37f}, {0, 1.55f, kRadius + 0.37f}}, kForward);
-  kit.Near().Open().Turned({0, 180.0f / sides, 0}).Around(sides).Rod(kRope, {0, kWall, corner}, {0, -0.3f, corner + 1.3f}, 0.015f, {}, 3);
+  kit.NotFar().ExtrudeZ(canvas, {{-0.95f, -1}, {0.95f, -1}, {0.7f, 1.1f}, {0, 1.8f}, {-0.7f, 1.1f}}, 1,
+                        kRadius + 0.35f);
+  kit.NotFar().Face(
+      kBlack, {{-0.5f, -0.5f, kRadius + 0.37f}, {0.5f, -0.5f, kRadius + 0.37f}, {0, 1.55f, kRadius + 0.37f}}, kForward);
+  kit.Near()
+      .Open()
+      .Turned({0, 180.0f / sides, 0})
+      .Around(sides)
+      .Rod(kRope, {0, kWall, corner}, {0, -0.3f, corner + 1.3f}, 0.015f, {}, 3);
 
   Points solid = ring(corner, -0.5f);
   for (const Vec3& point : ring(corner, kWall)) solid.push_back(point);
@@ -63,11 +71,19 @@ void OfficersTent(const Site& site, Side side) {
   const Colour canvas = CanvasOf(side);
   const Kit kit = site.Bare().Grain(0.06f);
   kit.Mirrored().ExtrudeZ(canvas.Shaded(0.85f), {{2.05f, -1}, {2.1f, -1}, {1.95f, 1.7f}, {1.9f, 1.7f}}, 0, kLength);
-  site.Outdoors().Mirrored().ExtrudeZ(canvas, {{2.15f, 1.55f}, {2.15f, 1.65f}, {0, 3}, {0, 2.9f}}, -0.5f, kLength + 0.15f);
-  kit.Sheet(canvas, {{-2.05f, -1, kLength}, {2.05f, -1, kLength}, {1.9f, 1.7f, kLength}, {0, 2.9f, kLength}, {-1.9f, 1.7f, kLength}});
+  site.Outdoors().Mirrored().ExtrudeZ(canvas, {{2.15f, 1.55f}, {2.15f, 1.65f}, {0, 3}, {0, 2.9f}}, -0.5f,
+                                      kLength + 0.15f);
+  kit.Sheet(
+      canvas,
+      {{-2.05f, -1, kLength}, {2.05f, -1, kLength}, {1.9f, 1.7f, kLength}, {0, 2.9f, kLength}, {-1.9f, 1.7f, kLength}});
   // The flaps are tied back.
-  kit.Mirrored().Sheet(canvas.Shaded(1.1f), {{0, 2.9f, 0}, {1.9f, 1.7f, 0}, {2.05f, -1, 0}, {1.55f, -1, 0}, {1.35f, 1.1f, 0}});
-  kit.Near().Open().Mirrored().Repeated(3, {0, 0, kLength / 2}).Rod(kRope, {2.1f, 1.6f, 0}, {3.6f, -0.3f, 0}, 0.015f, {}, 3);
+  kit.Mirrored().Sheet(canvas.Shaded(1.1f),
+                       {{0, 2.9f, 0}, {1.9f, 1.7f, 0}, {2.05f, -1, 0}, {1.55f, -1, 0}, {1.35f, 1.1f, 0}});
+  kit.Near()
+      .Open()
+      .Mirrored()
+      .Repeated(3, {0, 0, kLength / 2})
+      .Rod(kRope, {2.1f, 1.6f, 0}, {3.6f, -0.3f, 0}, 0.015f, {}, 3);
   for (const float x : {-2.0f, 2.0f}) site.Solid({x, 0.6f, kLength / 2}, {0.2f, 2.4f, kLength});
   site.Solid({0, 1, kLength}, {4, 3.2f, 0.2f});
 

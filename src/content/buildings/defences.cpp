@@ -15,9 +15,11 @@ void Strand(const Kit& kit, Vec3 from, Vec3 to) {
   const Vec3 middle = (from + to) / 2.0f + kDown * 0.07f;
   kit.NotFar().Open().Pipe(kGunMetal, {from, middle, to}, 0.014f, 3);
   for (const Vec3& end : {from, to}) {
-    kit.Near().Repeated(2, (end - middle) * 0.45f).Sheet(
-        kGunMetal, {middle + (end - middle) * 0.25f + Vec3{0.04f, 0.07f, 0.04f}, middle + (end - middle) * 0.25f + Vec3{-0.05f, -0.07f, -0.03f},
-                    middle + (end - middle) * 0.25f + Vec3{-0.02f, -0.07f, -0.05f}});
+    kit.Near()
+        .Repeated(2, (end - middle) * 0.45f)
+        .Sheet(kGunMetal, {middle + (end - middle) * 0.25f + Vec3{0.04f, 0.07f, 0.04f},
+                           middle + (end - middle) * 0.25f + Vec3{-0.05f, -0.07f, -0.03f},
+                           middle + (end - middle) * 0.25f + Vec3{-0.02f, -0.07f, -0.05f}});
   }
 }
 
@@ -28,8 +30,9 @@ void Bank(const Site& site, float length, float height) {
   const float reach = 1.5f * height + 0.6f;
   const float half = length / 2;
   site.Outdoors().Grain(0.08f).Loft(
-      kEarth, {{{-half - 0.5f, -1, 0.1f}, {half + 0.5f, -1, 0.1f}, {half + 0.9f, -1, reach + 1}, {-half - 0.9f, -1, reach + 1}},
-               {{-half, height, 0.1f}, {half, height, 0.1f}, {half, height, 0.45f}, {-half, height, 0.45f}}});
+      kEarth,
+      {{{-half - 0.5f, -1, 0.1f}, {half + 0.5f, -1, 0.1f}, {half + 0.9f, -1, reach + 1}, {-half - 0.9f, -1, reach + 1}},
+       {{-half, height, 0.1f}, {half, height, 0.1f}, {half, height, 0.45f}, {-half, height, 0.45f}}});
 }
 
 // A low log wall behind a bank, with a skirt that meets sloping ground.
@@ -44,7 +47,7 @@ const Design kKnifeRest("KnifeRest", [](const Site& site) {
   const Kit kit = site.Bare().At({0, 0, 1.3f});
   Stake(kit, {-1.7f, 0.6f, 0}, {1.7f, 0.6f, 0});
   Stake(kit.Repeated(3, {1.45f, 0, 0}).Mirrored(kForward), {-1.45f, -0.3f, -0.8f}, {-1.45f, 1.25f, 0.6f});
-  for (const Vec2 tip : {Vec2{1.15f, 0.52f}, Vec2{0.2f, 0.36f}}) {
+  for (const Vec2& tip : {Vec2{1.15f, 0.52f}, Vec2{0.2f, 0.36f}}) {
     Strand(kit.Mirrored().Mirrored(kForward), {0, tip.x, tip.y}, {1.45f, tip.x, tip.y});
   }
   Strand(kit.Mirrored().Mirrored(kForward), {0, 1.15f, 0.52f}, {1.45f, 0.2f, 0.36f});
@@ -59,7 +62,8 @@ const Design kWireCoil("WireCoil", [](const Site& site) {
     const float share = static_cast<float>(i) / points;
     const float angle = share * 12 * 2 * kPi;
     const float radius = 0.55f + 0.05f * Wobble(i);
-    coil.emplace_back(4 * share - 2 + 0.12f * std::sin(angle), 0.5f + radius * std::cos(angle), radius * std::sin(angle));
+    coil.emplace_back(4 * share - 2 + 0.12f * std::sin(angle), 0.5f + radius * std::cos(angle),
+                      radius * std::sin(angle));
   }
   kit.NotFar().Open().Pipe(kGunMetal, coil, 0.016f, 3);
   Strand(kit.Mirrored(), {0, 1.15f, 0}, {2, 1.15f, 0});
@@ -67,8 +71,10 @@ const Design kWireCoil("WireCoil", [](const Site& site) {
 
 const Design kWireFence("WireFence", [](const Site& site) {
   const Kit bay = site.Bare().At({kFenceOffset, 0, 0}).Repeated(2, {0, 0, 2.75f});
-  Stake(site.Bare().At({kFenceOffset, 0, 0.2f}).Repeated(3, {0, 0, 2.55f}).Around(3), {0.62f, -0.5f, 0}, {-0.1f, 1.5f, 0});
-  for (const Vec2 line : {Vec2{0, 1.25f}, Vec2{0.2f, 0.75f}, Vec2{-0.2f, 0.75f}, Vec2{0.36f, 0.3f}, Vec2{-0.3f, 0.3f}}) {
+  Stake(site.Bare().At({kFenceOffset, 0, 0.2f}).Repeated(3, {0, 0, 2.55f}).Around(3), {0.62f, -0.5f, 0},
+        {-0.1f, 1.5f, 0});
+  for (const Vec2& line :
+       {Vec2{0, 1.25f}, Vec2{0.2f, 0.75f}, Vec2{-0.2f, 0.75f}, Vec2{0.36f, 0.3f}, Vec2{-0.3f, 0.3f}}) {
     Strand(bay, {line, 0}, {line, 2.75f});
   }
 });
@@ -76,7 +82,8 @@ const Design kWireFence("WireFence", [](const Site& site) {
 const Design kDragonTeeth("DragonTeeth", [](const Site& site) {
   for (int i = 0; i < 5; ++i) {
     const Site tooth = site.At({(i - 2) * 1.15f, 0, i % 2 == 0 ? 1.5f : 3}, 14 * Wobble(i));
-    tooth.Outdoors().Grain(0.07f).Box(kConcrete, {0, 0.1f, 0}, {1.9f, 2.2f, 1.9f}, {.Top = {0.22f, 0.22f}, .Bevel = 0.05f});
+    tooth.Outdoors().Grain(0.07f).Box(kConcrete, {0, 0.1f, 0}, {1.9f, 2.2f, 1.9f},
+                                      {.Top = {0.22f, 0.22f}, .Bevel = 0.05f});
     tooth.Solid({0, 0.2f, 0}, {0.9f, 2, 0.9f});
   }
 });
@@ -100,30 +107,34 @@ const Design kDugout("Dugout", [](const Site& site) {
   site.Solid({0, 2.8f, 0}, {5, 0.7f, 5});
 });
 
-const Design kBunker("Bunker", [](const Site& site) {
-  const Opening slit{0, 3, 1.2f, 1.8f};
-  // Seen from outside, the back wall's x runs the other way.
-  const Room room{kBunkerSize, 2.7f, {Masonry::kConcrete, kConcrete, kIron}, {slit}, {Door(-kBunkerDoorX, 1.8f)}, {slit}};
-  site.Foundation(room, kConcrete.Shaded(0.6f));
-  site.Walls(room);
-  site.Debris(room);
-  for (const float heading : {0.0f, 90.0f, 270.0f}) Bank(site.At(kZero, heading).At({0, 0, 3.7f}), 7.4f, 0.9f);
+const Design kBunker(
+    "Bunker",
+    [](const Site& site) {
+      const Opening slit{0, 3, 1.2f, 1.8f};
+      // Seen from outside, the back wall's x runs the other way.
+      const Room room{kBunkerSize, 2.7f, {Masonry::kConcrete, kConcrete, kIron}, {slit}, {Door(-kBunkerDoorX, 1.8f)},
+                      {slit}};
+      site.Foundation(room, kConcrete.Shaded(0.6f));
+      site.Walls(room);
+      site.Debris(room);
+      for (const float heading : {0.0f, 90.0f, 270.0f}) Bank(site.At(kZero, heading).At({0, 0, 3.7f}), 7.4f, 0.9f);
 
-  const Colour slab = site.Worn(kConcrete);
-  if (site.IsRuined()) {
-    site.Outdoors().At({-2, 2.1f, 0}, Vec3{3, 4, -16}).Box(slab, kZero, {3.6f, 0.6f, 7.4f});
-    site.Outdoors().At({2.3f, 1.5f, 2}, Vec3{-14, -9, 24}).Box(slab, kZero, {3, 0.6f, 3.6f});
-    site.Bare().NotFar().Repeated(6, {0, 0, 1.1f}).Rod(kRust, {-0.4f, 1.7f, -2.8f}, {0.6f, 2, -2.6f}, 0.03f, {}, 3);
-    return;
-  }
-  site.Outdoors().Box(slab, {0, 3.05f, 0}, {8, 0.7f, 8}, {.Top = {0.9f, 0.9f}, .Bevel = 0.18f});
-  site.Solid({0, 3.05f, 0}, {8, 0.7f, 8});
-  const Kit cupola = site.Bare().At({-1.5f, 3.4f, 1.6f}, Vec3{0, 0, site.IsIntact() ? 0 : 14});
-  cupola.Lathe(site.Worn(kArmourGrey), {{0.8f, -0.2f}, {0.78f, 0.4f}, {0.5f, 0.72f}, {0, 0.82f}}, 9);
-  cupola.Near().Around(4).Box(kBlack, {0, 0.28f, 0.74f}, {0.36f, 0.09f, 0.12f});
-  site.Bare().NotFar().Rod(kRust, {2.2f, 3.3f, -1.8f}, {2.2f, 4.3f, -1.8f}, 0.09f, {}, 5);
-  Crate(site.Bare().Repeated(2, {0, 0.55f, 0.05f}).At({-2.5f, 0.06f, -2.6f}), kFinnishGreen);
-}, Design::Kind::kBreakable);
+      const Colour slab = site.Worn(kConcrete);
+      if (site.IsRuined()) {
+        site.Outdoors().At({-2, 2.1f, 0}, Vec3{3, 4, -16}).Box(slab, kZero, {3.6f, 0.6f, 7.4f});
+        site.Outdoors().At({2.3f, 1.5f, 2}, Vec3{-14, -9, 24}).Box(slab, kZero, {3, 0.6f, 3.6f});
+        site.Bare().NotFar().Repeated(6, {0, 0, 1.1f}).Rod(kRust, {-0.4f, 1.7f, -2.8f}, {0.6f, 2, -2.6f}, 0.03f, {}, 3);
+        return;
+      }
+      site.Outdoors().Box(slab, {0, 3.05f, 0}, {8, 0.7f, 8}, {.Top = {0.9f, 0.9f}, .Bevel = 0.18f});
+      site.Solid({0, 3.05f, 0}, {8, 0.7f, 8});
+      const Kit cupola = site.Bare().At({-1.5f, 3.4f, 1.6f}, Vec3{0, 0, site.IsIntact() ? 0 : 14});
+      cupola.Lathe(site.Worn(kArmourGrey), {{0.8f, -0.2f}, {0.78f, 0.4f}, {0.5f, 0.72f}, {0, 0.82f}}, 9);
+      cupola.Near().Around(4).Box(kBlack, {0, 0.28f, 0.74f}, {0.36f, 0.09f, 0.12f});
+      site.Bare().NotFar().Rod(kRust, {2.2f, 3.3f, -1.8f}, {2.2f, 4.3f, -1.8f}, 0.09f, {}, 5);
+      Crate(site.Bare().Repeated(2, {0, 0.55f, 0.05f}).At({-2.5f, 0.06f, -2.6f}), kFinnishGreen);
+    },
+    Design::Kind::kBreakable);
 
 const Design kShelter("Shelter", [](const Site& site) {
   // A log room under a mound. It is open at the back from wall to wall, so that men find their way out.
@@ -131,8 +142,16 @@ const Design kShelter("Shelter", [](const Site& site) {
   site.Walls(room);
   for (const float heading : {90.0f, 270.0f}) Bank(site.At(kZero, heading).At({0, 0, 2.25f}), 4.6f, 2.3f);
   Bank(site.At({0, 0, 2.55f}), 4.6f, 2.3f);
-  site.SolidHull({{-5.5f, -0.3f, 6}, {5.5f, -0.3f, 6}, {-2.3f, 2.3f, 2.7f}, {2.3f, 2.3f, 2.7f}, {-2.3f, -0.3f, 2.7f}, {2.3f, -0.3f, 2.7f}});
-  site.Bare().NotFar().Repeated(13, {0.38f, 0, 0}).Rod(kLog, {-2.28f, 2.58f, -3.1f}, {-2.28f, 2.58f, 2.6f}, 0.2f, {}, 5);
+  site.SolidHull({{-5.5f, -0.3f, 6},
+                  {5.5f, -0.3f, 6},
+                  {-2.3f, 2.3f, 2.7f},
+                  {2.3f, 2.3f, 2.7f},
+                  {-2.3f, -0.3f, 2.7f},
+                  {2.3f, -0.3f, 2.7f}});
+  site.Bare()
+      .NotFar()
+      .Repeated(13, {0.38f, 0, 0})
+      .Rod(kLog, {-2.28f, 2.58f, -3.1f}, {-2.28f, 2.58f, 2.6f}, 0.2f, {}, 5);
   site.Outdoors().Grain(0.08f).Box(kEarth, {0, 2.85f, 0.2f}, {5.5f, 1.1f, 5.8f}, {.Top = {0.6f, 0.65f}});
   site.Solid({0, 2.8f, 0}, {4.8f, 0.8f, 5.4f});
   site.Bare().NotFar().Rod(kTar, {1, 3, 1}, {1, 4.1f, 1}, 0.08f, {}, 5);

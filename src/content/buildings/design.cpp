@@ -17,7 +17,9 @@ class SeasonalLook final : public Component {
  public:
   SeasonalLook(const Design& design, Wear wear) : design_(design), wear_(wear) {}
 
-  const Model& Current() const { return design_.LookOf(!GameManager::Instance || GameManager::Instance->Winter, wear_); }
+  const Model& Current() const {
+    return design_.LookOf(!GameManager::Instance || GameManager::Instance->Winter, wear_);
+  }
 
  private:
   void Started() override { Self().Get<ModelView>()->Look = &Current(); }

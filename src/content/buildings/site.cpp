@@ -88,7 +88,7 @@ void Site::Foundation(const Room& room, Colour floor) const {
       const float half = door.Width / 2 + 0.2f;
       wall.kit_.NotFar().ExtrudeX(kOldWood, slope, door.At - half, door.At + half);
       Points corners;
-      for (const Vec2 point : slope) {
+      for (const Vec2& point : slope) {
         for (const float x : {door.At - half, door.At + half}) corners.emplace_back(x, point.y, point.x);
       }
       wall.SolidHull(corners);
@@ -133,7 +133,8 @@ std::vector<Site::Layer> Site::Lay(float length, float height, const Openings& o
 std::vector<Site::Bite> Site::BitesIn(float length, float height) const {
   const int seed = Seed();
   if (IsIntact()) return {};
-  if (!IsRuined()) return {{{0.32f * length * Wobble(seed), height * (0.72f + 0.15f * Wobble(seed + 1))}, {0.85f, 0.7f}}};
+  if (!IsRuined())
+    return {{{0.32f * length * Wobble(seed), height * (0.72f + 0.15f * Wobble(seed + 1))}, {0.85f, 0.7f}}};
   const float side = Wobble(seed) > 0 ? 1 : -1;
   return {{{side * length * 0.3f, height}, {length * 0.42f, height * 0.68f}},
           {{-side * length * 0.12f, height}, {length * 0.24f, height * 0.4f}}};
@@ -297,7 +298,8 @@ void Site::GableRoof(const Room& room, const Roofing& roofing) const {
   const float ridge = room.Height + roofing.Rise;
   const Colour gable = room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
   const Kit ends = kit_.Mirrored(kForward);
-  ends.ExtrudeZ(Worn(gable), {{-half.x, room.Height}, {half.x, room.Height}, {0, ridge}}, half.y - 0.08f, half.y + 0.1f);
+  ends.ExtrudeZ(Worn(gable), {{-half.x, room.Height}, {half.x, room.Height}, {0, ridge}}, half.y - 0.08f,
+                half.y + 0.1f);
   const Vec3 loft{0, room.Height + roofing.Rise * 0.38f, half.y + 0.11f};
   Patch(ends.NotFar(), Worn(room.Walls.Trim), loft, {0.66f, 0.6f});
   Patch(ends.NotFar(), kBlack, loft + kForward * 0.01f, {0.46f, 0.4f});

@@ -10,7 +10,8 @@ namespace designs {
 
 void Crate(const Kit& kit, Colour colour, Vec3 size) {
   kit.NotFar().Box(colour, {0, size.y / 2, 0}, size);
-  kit.Near().Mirrored().Box(colour.Shaded(0.7f), {size.x * 0.33f, size.y / 2, 0}, {0.07f, size.y + 0.03f, size.z + 0.04f});
+  kit.Near().Mirrored().Box(colour.Shaded(0.7f), {size.x * 0.33f, size.y / 2, 0},
+                            {0.07f, size.y + 0.03f, size.z + 0.04f});
 }
 
 void Barrel(const Kit& kit, Colour colour) {
@@ -77,7 +78,9 @@ const Model kAshes("Ashes", [](Kit& kit) {
 
 const Model kTimberStock("TimberStock", [](Kit& kit) { designs::Woodpile(kit, 3); });
 
-const Model kOilStock("OilStock", [](Kit& kit) { designs::Barrel(kit.Around(3).At({0, 0, 0.38f}), kSovietRed.Shaded(0.7f)); });
+const Model kOilStock("OilStock", [](Kit& kit) {
+  designs::Barrel(kit.Around(3).At({0, 0, 0.38f}), kSovietRed.Shaded(0.7f));
+});
 
 const Model kClothStock("ClothStock", [](Kit& kit) {
   designs::Crate(kit.Mirrored(kForward).At({0, 0, 0.32f}), kPlaster);
@@ -107,7 +110,10 @@ const Model kDispatchCase("DispatchCase", [](Kit& kit) {
 
 const Model kMailBag("MailBag", [](Kit& kit) {
   kit.NotFar().Lathe(kCanvas, {{0.26f, 0}, {0.32f, 0.25f}, {0.22f, 0.55f}, {0.07f, 0.66f}, {0.14f, 0.78f}}, 7);
-  kit.Near().At({0.4f, 0.02f, 0.2f}, Vec3{0, 30, 0}).Repeated(3, {0.04f, 0.02f, 0.05f}).Box(kWhite, kZero, {0.24f, 0.015f, 0.16f});
+  kit.Near()
+      .At({0.4f, 0.02f, 0.2f}, Vec3{0, 30, 0})
+      .Repeated(3, {0.04f, 0.02f, 0.05f})
+      .Box(kWhite, kZero, {0.24f, 0.015f, 0.16f});
 });
 
 }  // namespace models

@@ -20,14 +20,14 @@ void ApplyLayerTable() {
   MeetsOnly(kShoreSensors, {kGround});
   MeetsOnly(kFormations, {kGround});
   MeetsOnly(kMapIcons, {});
-  HideFromRays({kFormations, kMapIcons, kHeld});
+  HideFromRays({kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
 
   const LayerSet bullets{kFinnishBullets, kSovietBullets};
   for (const Layer layer : {kFinnishBullets, kSovietBullets, kHeld}) SetLayersMeet(layer, bullets, false);
   SetLayersMeet(kHeld, {kGround, kPlayer}, false);
 
-  // A bunker's entrance takes in only the soldiers of the side that holds it, and the player.
-  for (const Side side : kBothSides) MeetsOnly(BunkerEntry(side), {Soldiers(side), kPlayer});
+  // A bunker's entrance stops only the soldiers of the side that does not hold it.
+  for (const Side side : kBothSides) MeetsOnly(BunkerEntry(side), {Soldiers(EnemyOf(side))});
 }
 
 }  // namespace motti

@@ -1,7 +1,7 @@
 #include "economy/buildings/bunker_control.h"
 
 #include "economy/buildings/bunker_manager.h"
-#include "shell/time_manager.h"
+#include "terrain/day_night_cycle.h"
 
 namespace motti {
 
@@ -10,7 +10,7 @@ void BunkerControl::Started() { StartLoop<&BunkerControl::MainTimer>(); }
 Loop BunkerControl::MainTimer() {
   while (true) {
     co_await Seconds(8);
-    BunkerLight->SetShown(TimeManager::Instance->IsLampTime());
+    BunkerLight->SetShown(IsLampTime());
   }
 }
 

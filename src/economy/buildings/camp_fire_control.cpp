@@ -1,7 +1,7 @@
 #include "economy/buildings/camp_fire_control.h"
 
 #include "player/player_motor.h"
-#include "shell/time_manager.h"
+#include "terrain/day_night_cycle.h"
 
 namespace motti {
 
@@ -24,7 +24,7 @@ void CampFireControl::StartFire() {
   CallAfter<&CampFireControl::StopFire>(kBurnTime);
   SmokeParticles->Show();
   FireParticles->Show();
-  Light->SetShown(TimeManager::Instance->IsLampTime());
+  Light->SetShown(IsLampTime());
 }
 
 void CampFireControl::StopFire() {
