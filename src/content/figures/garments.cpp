@@ -173,10 +173,6 @@ Model Hatted(std::string_view name, Headgear hat) {
   });
 }
 
-NamedModel Piece(const std::string& name, void (*build)(const Kit&, const Cloth&), const Cloth& cloth) {
-  return {name, [build, cloth](Kit& kit) { build(kit, cloth); }};
-}
-
 // In the order of Headgear.
 const std::array kHeads{Hatted("Head.FinnishHelmet", Headgear::kFinnishHelmet),
                         Hatted("Head.WhiteHelmet", Headgear::kWhiteHelmet),
@@ -209,14 +205,14 @@ const std::array kGarments{
 
 Garments::Garments(const std::string& name, const Cloth& cloth)
     : Colours(cloth),
-      Chest(Piece(name + ".Chest", motti::Chest, cloth)),
-      Hips(Piece(name + ".Hips", motti::Hips, cloth)),
-      UpperArm(Piece(name + ".UpperArm", motti::UpperArm, cloth)),
-      Forearm(Piece(name + ".Forearm", motti::Forearm, cloth)),
-      Thigh(Piece(name + ".Thigh", motti::Thigh, cloth)),
-      Shin(Piece(name + ".Shin", motti::Shin, cloth)),
-      Boot(Piece(name + ".Boot", motti::Boot, cloth)),
-      Distant(Piece(name + ".Distant", motti::Distant, cloth)) {}
+      Chest(NamedModel::Of(name + ".Chest", motti::Chest, cloth)),
+      Hips(NamedModel::Of(name + ".Hips", motti::Hips, cloth)),
+      UpperArm(NamedModel::Of(name + ".UpperArm", motti::UpperArm, cloth)),
+      Forearm(NamedModel::Of(name + ".Forearm", motti::Forearm, cloth)),
+      Thigh(NamedModel::Of(name + ".Thigh", motti::Thigh, cloth)),
+      Shin(NamedModel::Of(name + ".Shin", motti::Shin, cloth)),
+      Boot(NamedModel::Of(name + ".Boot", motti::Boot, cloth)),
+      Distant(NamedModel::Of(name + ".Distant", motti::Distant, cloth)) {}
 
 const Garments& GarmentsOf(Uniform uniform) { return kGarments.at(static_cast<size_t>(uniform)); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/figures/outfit.h"
+#include "content/figures/piece.h"
 
 namespace motti {
 
@@ -33,13 +34,6 @@ struct Cloth {
   Colour Hat;               // as seen from afar
   float CoatLength = 0.2f;  // below the hips
   bool Officer = false;
-};
-
-// A model whose name is put together at run time.
-struct NamedModel {
-  std::string Name;
-  std::function<void(Kit&)> Build;
-  Model Look{Name, Build};
 };
 
 struct Garments {

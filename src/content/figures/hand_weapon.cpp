@@ -103,6 +103,13 @@ const HandWeapon kPistol{
 const HandWeapon kFlarePistol{
     .Name = "Held.FlarePistol", .Look = &models::kFlarePistol, .Grip = kHandgunGrip, .Muzzle = 0.16f, .Sight = 0.035f};
 const HandWeapon kSaber{.Name = "Held.Saber", .Look = &models::kSaber};
+const HandWeapon kHammer{.Name = "Held.Hammer", .Look = &models::kHammer};
+const HandWeapon kLantern{.Name = "Held.Lantern", .Look = &models::kLantern};
+const HandWeapon kMine{.Name = "Held.Mine",
+                       .Look = &models::kTankMine,
+                       .Grip = {0.16f, 0.03f, -0.03f},
+                       .Fore = Vec3(-0.15f, 0.01f, -0.03f)};
+const HandWeapon kTorch{.Name = "Held.Torch", .Look = &models::kWeldingTorch};
 const HandWeapon kAxe{.Name = "Held.Axe", .Look = &models::kAxe, .Fore = Vec3(0, 0, -0.13f)};
 const HandWeapon kSpade{.Name = "Held.Spade", .Look = &models::kSpade, .Fore = Vec3(0, 0, -0.13f)};
 const HandWeapon kRammer{.Name = "Held.Rammer", .Look = &models::kRammer, .Fore = Vec3(0, 0, 0.36f)};

@@ -46,6 +46,10 @@ extern const HandWeapon kPistol;
 extern const HandWeapon kFlarePistol;
 extern const HandWeapon kSaber;
 
+extern const HandWeapon kHammer;
+extern const HandWeapon kLantern;
+extern const HandWeapon kMine;
+extern const HandWeapon kTorch;
 extern const HandWeapon kAxe;
 extern const HandWeapon kSpade;
 extern const HandWeapon kRammer;

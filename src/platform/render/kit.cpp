@@ -326,6 +326,14 @@ void Kit::Add(const Model& model) const {
   if (!placements_.empty()) model.Build(kit);
 }
 
+void Kit::Add(const Mesh& mesh) const {
+  Kit kit = Grain(0);
+  for (const Triangle& triangle : mesh.Triangles) {
+    kit.finish_ = triangle.Finish;
+    kit.Emit(triangle.Colour, {triangle.A, triangle.B, triangle.C});
+  }
+}
+
 void Kit::Emit(Colour colour, const Points& corners) const {
   const auto triangles = Triangulate(corners);
   for (const Placement& placement : placements_) {

@@ -102,6 +102,8 @@ class Kit {
   void Disc(Colour colour, Vec3 centre, float radius, int sides = 12) const;
 
   void Add(const Model& model) const;
+  // Finished triangles, with their own colours and finish.
+  void Add(const Mesh& mesh) const;
 
   // How many sides a round thing gets at this level.
   int Sides(int near) const;

@@ -1,0 +1,44 @@
+// An exhibit is what an object tree looks like at one moment, taken apart from its rules.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/render/model.h"
+
+namespace motti::gallery {
+
+class Exhibit {
+ public:
+  explicit Exhibit(const Model& model) : near_{{&model}}, far_{{&model}} {}
+  // Of what is shown below `root`, whether or not the root itself is.
+  explicit Exhibit(const Object& root) { Collect(root); }
+
+  bool IsEmpty() const { return near_.empty(); }
+  void Build(const Kit& kit, Detail detail) const;
+
+ private:
+  struct Piece {
+    const Model* Look = nullptr;
+    Pose Place;
+  };
+  void Collect(const Object& object);
+
+  std::vector<Piece> near_;
+  std::vector<Piece> far_;
+};
+
+// Something alive, shown in one picture.
+struct Tableau {
+  std::string Name;
+  std::function<void(Object& root)> Play;  // builds it under `root`, and runs the world as far as it needs
+  float Heading = 0;                       // from which it is seen
+  bool FirstPerson = false;
+};
+
+// Outfits, poses, gaits and what the player holds.
+std::vector<Tableau> FigureTableaux();
+
+}  // namespace motti::gallery
