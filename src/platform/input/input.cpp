@@ -1,6 +1,8 @@
 #include "platform/input/input.h"
 
 #include "platform/input/display.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/ui/layout.h"
 
 namespace motti {
@@ -44,7 +46,20 @@ Ref<Button> ButtonWithShortcut(std::string_view key) {
   return nullptr;
 }
 
-void PressScene(Vec2) {}
+void PressScene(Vec2 point) {
+  const Ref<Camera> camera = Camera::Front();
+  if (!camera) return;
+  const Display& display = Use<Display>();
+  const SightLine line = camera->RayThrough(point / display.Size, display.AspectRatio());
+  const std::optional<RayHit> hit = CastRay(line.From, line.Direction, camera->FarClip, camera->Layers);
+  if (!hit) return;
+  const Object& target = *hit->Other;
+  // By index: a component may add another.
+  for (std::size_t i = 0; i < target.Components().size(); ++i) {
+    Component& component = *target.Components()[i];
+    if (component.IsRunning()) World::Current().Guard(target.Name(), [&] { component.Pressed(); });
+  }
+}
 
 }  // namespace
 

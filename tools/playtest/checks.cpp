@@ -1,0 +1,134 @@
+// The commands that make a script a test.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/input/display.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/widgets.h"
+#include "playtest/commands.h"
+
+namespace motti::playtest {
+namespace {
+
+struct Verdict {
+  bool Holds = false;
+  std::string Found;
+};
+
+struct Check {
+  std::string Expected;
+  std::function<Verdict()> Judge;
+};
+
+const std::map<std::string, std::function<bool(double, double)>> kComparisons{
+    {"<", std::less()},     {"<=", std::less_equal()},    {"==", std::equal_to()},    {"=", std::equal_to()},
+    {">", std::greater()}, {">=", std::greater_equal()}, {"!=", std::not_equal_to()}};
+
+Verdict JudgeText(const std::string& wanted) {
+  std::vector<std::string> shown;
+  for (const ui::Placed& widget : ui::LayOut()) {
+    const Ref<Text> text = widget.Owner->Get<Text>();
+    if (!text || !text->IsEnabled() || text->GetText().empty()) continue;
+    std::string words = text->GetText();
+    std::ranges::replace(words, '\n', ' ');
+    if (words.find(wanted) != words.npos) return {true, '"' + words + '"'};
+    shown.push_back('"' + words + '"');
+  }
+  return {false, shown.empty() ? "no text" : fmt::format("{}", fmt::join(shown, ", "))};
+}
+
+bool IsShown(const std::string& name) {
+  return !ObjectsCalled(name).empty() || !ControlsCalled(ui::LayOut(), name).empty();
+}
+
+Verdict JudgeEnabled(const std::string& name, bool enabled) {
+  const ui::Layout layout = ui::LayOut();
+  const std::vector<const ui::Placed*> controls = ControlsCalled(layout, name);
+  const Ref<Button> button = controls.empty() ? nullptr : controls.front()->Owner->Get<Button>();
+  if (!button) return {false, "no such button shown"};
+  return {button->IsEnabled() == enabled, button->IsEnabled() ? "it enabled" : "it disabled"};
+}
+
+Check ReadComparison(Line& line, const std::string& subject, std::function<double()> measure) {
+  const std::string sign = line.Word("a comparison");
+  if (!kComparisons.contains(sign)) Fail("expected one of < <= == != >= >, found \"{}\"", sign);
+  const double limit = ToNumber(line.Word("a number"));
+  return {fmt::format("{} {} {}", subject, sign, limit), [=]() -> Verdict {
+            const double value = measure();
+            return {kComparisons.at(sign)(value, limit), fmt::format("{:g}", value)};
+          }};
+}
+
+double FieldOf(const Session& session, const std::string& name) {
+  for (const auto& [field, value] : session.Measure()) {
+    if (field == name) return value;
+  }
+  Fail("the report has no field \"{}\"", name);
+}
+
+Check ReadCheck(Session& session, Line& line) {
+  const std::string form = line.Word("something to expect");
+  if (form == "no") {
+    const Check check = ReadCheck(session, line);
+    return {"no " + check.Expected, [check]() -> Verdict {
+              const Verdict verdict = check.Judge();
+              return {!verdict.Holds, verdict.Found};
+            }};
+  }
+  if (form == "count") {
+    const std::string name = line.Word("a name or a tag");
+    return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
+  }
+  if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
+      form != "disabled") {
+    return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
+  }
+
+  const std::string name = line.Word(form == "text" ? "a text" : "a name");
+  return {fmt::format("{} \"{}\"", form, name), [=, &session]() -> Verdict {
+            if (form == "text") return JudgeText(name);
+            if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
+            if (form == "scene") {
+              session.FinishLoading();
+              return {World::Current().SceneName() == name, '"' + World::Current().SceneName() + '"'};
+            }
+            if (IsShown(name)) return {form == "shown", "it shown"};
+            return {form == "hidden", FindObject(name) ? "it hidden" : "nothing of that name"};
+          }};
+}
+
+void Await(Session& session, Line& line, int frames) {
+  const Check check = ReadCheck(session, line);
+  line.ExpectEnd();
+  // A check may walk the whole scene, so it is not made in every frame.
+  constexpr int kStride = 3;
+  for (Verdict verdict = check.Judge(); !verdict.Holds; verdict = check.Judge()) {
+    if (frames <= 0) Fail("expected {}, found {}", check.Expected, verdict.Found);
+    session.Advance(std::min(frames, kStride));
+    frames -= kStride;
+  }
+}
+
+}  // namespace
+
+void Expect(Session& session, Line& line) { Await(session, line, 0); }
+
+void Until(Session& session, Line& line) {
+  const int frames = line.Frames();
+  line.Takes("expect");
+  Await(session, line, frames);
+}
+
+void CheckLayout(Session&, Line&) {
+  Vec2& size = Use<Display>().Size;
+  const Vec2 own = size;
+  for (const Vec2 shape : {own, Vec2(960, 720), Vec2(1080, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+    size = shape;
+    const std::vector<std::string> flaws = ui::FindLayoutFlaws();
+    if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", size.x, size.y, fmt::join(flaws, "; "));
+  }
+  size = own;
+}
+
+}  // namespace motti::playtest

@@ -1,0 +1,57 @@
+// playtest runs the real game from a script, without a window. See docs/playtest.md.
+#include <charconv>
+
+#include "content/scenes/scenes.h"
+#include "platform/core/log.h"
+#include "playtest/commands.h"
+
+namespace motti::playtest {
+namespace {
+
+constexpr std::string_view kUsage = "usage: playtest [--seed N] [--store FILE] [--size WxH] SCRIPT";
+
+std::uint64_t ToSeed(std::string_view word) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(word.begin(), word.end(), seed);
+  if (error != std::errc() || end != word.end()) Fail("expected a whole number as the seed, found \"{}\"", word);
+  return seed;
+}
+
+void Run(std::span<char*> arguments) {
+  WorldOptions options{.Scenes = GameScenes()};
+  Vec2 size{1280, 720};
+  std::string script;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const bool has_value = i + 1 < arguments.size();
+    if (argument == "--seed" && has_value) {
+      options.Seed = ToSeed(arguments[++i]);
+    } else if (argument == "--store" && has_value) {
+      options.StoreFile = arguments[++i];
+    } else if (argument == "--size" && has_value) {
+      size = ToScreenSize(arguments[++i]);
+    } else if (script.empty() && !argument.starts_with("--")) {
+      script = argument;
+    } else {
+      Fail(kUsage);
+    }
+  }
+  if (script.empty()) Fail(kUsage);
+
+  Session session(std::move(options), size);
+  RunScript(session, script);
+  if (const int faults = World::Current().FaultCount(); faults > 0) Fail("expected no faults, found {}", faults);
+}
+
+}  // namespace
+}  // namespace motti::playtest
+
+int main(int count, char** arguments) {
+  try {
+    motti::playtest::Run({arguments + 1, arguments + count});
+    return 0;
+  } catch (const std::exception& error) {
+    motti::Log(error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,149 @@
+// The commands that set a stage, and look at it.
+#include <algorithm>
+
+#include "platform/core/template.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "playtest/commands.h"
+#include "playtest/staging.h"
+
+namespace motti::playtest {
+namespace {
+
+constexpr std::string_view kOnlooker = "Onlooker";
+
+// Keeps a camera on its subject.
+class Onlooker final : public Component {
+ public:
+  void Aim() {
+    if (!Subject) return;
+    const Vec3 centre = Subject->Position() + kUp * std::min(1.2f, Distance * 0.2f);
+    Self().SetPosition(AboveGround(centre - Rotate(FromAngles(Pitch, Heading, 0), kForward) * Distance, 0.3f));
+    Self().Face(centre);
+  }
+
+  Ref<Object> Subject;
+  float Distance = 0;
+  float Heading = 0;
+  float Pitch = 0;
+
+ private:
+  void Frame() override { Aim(); }
+};
+
+// The player, or else the camera.
+Ref<Object> Viewer() {
+  if (const Ref<Object> player = Player()) return player;
+  return Camera::Front() ? &Camera::Front()->Self() : nullptr;
+}
+
+Object& RequirePlayer() {
+  if (!Player()) Fail("expected a player, found none in this scene");
+  return *Player();
+}
+
+void SetShown(Line& line, bool shown) {
+  const std::string name = line.Word("an object");
+  const Ref<Object> object = FindObject(name);
+  if (!object) Fail("expected an object \"{}\", found none", name);
+  object->SetShown(shown);
+}
+
+}  // namespace
+
+std::vector<Object*> ObjectsCalled(std::string_view name) {
+  std::vector<Object*> found;
+  World::Current().ForEachObject([&](Object& object) {
+    if (object.IsActive() && (object.Name() == name || object.GetTag().Name == name)) found.push_back(&object);
+  });
+  const Vec3 here = Viewer() ? Viewer()->Position() : kZero;
+  std::ranges::stable_sort(found, {}, [&](const Object* object) { return DistanceSquared(object->Position(), here); });
+  return found;
+}
+
+Object& Nearest(std::string_view name) {
+  const std::vector<Object*> found = ObjectsCalled(name);
+  if (found.empty()) Fail("expected an object with the name or tag \"{}\", found none", name);
+  return *found.front();
+}
+
+void Battle(Session& session, Line& line) {
+  const std::string scene = line.Word("a scene");
+  std::map<std::string, int> settings;
+  while (line.HasMore()) {
+    const std::string setting = line.Word("");
+    const std::size_t sign = setting.find('=');
+    if (sign == setting.npos) Fail("expected KEY=N, found \"{}\"", setting);
+    settings[setting.substr(0, sign)] = RoundToInt(static_cast<float>(ToNumber(setting.substr(sign + 1))));
+  }
+  EnterBattle(session, scene, settings);
+}
+
+void SpawnAhead(Session& session, Line& line) {
+  const std::string name = line.Word("a template");
+  const Template* made = Template::Find(name);
+  if (!made) Fail("there is no template \"{}\"", name);
+  const float ahead = line.Number("metres");
+  const float aside = line.NumberOr(0);
+  const float turn = line.NumberOr(0);
+  const Ref<Object> viewer = Viewer();
+  const float heading = viewer ? viewer->Heading() : 0;
+  const Vec3 spot = (viewer ? viewer->Position() : kZero) + Rotate(FromHeading(heading), {aside, 0, ahead});
+  Spawn(made, OnGround(spot), FromHeading(heading + turn));
+  session.Advance();
+}
+
+void GoTo(Session& session, Line& line) {
+  const Vec3 from = RequirePlayer().Position();
+  const Vec3 target = Nearest(line.Word("an object")).Position();
+  const Vec3 away = Normalised(Level(from - target));
+  PlacePlayer(OnGround(target + (away == kZero ? -kForward : away) * line.NumberOr(2)));
+  TurnPlayerTo(target);
+  // Long enough for triggers to report him.
+  session.Advance(3);
+}
+
+void Face(Session& session, Line& line) {
+  RequirePlayer();
+  TurnPlayerTo(Nearest(line.Word("an object")).Position());
+  session.Advance();
+}
+
+void Look(Session&, Line& line) {
+  if (const Ref<Object> earlier = FindObject(kOnlooker)) {
+    earlier->SetName("");
+    earlier->Hide();
+    earlier->Destroy();
+  }
+  if (line.Takes("off")) return;
+
+  Object& subject = Nearest(line.Word("an object"));
+  const Ref<Camera> own = Camera::Front();
+  Object& eye = NewObject(kOnlooker);
+  Onlooker& onlooker = eye.Add<Onlooker>();
+  onlooker.Subject = subject;
+  onlooker.Distance = line.NumberOr(10);
+  onlooker.Heading = subject.Heading() + 180 + line.NumberOr(35);
+  onlooker.Pitch = line.NumberOr(15);
+  onlooker.Aim();
+
+  Camera& camera = eye.Add<Camera>();
+  camera.Order = 1000;
+  camera.FieldOfView = 45;
+  camera.FarClip = std::max(own ? own->FarClip : camera.FarClip, onlooker.Distance * 3);
+  if (own) camera.Layers = own->Layers.Without(own->CloseLayers);
+}
+
+void Where(Session&, Line& line) {
+  for (const Object* object : ObjectsCalled(line.Word("a name or a tag"))) {
+    const Vec3 at = object->Position();
+    fmt::print("\"{}\" at {:.1f} {:.1f} {:.1f} heading {:.0f}, {:.1f} m away\n", object->Name(), at.x, at.y, at.z,
+               object->Heading(), Viewer() ? Distance(at, Viewer()->Position()) : 0);
+  }
+}
+
+void ShowObject(Session&, Line& line) { SetShown(line, true); }
+
+void HideObject(Session&, Line& line) { SetShown(line, false); }
+
+}  // namespace motti::playtest

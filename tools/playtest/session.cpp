@@ -1,0 +1,94 @@
+#include "playtest/session.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/input/display.h"
+#include "platform/physics/physics.h"
+#include "playtest/staging.h"
+
+namespace motti::playtest {
+namespace {
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto nth = values.begin() + static_cast<int>(share * (values.size() - 1) + 0.5);
+  std::ranges::nth_element(values, nth);
+  return *nth;
+}
+
+double ResidentMegabytes() {
+  double pages = 0;
+  double resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+}  // namespace
+
+Session::Session(WorldOptions options, Vec2 screen_size) : MonkeyChance(~options.Seed), world_(std::move(options)) {
+  Use<Display>().Size = screen_size;
+  world_.LoadScene(0);
+  Advance();
+}
+
+void Session::Advance(int frames) {
+  for (; frames > 0; --frames) {
+    const bool loads = world_.IsLoadPending();
+    const Clock::time_point start = Clock::now();
+    world_.Advance();
+    if (!loads) frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    WatchRules();
+  }
+}
+
+void Session::FinishLoading() {
+  if (world_.IsLoadPending()) Advance();
+}
+
+void Session::Shoot(const std::string& file, bool with_interface) {
+  if (!renderer_) renderer_.emplace(Renderer::Target::kOffScreen);
+  if (!painter_) painter_.emplace();
+  const Vec2 size = Use<Display>().Size;
+  // The first drawing builds meshes and shaders, so only the second is measured.
+  for (int pass = 0; pass < 2; ++pass) {
+    last_shot_ = renderer_->Draw(RoundToInt(size.x), RoundToInt(size.y), [&] {
+      if (with_interface) painter_->Draw();
+    });
+  }
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  renderer_->Read().WritePng(file);
+}
+
+Fields Session::Measure() const {
+  Fields fields{{"game_seconds", world_.Time()},
+                {"wall_seconds", std::chrono::duration<double>(Clock::now() - began_).count()},
+                {"load_seconds", world_.LastLoadSeconds()},
+                {"faults", world_.FaultCount()},
+                {"objects", world_.ObjectCount()}};
+  std::ranges::move(RuleFields(), std::back_inserter(fields));
+  fields.insert(fields.end(), {{"frame_ms_p50", Percentile(frame_ms_, 0.5)},
+                               {"frame_ms_p99", Percentile(frame_ms_, 0.99)},
+                               {"draw_ms", last_shot_.Milliseconds},
+                               {"triangles", last_shot_.Triangles},
+                               {"draw_calls", last_shot_.DrawCalls},
+                               {"rss_mb", ResidentMegabytes()},
+                               {"quitting", world_.IsQuitting()}});
+  return fields;
+}
+
+std::string Session::Report() {
+  std::string json = fmt::format(R"({{"scene": "{}")", world_.SceneName());
+  for (const auto& [name, value] : Measure()) {
+    json += fmt::format(R"(, "{}": {})", name,
+                        std::isfinite(value) ? fmt::format("{}", std::round(value * 1000) / 1000) : "null");
+  }
+  frame_ms_.clear();
+  return json + fmt::format(R"(, "state_hash": "{:016x}"}})", StateHash());
+}
+
+}  // namespace motti::playtest

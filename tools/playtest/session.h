@@ -1,0 +1,47 @@
+// One run of the real game without a window: its world, its clock, its camera and its measurements.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/painter.h"
+
+namespace motti::playtest {
+
+using Fields = std::vector<std::pair<std::string, double>>;
+
+class Session {
+ public:
+  // It stands at the first frame of the first scene.
+  Session(WorldOptions options, Vec2 screen_size);
+
+  void Advance(int frames = 1);
+  // Goes on into a scene that has been asked for.
+  void FinishLoading();
+  void Shoot(const std::string& file, bool with_interface);
+
+  // Every number of the report.
+  Fields Measure() const;
+  // The report as JSON. The frame times start afresh.
+  std::string Report();
+
+  Generator MonkeyChance;  // not the world's, which a script must not disturb
+  std::map<std::string, Vec2> Pressing;  // where each finger is, by the name that it was put down with
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point began_ = Clock::now();
+  std::optional<Renderer> renderer_;
+  std::optional<ui::Painter> painter_;
+  World world_;
+  std::vector<double> frame_ms_;
+  DrawCost last_shot_;
+};
+
+}  // namespace motti::playtest
