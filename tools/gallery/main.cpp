@@ -1,10 +1,10 @@
 // gallery DIR [FILTER]: draws contact sheets of every template, every model and the figures in their poses.
-#include <fmt/core.h>
 
 #include <filesystem>
 #include <optional>
 #include <regex>
 
+#include "platform/core/log.h"
 #include "platform/core/template.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"

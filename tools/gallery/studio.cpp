@@ -1,10 +1,9 @@
 #include "studio.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "content/models/palette.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/kit.h"

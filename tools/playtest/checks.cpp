@@ -1,8 +1,8 @@
 // The commands that make a script a test.
-#include <fmt/format.h>
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/widgets.h"
@@ -22,8 +22,14 @@ struct Check {
 };
 
 const std::map<std::string, std::function<bool(double, double)>> kComparisons{
-    {"<", std::less()},     {"<=", std::less_equal()},    {"==", std::equal_to()},    {"=", std::equal_to()},
+    {"<", std::less()},    {"<=", std::less_equal()},    {"==", std::equal_to()},    {"=", std::equal_to()},
     {">", std::greater()}, {">=", std::greater_equal()}, {"!=", std::not_equal_to()}};
+
+std::string Joined(const std::vector<std::string>& items, const std::string& between) {
+  std::string joined;
+  for (const std::string& item : items) joined += joined.empty() ? item : between + item;
+  return joined;
+}
 
 Verdict JudgeText(const std::string& wanted) {
   std::vector<std::string> shown;
@@ -35,7 +41,7 @@ Verdict JudgeText(const std::string& wanted) {
     if (words.find(wanted) != words.npos) return {true, '"' + words + '"'};
     shown.push_back('"' + words + '"');
   }
-  return {false, shown.empty() ? "no text" : fmt::format("{}", fmt::join(shown, ", "))};
+  return {false, shown.empty() ? "no text" : Joined(shown, ", ")};
 }
 
 bool IsShown(const std::string& name) {
@@ -123,10 +129,10 @@ void Until(Session& session, Line& line) {
 void CheckLayout(Session&, Line&) {
   Vec2& size = Use<Display>().Size;
   const Vec2 own = size;
-  for (const Vec2 shape : {own, Vec2(960, 720), Vec2(1080, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+  for (const Vec2& shape : {own, Vec2(960, 720), Vec2(1080, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
     size = shape;
     const std::vector<std::string> flaws = ui::FindLayoutFlaws();
-    if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", size.x, size.y, fmt::join(flaws, "; "));
+    if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", size.x, size.y, Joined(flaws, "; "));
   }
   size = own;
 }

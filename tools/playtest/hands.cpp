@@ -167,8 +167,11 @@ void ListWidgets(Session&, Line&) {
     const Object& object = *widget.Owner;
     const bool is_caption = widget.Parent >= 0 && ui::IsControl(*layout[widget.Parent].Owner);
     const Ref<Text> text = CaptionOf(object);
-    const char* kind = object.Get<Button>() ? "button" : object.Get<Stick>() ? "stick" : object.Get<Slider>() ? "slider"
-                       : text && !is_caption ? "text" : nullptr;
+    const char* kind = object.Get<Button>()   ? "button"
+                       : object.Get<Stick>()  ? "stick"
+                       : object.Get<Slider>() ? "slider"
+                       : text && !is_caption  ? "text"
+                                              : nullptr;
     if (!kind) continue;
     std::string caption = text ? text->GetText() : "";
     std::ranges::replace(caption, '\n', ' ');

@@ -1,13 +1,12 @@
 // One line of a script, read word by word. Whatever is wrong with it is thrown as a Failure.
 #pragma once
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/maths.h"
 
 namespace motti::playtest {

@@ -1,12 +1,12 @@
 #include "playtest/session.h"
 
-#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/physics/physics.h"
 #include "playtest/staging.h"

@@ -30,7 +30,7 @@ class Session {
   // The report as JSON. The frame times start afresh.
   std::string Report();
 
-  Generator MonkeyChance;  // not the world's, which a script must not disturb
+  Generator MonkeyChance;                // not the world's, which a script must not disturb
   std::map<std::string, Vec2> Pressing;  // where each finger is, by the name that it was put down with
 
  private:

@@ -76,7 +76,7 @@ class Builder {
   void AddQuad(Batch::Pass pass, const Rect& area, const Rect& local, Vertex vertex) {
     if (vertex.Fill.A <= 0 && vertex.Edge.A <= 0) return;
     Begin(pass);
-    for (const Vec2 corner : {kTopLeft, kTopRight, kBottomRight, kTopLeft, kBottomRight, kBottomLeft}) {
+    for (const Vec2& corner : {kTopLeft, kTopRight, kBottomRight, kTopLeft, kBottomRight, kBottomLeft}) {
       vertex.Position = {area.Min + area.Size() * corner, 0};
       vertex.Local = local.Min + local.Size() * corner;
       AddVertex(vertex);
@@ -151,7 +151,7 @@ class Builder {
     for (const Triangle& face : mesh.Triangles) {
       if (face.Normal().z > 0) continue;
       const float lit = face.Finish == Finish::kGlowing ? 1 : 0.7f + 0.65f * std::max(0.0f, Dot(face.Normal(), light));
-      for (const Vec3 corner : {face.A, face.B, face.C}) {
+      for (const Vec3& corner : {face.A, face.B, face.C}) {
         const Vec3 offset = corner - bounds.Centre();
         AddVertex({.Position = {area.Centre() + Vec2(offset.x, -offset.y) * scale, offset.z / (bounds.Size().z + 1)},
                    .Half = {2, 2},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace motti {
+
+// Every scene, in the order of its index. A run begins with the first.
+std::vector<Scene> GameScenes();
+
+}  // namespace motti
