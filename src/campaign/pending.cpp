@@ -70,14 +70,6 @@ void RadioUI::UpdateDisplay() {}
 
 void SectorManager::NewSector() {}
 
-void StrategyManager::ArmyAttackPlan() {}
-void StrategyManager::PlayerArmyAttackPlan(Ref<Object>) {}
-void StrategyManager::SelectStronghold() {}
-void StrategyManager::SetNewObjective() {}
-void StrategyManager::AttackSuccessful() {}
-void StrategyManager::ArmyCounterAttackPlan() {}
-void StrategyManager::ArmyCounterAttack() {}
-void StrategyManager::StopAttackAndRetreat() {}
 void StrategyManager::NavalMapArmyAttackPlan() {}
 void StrategyManager::NavalMapNavalAttackPlan() {}
 void StrategyManager::TransferOrder() {}
@@ -86,21 +78,8 @@ void StrategyManager::TransferNewSectorOrder() {}
 void StrategyManager::TransferSector(int) {}
 void StrategyManager::TransformPlayerToSector(int) {}
 
-void ConfederacyStrategyManager::SuomussalmiArmyAttackChanceFactorChange() {}
-
 void UnionStrategyManager::GrandGulfArmyAttackPlan() {}
 void UnionStrategyManager::SetGrandGulfObjective() {}
-
-void StrongholdManager::UpdateStrongholdCountUI() {}
-
-void StrongpointControl::UpdateStrongpoint() {}
-void StrongpointControl::TakeControl(Side) {}
-void StrongpointControl::NeutralControl() {}
-void StrongpointControl::SpawnSoldier(Side, int) {}
-void StrongpointControl::SpawnReinforcementsAtCamp(Side) {}
-void StrongpointControl::RequestReinforcementToStronghold() {}
-void StrongpointControl::ManDefenses() {}
-void StrongpointControl::FortStandGround() {}
 
 void TransferMenuUI::UpdateStartSectorDisplay() {}
 void TransferMenuUI::StartSectorUpClick() {}

@@ -7,6 +7,8 @@
 
 namespace motti {
 
+class OrdersManager;
+
 class StrategyManager : public Component {
  public:
   static Ref<StrategyManager> Of(Side side);
@@ -45,14 +47,28 @@ class StrategyManager : public Component {
 
  protected:
   StrategyManager(Side side, float attack_chance) : Faction(side), ArmyAttackChanceFactor(attack_chance) {}
+
+  bool LeadsPlayer() const;
+
+ private:
+  void Started() override;
+  void SuitChanceToSector();
+  Loop MainTimer();
+  void ScheduleAttack(float delay);
+  // Unless the player has an order already.
+  void GiveAttackOrder(void (OrdersManager::*issue)(Ref<Object>), Ref<Object> target);
+  void BeginAttack(Ref<Object> target);
+  void EndAttack();
+  Loop AttackTimer();
+  Loop RetreatTimer();
+
+  Ref<Object> last_planned_;  // outlasts ObjectivePlanned, so that the order for a dropped plan can be closed
 };
 
 class ConfederacyStrategyManager final : public StrategyManager {
  public:
   static inline Ref<ConfederacyStrategyManager> Instance;
   ConfederacyStrategyManager() : StrategyManager(Side::kFinnish, 0.03f) { Instance = this; }
-
-  void SuomussalmiArmyAttackChanceFactorChange();
 };
 
 class UnionStrategyManager final : public StrategyManager {

@@ -28,6 +28,9 @@ class StrongholdManager final : public Singleton<StrongholdManager> {
   SectorLists FinStartStrongholdsSector = SectorLists::Filled(sectors::kCount);  // on the fixed maps only
   SectorLists SovietStartStrongholdsSector = SectorLists::Filled(sectors::kCount);
   Ref<Object> ActiveStronghold;  // never a camp, and kept after he has left
+
+ private:
+  void Started() override;
 };
 
 }  // namespace motti

@@ -9,6 +9,8 @@
 
 namespace motti {
 
+class SoldierMotor;
+
 class StrongpointControl final : public Component {
  public:
   // Counts the men inside, and changes hands if the count says so. Ties go to the Finnish side.
@@ -26,9 +28,6 @@ class StrongpointControl final : public Component {
   void FortStandGround();
 
   List<Ref<Object>>& SoldiersNear(Side side) { return BySide(side, ConfederateSoldiersNear, UnionSoldiersNear); }
-  List<Ref<Object>>& SoldiersMissing(Side side) {
-    return BySide(side, ConfederateSoldiersMissing, UnionSoldiersMissing);
-  }
   Ref<Object>& Flag(Side side) { return BySide(side, ConfederateFlag, UnionFlag); }
   Ref<Object>& MapIconFlag(Side side) { return BySide(side, ConfederateMapIconFlag, UnionMapIconFlag); }
 
@@ -44,8 +43,6 @@ class StrongpointControl final : public Component {
 
   List<Ref<Object>> UnionSoldiersNear;  // the player too, while he is inside
   List<Ref<Object>> ConfederateSoldiersNear;
-  List<Ref<Object>> UnionSoldiersMissing;  // found dead or gone by a count
-  List<Ref<Object>> ConfederateSoldiersMissing;
   bool PlayerNear = false;
   float ConfederateControlFactor = 0;  // Finns to each Soviet at the last count; 0.5 when nobody is inside
   Side Faction = Side::kNone;
@@ -72,6 +69,31 @@ class StrongpointControl final : public Component {
   Ref<Object> Soldier;  // the one spawned last
   int SpawnAmount = 12;
   List<Ref<Object>> DefensePositions;
+
+ private:
+  void SwitchedOn() override;
+  void Started() override;
+
+  // Changing hands.
+  void ShowFlagOf(Side holder);
+  void HandOverBunkers();
+  bool IsObjectiveOf(Side side) const;
+  void RewardPlayer();
+  void SettleAttack();
+
+  // The garrison. Whatever is not Finnish raises Soviets.
+  Side Holder() const { return SideOf(Faction != Side::kFinnish); }
+  void StartGarrison();
+  void RandomTimerStart();
+  Loop MainTimer();
+  void Reinforce();
+  int TallySector() const;
+  int UnreplacedDead(Side side) const;
+  bool IsBatchDue() const;
+  void SpawnBatch(Side side, int men);
+  const Template* RollTemplate(Side side) const;
+  void SpawnInBunker(Side side, Object& bunker);
+  List<Ref<SoldierMotor>> PlayersMen();
 };
 
 }  // namespace motti

@@ -11,6 +11,13 @@ class StrongpointControl;
 class StrongpointDetect final : public Component {
  public:
   Ref<StrongpointControl> FromStrongpointControl;
+
+ private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+  void PlayerEntered(Object& player);
+  void PlayerLeft(Object& player);
+  Object& Panel() const;
 };
 
 }  // namespace motti

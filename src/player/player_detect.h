@@ -6,6 +6,10 @@
 
 namespace motti {
 
-class PlayerDetect final : public Component {};
+class PlayerDetect final : public Component {
+ private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+};
 
 }  // namespace motti

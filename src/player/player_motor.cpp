@@ -66,6 +66,11 @@ void PlayerMotor::StandUp() {
   Seated = LyingDown = false;
 }
 
+void PlayerMotor::SetHeight(float height) {
+  Head->SetLocalPosition({0, height - kStandingHeight, 0});
+  PlayerCollider->SetShape(Shape::Capsule(PlayerCollider->GetShape().Radius, height, kUp * (height / 2)));
+}
+
 void PlayerMotor::RightJoystickClick() {
   if (ToolInHand() == Tool::kAutomatic) {
     SuomiKP31UI::Instance->FireBurst();
@@ -256,9 +261,7 @@ void PlayerMotor::PitchHead(float degrees) {
 }
 
 void PlayerMotor::SetLowStance(bool low) {
-  const float height = low ? 1 : kStandingHeight;
-  Head->SetLocalPosition({0, height - kStandingHeight, 0});
-  PlayerCollider->SetShape(Shape::Capsule(PlayerCollider->GetShape().Radius, height, kUp * (height / 2)));
+  SetHeight(low ? 1 : kStandingHeight);
   PlayerRigidbody->SetKinematic(low);
 }
 

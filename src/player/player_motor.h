@@ -17,6 +17,8 @@ class PlayerMotor final : public Singleton<PlayerMotor> {
   void SitDown();
   void LieDown();
   void StandUp();
+  // Of his capsule; his head sinks with it.
+  void SetHeight(float height);
   // Fires what he holds or drives.
   void RightJoystickClick();
   // Marks what he looks at for his artillery.

@@ -12,6 +12,9 @@ class CameraMainControl final : public Singleton<CameraMainControl> {
   float BinocularsFarClipPlane = 1000;  // also through scopes and gun sights
   List<float> FarClipPlaneQL;           // indexed by the quality level
   List<float> BinocularsFarClipPlaneQL;
+
+ private:
+  void Created() override;
 };
 
 }  // namespace motti

@@ -10,6 +10,9 @@ class CameraManager final : public Singleton<CameraManager> {
   Ref<Camera> CameraActive;
   Ref<Camera> CameraMain;
   Ref<Camera> CameraMap;
+
+ private:
+  void Started() override { CameraActive = CameraMain; }
 };
 
 }  // namespace motti

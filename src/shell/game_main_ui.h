@@ -294,6 +294,12 @@ class GameMainUI final : public Singleton<GameMainUI> {
   Ref<Text> ProjectileFuseTime;
   Ref<Text> StatsText;
   Ref<Text> StatsSkills;
+
+ private:
+  void Started() override;
+  void Frame() override;
+  void RedDmgStop();
+  void DelayFieldOfViewToNormal();
 };
 
 }  // namespace motti

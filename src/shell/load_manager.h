@@ -22,6 +22,9 @@ class LoadManager final : public Singleton<LoadManager> {
   bool LoadingGame = false;
   List<Ref<Object>> FinnishStrongholdsChangingFaction;
   List<Ref<Object>> SovietStrongholdsChangingFaction;
+
+ private:
+  void Created() override { Self().Persist(); }
 };
 
 }  // namespace motti

@@ -19,8 +19,6 @@ namespace motti {
 
 void FadeBlack::Reset() {}
 
-void GameMainUI::HealthUpdate() {}
-void GameMainUI::DelayRedDmgStop() {}
 void GameMainUI::StatsButtonClick() {}
 void GameMainUI::StatsBackButton() {}
 void GameMainUI::MenuButtonClick() {}
@@ -32,8 +30,6 @@ void GameMainUI::MapButtonClick() {}
 void GameMainUI::MapZoomIn() {}
 void GameMainUI::MapZoomOut() {}
 void GameMainUI::RespawnPlayer() {}
-void GameMainUI::ResetTools() {}
-void GameMainUI::GunButtonClick() {}
 void GameMainUI::RepeaterButtonClick() {}
 void GameMainUI::Repeater2ButtonClick() {}
 void GameMainUI::SniperButtonClick() {}
@@ -46,10 +42,6 @@ void GameMainUI::PanzerschreckRPzB54ButtonClick() {}
 void GameMainUI::LampButtonClick() {}
 void GameMainUI::WeldingToolButtonClick() {}
 void GameMainUI::ChangeWeaponButtonClick() {}
-void GameMainUI::CrouchButtonClick() {}
-void GameMainUI::FireMusketButtonDownClick() {}
-void GameMainUI::FireMusketButtonUpClick() {}
-void GameMainUI::AimRifleButtonClick() {}
 void GameMainUI::MusketReloadButtonClick() {}
 void GameMainUI::MusketMeleeAttackButtonClick() {}
 void GameMainUI::MusketBayonetAttackButtonClick() {}

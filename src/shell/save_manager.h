@@ -14,6 +14,9 @@ class SaveManager final : public Singleton<SaveManager> {
   void ClearSavedBases();
   // Appends what was built in this battle to the stored log.
   void SaveConstructedStructures();
+
+ private:
+  void Created() override { Self().Persist(); }
 };
 
 }  // namespace motti
