@@ -47,6 +47,9 @@ class MissionManager final : public Singleton<MissionManager> {
   Ref<Text> MissionRegionMonthYear;
   Ref<Text> MissionText;
   List<Mission> Missions;
+
+ private:
+  void Created() override;
 };
 
 }  // namespace motti

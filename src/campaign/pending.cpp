@@ -26,7 +26,6 @@ namespace motti {
 
 void MapManager::UpdateMapText() {}
 
-void MissionManager::NewMission(int) {}
 void MissionManager::DisplayNewMission(int) {}
 void MissionManager::DisableMissionManagerUI() {}
 

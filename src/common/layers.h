@@ -18,6 +18,7 @@ inline constexpr Layer kMapIcons{15};  // drawn by the map camera alone, and met
 inline constexpr Layer kHeld{16};      // what the player has in his hands
 inline constexpr Layer kFinnishBullets{17};
 inline constexpr Layer kSovietBullets{18};
+inline constexpr Layer kCommand{19};  // the player's command sphere
 inline constexpr Layer kSovietBunkerEntry{23};
 inline constexpr Layer kShips{25};
 inline constexpr Layer kShipDetectors{26};  // triggers that look for ships only

@@ -18,7 +18,8 @@ void ApplyLayerTable() {
   MeetsOnly(kDetectors, {kDefault, kFinnishSoldiers, kSovietSoldiers, kPlayer, kShips});
   MeetsOnly(kShipDetectors, {kShips});
   MeetsOnly(kShoreSensors, {kGround});
-  MeetsOnly(kFormations, {kGround});
+  MeetsOnly(kCommand, {kDefault, kFinnishSoldiers, kSovietSoldiers});
+  MeetsOnly(kFormations, {kGround, kCommand});
   MeetsOnly(kMapIcons, {});
   HideFromRays({kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
 

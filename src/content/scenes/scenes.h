@@ -9,4 +9,8 @@ namespace motti {
 // Every scene, in the order of its index. A run begins with the first.
 std::vector<Scene> GameScenes();
 
+void BuildSplash();
+void BuildStartMenu();
+void BuildSandboxMain();
+
 }  // namespace motti
