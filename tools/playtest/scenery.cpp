@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/template.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "playtest/commands.h"
@@ -9,6 +10,14 @@
 
 namespace motti::playtest {
 namespace {
+
+constexpr float kEyeHeight = 1.65f;
+
+// Where one would aim at it.
+Vec3 MiddleOf(const Object& object) {
+  const Ref<Collider> collider = object.Get<Collider>();
+  return collider ? object.ToWorld(collider->GetShape().Centre) : object.Position();
+}
 
 constexpr std::string_view kOnlooker = "Onlooker";
 
@@ -98,14 +107,14 @@ void GoTo(Session& session, Line& line) {
   const Vec3 target = Nearest(line.Word("an object")).Position();
   const Vec3 away = Normalised(Level(from - target));
   PlacePlayer(OnGround(target + (away == kZero ? -kForward : away) * line.NumberOr(2)));
-  TurnPlayerTo(target);
+  TurnPlayerTo(AtHeight(target, Player()->Position().y + kEyeHeight));
   // Long enough for triggers to report him.
   session.Advance(3);
 }
 
 void Face(Session& session, Line& line) {
   RequirePlayer();
-  TurnPlayerTo(Nearest(line.Word("an object")).Position());
+  TurnPlayerTo(MiddleOf(Nearest(line.Word("an object"))));
   session.Advance();
 }
 

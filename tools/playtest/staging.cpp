@@ -1,23 +1,146 @@
 #include "playtest/staging.h"
 
+#include "campaign/stronghold_manager.h"
+#include "common/tags.h"
+#include "infantry/soldier_motor.h"
+#include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+#include "platform/render/quality.h"
+#include "player/player_motor.h"
+#include "player/player_stats.h"
 #include "playtest/line.h"
+#include "shell/game_manager.h"
+#include "shell/load_manager.h"
+#include "shell/war_manager.h"
 
 namespace motti::playtest {
+namespace {
+
+// Counts the changes of hands of the present scene.
+class CaptureWatch final : public Service {
+ public:
+  void Look() {
+    if (!StrongholdManager::Instance) return;
+    for (const Side side : kBothSides) {
+      for (int sector = 1; sector <= sectors::kCount; ++sector) {
+        for (const Ref<Object> stronghold : StrongholdManager::Instance->Strongholds(side, sector)) {
+          Side& holder = holders_.try_emplace(stronghold.Find(), side).first->second;
+          if (std::exchange(holder, side) != side) ++Captures;
+        }
+      }
+    }
+  }
+
+  int Captures = 0;
+
+ private:
+  void SceneEnded() override { *this = {}; }
+
+  std::map<const Object*, Side> holders_;
+};
+
+// Men, animals, guns and vehicles are what is heavy and not a round.
+bool IsLost(Ref<Body> body) {
+  constexpr float kLightestMan = 40;
+  constexpr float kDeepestSinking = 3;
+  if (!body->IsRunning() || body->Mass() < kLightestMan || body->Settings().Swept != Sweep::kNone) return false;
+  const Vec3 position = body->Position();
+  if (!IsFinite(position + body->Velocity())) return true;
+  if (const std::optional<float> ground = GroundHeight(position)) return position.y < *ground - kDeepestSinking;
+  // An airplane may well turn beyond the edge of the map.
+  return position.y < 0 || !body->Self().Root().HasTag(tags::kAirplane);
+}
+
+void Apply(GameManager& game, const std::string& key, int value) {
+  const auto per_side = [&](int& (GameManager::*count)(Side)) {
+    for (const Side side : kBothSides) (game.*count)(side) = value;
+  };
+  const std::map<std::string_view, std::function<void()>> setters{
+      {"side", [&] { game.UnionFaction = value == 2; }},
+      {"branch", [&] { game.ArmyBranchType = static_cast<ArmyBranch>(value); }},
+      {"difficulty", [&] { game.Mode = static_cast<Difficulty>(value); }},
+      {"rank", [&] { game.RankDebug = value; }},
+      {"start", [&] { game.StartSector = value; }},
+      {"language", [&] { game.Language = static_cast<Language>(value); }},
+      {"quality", [&] { Use<Quality>().SetNumber(value); }},
+      {"mission", [&] { game.MissionCurrent = value; }},
+      {"soldiers", [&] { per_side(&GameManager::SandboxSoldiers); }},
+      {"guns", [&] { per_side(&GameManager::SandboxArtillery); }},
+      {"tanks", [&] { per_side(&GameManager::SandboxTanks); }},
+      {"vehicles", [&] { per_side(&GameManager::SandboxVehicles); }},
+      {"planes", [&] { per_side(&GameManager::SandboxAirplanes); }},
+      {"terrain", [&] { game.SandboxTerrainType = static_cast<TerrainType>(value); }},
+      {"water", [&] { game.SandboxTerrainWater = value; }},
+      {"hills", [&] { game.SandboxTerrainHills = value; }},
+      {"trees", [&] { game.SandboxTerrainTrees = value; }},
+  };
+  const auto setter = setters.find(key);
+  if (setter == setters.end()) Fail("there is no key \"{}\"", key);
+  setter->second();
+}
+
+}  // namespace
 
 void EnterBattle(Session& session, const std::string& scene, const std::map<std::string, int>& settings) {
-  if (!settings.empty()) Fail("there is no key \"{}\"", settings.begin()->first);
+  session.FinishLoading();
+  GameManager& game = *GameManager::Instance;
+  // The menu enters a fixed map as a campaign.
+  const bool campaign = settings.contains("mission") || !scene.starts_with("Sandbox");
+  game.GameMode = campaign ? GameMode::kCampaign : GameMode::kSandbox;
+  LoadManager::Instance->LoadingGame = false;
+
+  const std::map<std::string, int> defaults{{"side", 1},  {"branch", 1},   {"difficulty", 1}, {"rank", 0},
+                                            {"start", 1}, {"mission", 0},  {"soldiers", 0},   {"guns", 0},
+                                            {"tanks", 0}, {"vehicles", 0}, {"planes", 0},     {"terrain", 2},
+                                            {"water", 2}, {"hills", 2},    {"trees", 2}};
+  for (const auto& [key, value] : defaults) Apply(game, key, value);
+  for (const auto& [key, value] : settings) Apply(game, key, value);
+  for (const Side side : kBothSides) game.SandboxTroopDifference(side) = game.SandboxSoldiers(side);
   LoadScene(scene);
   session.FinishLoading();
 }
 
-Ref<Object> Player() { return FindObject("Player"); }
+Ref<Object> Player() { return PlayerMotor::Instance ? Ref(PlayerMotor::Instance->Self()) : nullptr; }
 
-void PlacePlayer(Vec3 on_ground) { Player()->SetPosition(on_ground); }
+void PlacePlayer(Vec3 on_ground) {
+  Player()->SetPosition(on_ground);
+  PlayerMotor::Instance->PlayerRigidbody->SetVelocity(kZero);
+}
 
-void TurnPlayerTo(Vec3 point) { Player()->FaceAlong(Level(point - Player()->Position())); }
+void TurnPlayerTo(Vec3 point) {
+  Player()->FaceAlong(Level(point - Player()->Position()));
+  PlayerMotor::Instance->Head->Face(point);
+}
 
-void WatchRules() {}
+void WatchRules() { Use<CaptureWatch>().Look(); }
 
-Fields RuleFields() { return {}; }
+Fields RuleFields() {
+  const Ref<WarManager> war = WarManager::Instance;
+  const Ref<PlayerStats> stats = PlayerStats::Instance;
+  const std::vector<Ref<SoldierMotor>> men = FindAll<SoldierMotor>();
+  Fields fields;
+  for (const Side side : kBothSides) {
+    const auto add = [&](std::string_view name, double value) {
+      fields.emplace_back(fmt::format("{}_{}", name, static_cast<int>(side)), value);
+    };
+    int deaths = 0;
+    int strongholds = 0;
+    for (int sector = 1; war && sector <= sectors::kCount; ++sector) {
+      deaths += WarManager::In(war->SectorDeaths(side), sector);
+      strongholds += StrongholdManager::Instance->Strongholds(side, sector).Count();
+    }
+    add("soldiers", std::ranges::count_if(men, [side](Ref<SoldierMotor> man) {
+          return man->Self().IsActive() && man->Self().HasTag(tags::Soldier(side));
+        }));
+    add("deaths", deaths);
+    add("strongholds", strongholds);
+  }
+  fields.emplace_back("captures", Use<CaptureWatch>().Captures);
+  fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
+  fields.emplace_back("player_health", stats ? stats->Health : 0);
+  fields.emplace_back("player_kills", stats ? stats->Kills : 0);
+  fields.emplace_back("player_speed", stats ? PlayerMotor::Instance->Speed : 0);
+  return fields;
+}
 
 }  // namespace motti::playtest
