@@ -91,8 +91,8 @@ void Neck(const Kit& kit, const Coat& coat) {
   if (coat.Reindeer) return;
   neck.ExtrudeX(coat.Mane, {{-0.05f, 0.2f}, {0, 0.31f}, {0.45f, 0.27f}, {length + 0.05f, 0.17f}, {length, 0.08f}},
                 -0.03f, 0.03f);
-  kit.Near().Mirrored().Open().Pipe(kBlackLeather,
-                                    {{0.085f, 0.3f, 0.76f}, {0.19f, 0.24f, 0.25f}, {0.08f, 0.45f, -0.28f}}, 0.009f, 3);
+  kit.Near().Mirrored().Open().Pipe(kBlackLeather, {{0.085f, 0.3f, 0.76f}, {0.2f, 0.16f, 0.25f}, {0.1f, 0.3f, -0.3f}},
+                                    0.009f, 3);
 }
 
 void Tail(const Kit& kit, const Coat& coat) {

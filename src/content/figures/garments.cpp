@@ -45,7 +45,7 @@ void Chest(const Kit& kit, const Cloth& cloth) {
 
 void Hips(const Kit& kit, const Cloth& cloth) {
   const float flare = cloth.CoatLength * 0.3f;
-  kit.Column(cloth.Coat.Shaded(0.95f), {{-cloth.CoatLength, {0.39f + flare * 0.6f, 0.27f + flare}, 0, 0.35f},
+  kit.Column(cloth.Coat.Shaded(0.95f), {{-cloth.CoatLength, {0.41f + flare * 0.6f, 0.29f + flare}, 0, 0.35f},
                                         {0.07f, {0.335f, 0.245f}, 0, 0.35f}});
   kit.NotFar().Open().Column(cloth.Belt, {{0.055f, {0.355f, 0.265f}, 0, 0.35f}, {0.115f, {0.35f, 0.26f}, 0, 0.35f}});
   Patch(kit.Near(), kBrass, {0, 0.085f, 0.128f}, {0.05f, 0.045f});
@@ -58,11 +58,11 @@ void UpperArm(const Kit& kit, const Cloth& cloth) {
 
 void Forearm(const Kit& kit, const Cloth& cloth) {
   kit.Lathe(cloth.Coat, {{0.05f, 0.07f - kForearm}, {0.058f, 0.02f}}, 6);
-  kit.NotFar().Box(cloth.Gloves, {0, 0.015f - kForearm, 0}, {0.07f, 0.115f, 0.085f}, {.Top = {0.85f, 0.75f}});
+  kit.Box(cloth.Gloves, {0, 0.015f - kForearm, 0}, {0.07f, 0.115f, 0.085f}, {.Top = {0.85f, 0.75f}});
 }
 
 void Thigh(const Kit& kit, const Cloth& cloth) {
-  kit.Open().Lathe(cloth.Trousers, {{0, -kThigh - 0.06f}, {0.074f, -kThigh}, {0.098f, 0}}, 6);
+  kit.Open().Lathe(cloth.Trousers, {{0, -kThigh - 0.06f}, {0.074f, -kThigh}, {0.088f, -0.12f}, {0.07f, 0.03f}}, 6);
 }
 
 void Shin(const Kit& kit, const Cloth& cloth) {
@@ -71,8 +71,8 @@ void Shin(const Kit& kit, const Cloth& cloth) {
 }
 
 void Boot(const Kit& kit, const Cloth& cloth) {
-  kit.NotFar().Box(cloth.Boots, {0, 0.05f - kAnkleHeight, 0.055f}, {0.11f, 0.1f, 0.27f},
-                   {.Top = {0.8f, 0.55f}, .Shift = {0, -0.05f}});
+  kit.Box(cloth.Boots, {0, 0.05f - kAnkleHeight, 0.055f}, {0.11f, 0.1f, 0.27f},
+          {.Top = {0.8f, 0.55f}, .Shift = {0, -0.05f}});
 }
 
 void Distant(const Kit& kit, const Cloth& cloth) {
@@ -95,9 +95,9 @@ void Head(const Kit& kit) {
                    {{{-0.02f, 0.085f, 0.098f}, {0, 0.09f, 0.128f}, {0.02f, 0.085f, 0.098f}}, {{0, 0.15f, 0.103f}}});
   Patch(near.Mirrored(), kBlack, {0.031f, 0.133f, 0.1062f}, {0.019f, 0.014f});
   Patch(near, kSkin.MixedWith(kRedOchre, 0.55f), {0, 0.062f, 0.103f}, {0.046f, 0.008f});
-  near.Face(kHair,
-            {{-0.05f, 0.09f, -0.091f}, {0.05f, 0.09f, -0.091f}, {0.05f, 0.19f, -0.091f}, {-0.05f, 0.19f, -0.091f}},
-            -kForward);
+  kit.NotFar().Open().Column(kHair, {{0.06f, {0.13f, 0.11f}, -0.035f, 0.3f},
+                                     {0.115f, {0.182f, 0.14f}, -0.027f, 0.3f},
+                                     {0.19f, {0.182f, 0.17f}, -0.012f, 0.3f}});
 }
 
 // Tilted back, so that the brim shades the eyes and covers the nape.
@@ -193,7 +193,7 @@ const std::array kGarments{
     Garments("FinnishOfficer", {kFinnishGrey.Shaded(1.1f), kFinnishGrey.Shaded(0.7f), kNeedles, kLeather, kLeather,
                                 kBlackLeather, kFinnishGrey, 0.2f, true}),
     Garments("SovietKhaki",
-             {kKhaki, kKhaki.Shaded(0.8f), kKhaki.Shaded(0.78f), kLeather, kFur, kBlackLeather, kSovietGreen, 0.4f}),
+             {kKhaki, kKhaki.Shaded(0.8f), kKhaki.Shaded(0.78f), kLeather, kFur, kBlackLeather, kSovietGreen, 0.35f}),
     Garments("SovietOfficer", {kKhaki.MixedWith(kSovietGreen, 0.4f), kFinnishBlue.MixedWith(kTar, 0.65f),
                                kSovietRed.Shaded(0.8f), kLeather, kLeather, kBlackLeather, kKhaki, 0.24f, true}),
     Garments("Labourer", {kLog.MixedWith(kOldWood, 0.5f), kTar.MixedWith(kOldWood, 0.4f), kCanvas, kRope, kSkin, kFur,

@@ -12,11 +12,11 @@ constexpr float kStridesPerSecond = 1.25f;
 constexpr float kSwaySpeedAtRest = 0.4f;  // the least that the rules set
 
 constexpr Hold kLowered{{0.05f, -0.3f, -0.1f}, {35, 0, 0}};
-constexpr Hold kAtTheHip{{0.15f, -0.135f, 0.4f}, {-2, -3.5f, 0}};
+constexpr Hold kAtTheHip{{0.18f, -0.13f, 0.42f}, {-3, -7, -4}};
 constexpr Hold kOnTheShoulder{{0.2f, -0.12f, 0.34f}, {-2, -2, 0}};
 constexpr Hold kForLoading{{0.09f, -0.13f, 0.44f}, {-14, -26, 24}};
 constexpr Hold kPistolReady{{0.17f, -0.11f, 0.42f}, {-5, -8, 0}};
-constexpr float kEyeRelief = 0.24f;
+constexpr float kEyeRelief = 0.27f;
 
 constexpr Hold kSaberReady{{0.25f, -0.2f, 0.48f}, {-52, -8, 0}};
 
@@ -95,8 +95,8 @@ void LongArmRig::Move(Animator& animator, const Held& held, const Hold& sway) {
 Hold LongArmRig::Blows() const {
   return Sample<Hold>(butt_.Share(), {{0, {}},
                                       {0.18f, {{0.06f, 0, -0.04f}, {-12, -35, 20}}},
-                                      {0.4f, {{-0.25f, 0.08f, 0.12f}, {-12, -128, 65}}},
-                                      {0.55f, {{-0.24f, 0.07f, 0.1f}, {-12, -120, 65}}},
+                                      {0.4f, {{-0.36f, 0.1f, 0.16f}, {6, -112, 0}}},
+                                      {0.55f, {{-0.34f, 0.09f, 0.14f}, {6, -105, 0}}},
                                       {1, {}}}) +
          Sample<Hold>(thrust_.Share(), {{0, {}},
                                         {0.28f, {{0.03f, -0.02f, -0.14f}, {-2, -2, -10}}},
@@ -147,7 +147,7 @@ void SaberRig::Move(Animator& animator, const Held& held, const Hold& sway) {
   static constexpr std::pair<std::string_view, Hold> kGuards[] = {
       {"AttackStrike", {{-0.2f, -0.24f, 0.52f}, {18, -48, -45}}},
       {"AttackStrikeAlt", {{0.36f, -0.22f, 0.5f}, {14, 42, 60}}},
-      {"AttackRaise", {{0.33f, 0.08f, 0.42f}, {-105, 25, -25}}},
+      {"AttackRaise", {{0.3f, -0.03f, 0.5f}, {-88, 20, -25}}},
       {"AttackRaiseAlt", {{-0.12f, -0.02f, 0.4f}, {-50, -100, 40}}},
       {"Parry", {{0.26f, -0.02f, 0.46f}, {-14, -80, 80}}},
       {"CommandCharge", {{0.2f, -0.02f, 0.62f}, {-18, -8, 0}}},

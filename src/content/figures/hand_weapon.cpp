@@ -14,7 +14,7 @@ void HandWeapon::BuildWhole(const Kit& kit) const {
 
 namespace weapons {
 
-constexpr Vec3 kStockWrist{0, -0.055f, -0.085f};
+constexpr Vec3 kStockWrist{0, -0.066f, -0.09f};
 constexpr Vec3 kPistolGrip{0, -0.09f, -0.065f};
 constexpr Vec3 kHandgunGrip{0, -0.072f, -0.048f};
 
@@ -25,7 +25,7 @@ const HandWeapon kRifle{.Name = "Held.Rifle",
                         .Grip = kStockWrist,
                         .Fore = Vec3(0, -0.04f, 0.3f),
                         .Muzzle = 0.89f,
-                        .Sight = 0.034f};
+                        .Sight = 0.042f};
 const HandWeapon kSniperRifle{.Name = "Held.SniperRifle",
                               .Look = &models::kSniperRifle,
                               .Bolt = &models::kRifleBolt,

@@ -10,7 +10,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Colour kGlove = kLeather.MixedWith(kFur, 0.55f);
+constexpr Colour kGlove = kFur.MixedWith(kBlackLeather, 0.4f);
 constexpr Vec3 kRightElbow{0.36f, -0.44f, -0.02f};
 constexpr Vec3 kLeftElbow{-0.24f, -0.46f, 0.14f};
 constexpr Vec3 kFistWrist{0.03f, -0.012f, -0.075f};

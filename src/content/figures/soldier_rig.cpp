@@ -19,7 +19,7 @@ constexpr Footing kKneeling{{0, 0.5f, -0.05f}, {{{-0.14f, 0, 0.36f}, {0.13f, 0.0
 constexpr Footing kSitting{{0, kSeatHeight + 0.08f, 0}, {{{-0.14f, 0, 0.42f}, {0.14f, 0, 0.42f}}}, 0.1f};
 constexpr Footing kAstride{{0, kSeatHeight + 0.1f, 0}, {{{-0.37f, -0.2f, 0.14f}, {0.37f, -0.2f, 0.14f}}}, 0.9f};
 constexpr Footing kOnSkis{{0, kHipHeight - 0.06f, 0}, {{{-0.12f, 0.025f, 0}, {0.12f, 0.025f, 0}}}, 0};
-constexpr Footing kSprawled{{0, kHipHeight - 0.03f, 0}, {{{-0.2f, 0, 0}, {0.24f, 0.16f, -0.05f}}}, 3};
+constexpr Footing kSprawled{{0, kHipHeight, 0}, {{{-0.2f, 0, 0}, {0.2f, 0.08f, 0}}}, 3};
 
 constexpr Carriage kEmptyHanded{.LeftFree = 1, .RightFree = 1};
 constexpr Carriage kPortArms{{0.12f, 0.19f, 0.23f}, {-33, -58, 0}, {2, 10, 0}};
@@ -210,14 +210,14 @@ Footing SoldierRig::Striding() const {
   Footing footing = footing_;
   const float moving = Clamp01(speed_ / 0.8f);
   const float running = Clamp01(speed_ / kRunningSpeed);
-  const float reach = moving * Lerp(0.22f, 0.46f, running);
+  const float reach = moving * Lerp(0.24f, 0.5f, running);
   const float lift = outfit_.Skis ? 0 : moving * Lerp(0.06f, 0.3f, running);
   for (int side : {0, 1}) {
     const float phase = stride_ + 0.5f * side;
     footing.Feet[side] += Vec3(0, lift * std::max(0.0f, Wave(phase + 0.32f)), reach * (Wave(phase) - 0.2f * running));
   }
   footing.Hips.y +=
-      moving * (0.02f * Wave(2 * stride_ + 0.25f) - 0.02f - 0.05f * running) + 0.004f * Wave(clock_ * 0.3f);
+      moving * (0.02f * Wave(2 * stride_ + 0.25f) - 0.01f - 0.035f * running) + 0.004f * Wave(clock_ * 0.3f);
   return footing;
 }
 

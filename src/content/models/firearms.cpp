@@ -30,9 +30,10 @@ void Trigger(const Kit& kit, float y) {
 // A notch and a post whose tops lie `height` above the bore.
 void Sights(const Kit& kit, float rear, float front, float height) {
   const Kit near = kit.Near();
-  near.Box(kGunMetal, {0, (height - 0.006f) / 2, rear + 0.02f}, {0.02f, height - 0.006f, 0.05f});
-  near.Mirrored().Box(kGunMetal, {0.007f, height - 0.003f, rear}, {0.007f, 0.007f, 0.004f});
-  near.Box(kGunMetal, {0, height / 2, front}, {0.012f, height, 0.014f}, {.Top = {0.25f, 0.5f}});
+  near.Box(kGunMetal, {0, (height - 0.011f) / 2, rear + 0.02f}, {0.02f, height - 0.011f, 0.05f});
+  near.Mirrored().Box(kGunMetal, {0.0085f, height - 0.007f, rear}, {0.008f, 0.011f, 0.004f},
+                      {.Top = {0.5f, 1}, .Shift = {0.002f, 0}});
+  near.Box(kBlack, {0, height / 2, front}, {0.012f, height, 0.014f}, {.Top = {0.35f, 0.5f}});
 }
 
 // The wooden butt and wrist, running on into a fore-end that ends at `front`.
@@ -89,7 +90,7 @@ void Rifle(const Kit& kit) {
   near.Open().Pipe(kLeather, {{0, -0.13f, -0.24f}, {0, -0.17f, -0.05f}, {0, -0.15f, 0.25f}, {0, -0.04f, 0.56f}}, 0.007f,
                    3);
   Trigger(kit, -0.05f);
-  Sights(kit, 0.22f, 0.87f, 0.034f);
+  Sights(kit, 0.22f, 0.87f, 0.042f);
 }
 
 void SubmachineGunBody(const Kit& kit, Colour wood, float muzzle) {

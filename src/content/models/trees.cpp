@@ -44,8 +44,10 @@ void Tier(const Kit& kit, const Crown& tier, bool snowy, int seed) {
     if (!snowy) continue;
     const Vec3 lift = kUp * (height * kit.ByDetail(0.04f, 0.05f, 0.08f));
     const auto down_to = [&](Vec3 edge, float share) { return Lerp(tip, edge, share) + lift; };
-    kit.Grain(0.02f).Face(kSnow, {tip + lift, down_to(left, 0.78f + 0.1f * Wobble(seed + i)), down_to(right, 0.7f)},
-                          out);
+    kit.Grain(0.02f).Face(
+        kSnow,
+        {tip + lift, down_to(left, 0.86f + 0.08f * Wobble(seed + i)), down_to(right, 0.62f + 0.08f * Wobble(seed - i))},
+        out);
   }
 }
 
@@ -88,22 +90,22 @@ void BirchTrunk(const Kit& kit) {
 void Birch(const Kit& kit) {
   BirchTrunk(kit);
   const Kit leaves = kit.Grain(0.1f);
-  leaves.Far().Lathe(kLeaves, {{0, 3.6f}, {2.6f, 5.6f}, {2, 9}, {0, 11}}, 4);
-  leaves.NotFar().At({0.1f, 8.6f, 0}, {8, 0, 6}).Ball(kLeaves.Shaded(1.1f), kZero, {1.7f, 2.4f, 1.7f}, 6);
+  if (!kit.IsNear()) return leaves.Lathe(kLeaves, {{0, 3.8f}, {2.4f, 5.6f}, {1.8f, 9.2f}, {0, 11}}, 8);
+  leaves.At({0.1f, 8.6f, 0}, {8, 0, 6}).Ball(kLeaves.Shaded(1.1f), kZero, {1.7f, 2.4f, 1.7f}, 6);
   for (int i = 0; i < 3; ++i) {
-    const Kit clump = leaves.NotFar().Turned({0, 125.0f * i, 0}).At({0, 5.5f + 0.6f * i, 1.1f}, {14, 30, 0});
+    const Kit clump = leaves.Turned({0, 125.0f * i, 0}).At({0, 5.5f + 0.6f * i, 1.1f}, {14, 30, 0});
     clump.Ball(kLeaves.Shaded(0.88f + 0.07f * i), kZero, {1.45f, 1.8f, 1.4f}, 5);
   }
 }
 
 void BareBirch(const Kit& kit) {
   BirchTrunk(kit);
-  constexpr Colour kTwigs = kBark.MixedWith(kSnow, 0.3f);
+  constexpr Colour kTwigs = kBark.MixedWith(kSnow, 0.15f);
   const int boughs = kit.ByDetail(10, 8, 7);
   for (int i = 0; i < boughs; ++i) {
     const float share = static_cast<float>(i) / boughs;
     const Kit bough = kit.Open().At({0, 3.4f + 5.4f * share, 0}, {0, 137.5f * i, 0}).Scaled(1.1f - 0.55f * share);
-    bough.Rod(kit.IsFar() ? kTwigs : kBirchBark, kZero, {0, 3, 1.9f}, kit.ByDetail(0.07f, 0.09f, 0.16f), 0, 3);
+    bough.Rod(kTwigs, kZero, {0, 3, 1.9f}, kit.ByDetail(0.07f, 0.09f, 0.16f), 0, 3);
     bough.NotFar().Sheet(kTwigs, {{0, 0.9f, 0.57f}, {0.06f, 1.1f, 0.7f}, {0.9f, 2.4f, 1.9f}});
     bough.NotFar().Sheet(kTwigs, {{0, 1.4f, 0.89f}, {-0.06f, 1.6f, 1}, {-0.8f, 3.1f, 1.2f}});
     bough.Near().Sheet(kTwigs, {{0, 1.7f, 1.08f}, {0, 1.85f, 1.17f}, {-0.2f, 2.1f, 2.5f}});

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "common/tags.h"
+#include "content/figures/player_hands.h"
+#include "content/figures/soldier.h"
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/model_view.h"
+
+namespace motti {
+namespace {
+
+class Figures : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(world_.FaultCount(), 0); }
+
+  Vec3 BootPosition() const { return man_.FindChild("SovietKhaki.Boot")->Position(); }
+
+  World world_;
+  Camera& camera_ = NewObject("Camera", {0, 1, -10}).Add<Camera>();
+  Object& man_ = NewObject("Man", kZero, {0, 70, 0});
+  SoldierFigure figure_ = AddSoldierFigure(man_, outfits::Rifleman(Side::kSoviet));
+  Animator& animator_ = *figure_.Movement;
+};
+
+TEST(Models, AllBuildSoundTrianglesAtEveryLevel) {
+  for (const Model* model : Model::All()) {
+    EXPECT_FALSE(model->MeshAt(Detail::kNear).Triangles.empty()) << model->Name();
+    for (Detail detail : {Detail::kNear, Detail::kMiddle, Detail::kFar}) {
+      const auto is_sound = [](const Triangle& t) { return IsFinite(t.A + t.B + t.C); };
+      EXPECT_TRUE(std::ranges::all_of(model->MeshAt(detail).Triangles, is_sound)) << model->Name();
+    }
+  }
+}
+
+TEST_F(Figures, AWeaponPointsAheadInEveryPoseAndKeepsWhatCodeHasTurned) {
+  for (const char* pose : {"BayonetCharge", "Aim", "AimCrouching"}) {
+    animator_.SetBool(pose, true);
+    world_.RunFor(0.2f);
+    EXPECT_LT(Distance(figure_.Weapon->Forward(), man_.Forward()), 0.001f) << pose;
+  }
+  figure_.Weapon->FaceAlong(kRight);
+  animator_.SetBool("AimCrouching", false);
+  world_.RunFor(1);
+  EXPECT_LT(Distance(figure_.Weapon->Forward(), kRight), 0.001f);
+  EXPECT_NEAR(figure_.Weapon->Position().y, figure_.Muzzle->Position().y, 0.02f);
+}
+
+TEST_F(Figures, AReloadRaisesItsEventsOnceEvenUnseen) {
+  camera_.Disable();
+  std::string events;
+  animator_.Bind("MusketToLeftHand", [&] { events += "left "; });
+  animator_.Bind("MusketToRightHand", [&] { events += "right "; });
+  world_.RunFor(2);
+  EXPECT_EQ(events, "");
+  animator_.SetBool("MusketLoaded", false);
+  world_.RunFor(6);
+  EXPECT_EQ(events, "left right ");
+}
+
+TEST_F(Figures, ASwitchedOffManFreezesButADeadOneGoesSlack) {
+  animator_.SetFloat("WalkSpeed", 1.5f);
+  const Vec3 standing = BootPosition();
+  world_.RunFor(1);
+  const Vec3 striding = BootPosition();
+  EXPECT_GT(Distance(standing, striding), 0.05f);
+
+  animator_.Disable();
+  world_.RunFor(0.3f);
+  EXPECT_EQ(BootPosition(), striding);
+
+  animator_.Enable();
+  man_.SetTag(tags::kCorpse);
+  animator_.Disable();
+  EXPECT_NE(BootPosition(), striding);
+}
+
+TEST_F(Figures, ThePlayersSightsComeToTheMiddleOfTheView) {
+  const PlayerHands hands = AddPlayerHands(camera_.Self(), Side::kFinnish);
+  hands.Dp27->Show();
+  hands.RifleMovement->SetBool("Aiming", true);
+  world_.RunFor(1);
+  const Vec3 front_sight = camera_.Self().ToLocal(hands.RifleMuzzle->Position()) + kUp * weapons::kDp27.Sight;
+  EXPECT_LT(Length({front_sight.x, front_sight.y, 0}), 0.002f);
+}
+
+}  // namespace
+}  // namespace motti
