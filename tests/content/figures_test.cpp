@@ -74,6 +74,11 @@ TEST_F(Figures, ASwitchedOffManFreezesButADeadOneGoesSlack) {
   man_.SetTag(tags::kCorpse);
   animator_.Disable();
   EXPECT_NE(BootPosition(), striding);
+
+  man_.SetAngles({0, 0, 90});
+  man_.Turn({0, 20, 0});
+  world_.RunFor(1);
+  EXPECT_GT(std::abs(figure_.Armature->Forward().y), 0.99f) << "he lies on his side";
 }
 
 TEST_F(Figures, ThePlayersSightsComeToTheMiddleOfTheView) {

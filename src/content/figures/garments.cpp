@@ -78,8 +78,8 @@ void Boot(const Kit& kit, const Cloth& cloth) {
 void Distant(const Kit& kit, const Cloth& cloth) {
   const Kit open = kit.Open();
   open.Mirrored().Rod(cloth.Boots.MixedWith(cloth.Trousers, 0.5f), {0.11f, 0, 0}, {0.09f, 0.8f, 0}, 0.085f, 0.13f, 3);
-  open.Column(cloth.Coat, {{kHipHeight - cloth.CoatLength, {0.4f, 0.3f}, 0, 1}, {1.47f, {0.5f, 0.26f}, 0, 1}, {1.56f}},
-              4);
+  open.Column(cloth.Coat,
+              {{kHipHeight - cloth.CoatLength, {0.46f, 0.36f}, 0, 1}, {1.47f, {0.54f, 0.38f}, 0, 1}, {1.56f}}, 4);
   open.Lathe(kSkin, {{0.1f, 1.5f}, {0.13f, 1.68f}}, 4);
   open.Lathe(cloth.Hat, {{0.19f, 1.66f}, {0.12f, 1.8f}, {0, 1.83f}}, 4);
   open.Rod(kDarkWood, {0.2f, 1, 0.15f}, {-0.4f, 1.5f, 0.45f}, 0.06f, 0, 3);

@@ -2,6 +2,7 @@
 
 #include "content/figures/garments.h"
 #include "content/figures/piece.h"
+#include "content/figures/slump.h"
 #include "content/figures/soldier_rig.h"
 #include "content/models/hand_tools.h"
 
@@ -67,7 +68,7 @@ void AddGear(SoldierFigure& figure, const SoldierJoints& joints, const Outfit& o
 SoldierFigure AddSoldierFigure(Object& man, const Outfit& outfit) {
   SoldierFigure figure;
   figure.Armature = man.AddChild("Armature");
-  const SoldierJoints joints = AddJoints(*figure.Armature, outfit);
+  SoldierJoints joints = AddJoints(*figure.Armature, outfit);
   figure.LeftHand = AddHand(*joints.Aim, "LeftHand", kInLeftHand, kInLeftHandAngles);
   figure.RightHand = AddHand(*joints.Aim, "RightHand", kInRightHand, kInRightHandAngles);
   figure.Weapon = figure.RightHand->AddChild("Weapon", kInRightHand, kInRightHandAngles);
@@ -78,6 +79,8 @@ SoldierFigure AddSoldierFigure(Object& man, const Outfit& outfit) {
   figure.FarView = figure.Mesh->Get<ModelView>();
   figure.FarView->StandInFor(*figure.Armature, kJointedWithin);
 
+  joints.Fall = &man.Add<Slump>(*figure.Armature, *figure.Mesh);
+  joints.Fall->Disable();
   figure.Movement = man.Add<Animator>(std::make_unique<SoldierRig>(outfit, figure, joints));
   figure.Movement->SetBool("MusketLoaded", true);
   return figure;

@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "content/figures/garments.h"
 #include "content/figures/piece.h"
+#include "content/figures/slump.h"
 #include "platform/core/world.h"
 
 namespace motti {
@@ -117,6 +118,7 @@ void SoldierRig::Advance(Animator& animator) {
 
 void SoldierRig::Stopped(Animator& animator) {
   if (!animator.Self().IsActive() || !animator.Self().HasTag(tags::kCorpse)) return;
+  joints_.Fall->Enable();
   slack_ = 1;
   speed_ = 0;
   carriage_ = kFallen;
@@ -166,7 +168,7 @@ Footing SoldierRig::ChooseFooting(const Orders& orders) const {
 
 Carriage SoldierRig::ChooseCarriage(const Orders& orders) const {
   using namespace weapons;
-  if (IsPoling()) return kSlung;
+  if (IsPoling() && !orders.Aiming && !orders.Charging) return kSlung;
   if (!held_) return kEmptyHanded;
   if (held_ == &kSaber) return WithSaber(orders);
   if (held_ == outfit_.Sidearm) return orders.Aiming ? kPistolAimed : kPistolLow;

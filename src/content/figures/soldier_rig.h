@@ -10,7 +10,9 @@
 
 namespace motti {
 
-// All are children of the armature. Pairs are left, then right.
+class Slump;
+
+// The objects are children of the armature. Pairs are left, then right.
 struct SoldierJoints {
   using Pair = std::array<Object*, 2>;
 
@@ -20,6 +22,7 @@ struct SoldierJoints {
   Pair UpperArms{}, Forearms{}, Thighs{}, Shins{}, Boots{}, Skis{};
   Object* Aim = nullptr;  // holds the figure's hands, pistol and saber
   ModelView* Held = nullptr;
+  Slump* Fall = nullptr;  // disabled while he lives
 };
 
 // How he holds his arms and trunk. Places are measured from the hips.

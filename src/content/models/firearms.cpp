@@ -266,7 +266,7 @@ const Model kPistol("Pistol", [](Kit& kit) {
 const Model kFlarePistol("FlarePistol", [](Kit& kit) {
   kit.NotFar().LatheZ(kBrass, {{0.02f, -0.02f}, {0.02f, 0.04f}, {0.017f, 0.05f}, {0.017f, 0.15f}, {0.02f, 0.16f}}, 10);
   kit.Near().Disc(kBlack, {0, 0, 0.161f}, 0.014f, 10);
-  kit.Near().Box(kGunMetal, {0, -0.014f, -0.012f}, {0.026f, 0.04f, 0.085f}, {.Bevel = 0.006f});
+  kit.Near().Box(kGunMetal, {0, -0.014f, 0.005f}, {0.026f, 0.04f, 0.12f}, {.Bevel = 0.006f});
   kit.Near().Beam(kSteel, {0, 0, -0.04f}, {0, 0.018f, -0.065f}, {0.007f, 0.01f});
   PistolGrip(kit.At({0, 0, 0.02f}), kGunStock, -0.028f);
 });

@@ -60,6 +60,7 @@ void MusketToolControl::FireMusket() {
     (tool == Tool::kSniperRifle ? SniperReadyToFire : MusketReadyToFire) = false;
   }
   ShowMuzzleEffects(IsAutomatic(tool));
+  MusketAnimator->SetBool("Fire", true);
 }
 
 void MusketToolControl::MusketReload() {
