@@ -65,6 +65,13 @@ void ReachHorse(Object& horse) {
   GameMainUI::Instance->HorseUI->Show();
 }
 
+// The two panels share one selection, so the man he met last has the only one.
+void ReachCivilian(Object& man) {
+  SlaveManager::Instance->ActiveSlave = man;
+  GameMainUI::Instance->SlaveUI->SetShown(man.HasTag(tags::kSlave));
+  GameMainUI::Instance->OverseerUI->SetShown(man.HasTag(tags::kOverseer));
+}
+
 // Lets go of the selection, and of its panel, if it is what he has left.
 void Release(Ref<Object>& selection, Object& left, Ref<Object> panel) {
   if (selection != left) return;
@@ -86,6 +93,8 @@ void PlayerDetect::Entered(Object& other) {
     PlayerTools::Instance->LandMineSupplyCrateNear();
   } else if (other.HasTag(tags::kHorse)) {
     ReachHorse(other);
+  } else if (other.HasTag(tags::kSlave) || other.HasTag(tags::kOverseer)) {
+    ReachCivilian(other);
   }
 }
 

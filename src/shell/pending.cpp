@@ -83,12 +83,6 @@ void GameMainUI::MountHorse() {}
 void GameMainUI::DisountHorse() {}
 void GameMainUI::TakeLandMineFromSupplyCrate() {}
 void GameMainUI::PlaceLandMine() {}
-void GameMainUI::OverseerButtonClick() {}
-void GameMainUI::OverseerCoersionButtonClick() {}
-void GameMainUI::StayWorkButtonClick() {}
-void GameMainUI::FollowButtonClick() {}
-void GameMainUI::OverseerCoercionButtonClick(int) {}
-void GameMainUI::BuildFieldButtonClick(int) {}
 void GameMainUI::OperateCannon() {}
 void GameMainUI::ManCannon() {}
 void GameMainUI::MoveCannon() {}

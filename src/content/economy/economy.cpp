@@ -3,6 +3,8 @@
 #include "content/buildings/buildings.h"
 #include "content/economy/build_menus.h"
 #include "content/economy/labour.h"
+#include "content/economy/screens.h"
+#include "content/scenes/battle.h"
 #include "economy/build_manager.h"
 #include "economy/build_manager_defense.h"
 #include "economy/build_manager_ger.h"
@@ -27,7 +29,8 @@ void Stock(MenuBuilder& builder, std::span<const MenuEntry> menu) {
 
 }  // namespace
 
-void AddEconomy(Object& managers) {
+void AddEconomy(const Battle& battle) {
+  Object& managers = battle.Managers;
   // A campaign neither grants nor stores oil, and a vehicle is refuelled for 5.
   managers.Add<ResManager>().Oil = GameManager::Instance->IsCampaign() ? 50 : 0;
   RegisterBuildings(managers.Add<BuildManager>());
@@ -46,9 +49,10 @@ void AddEconomy(Object& managers) {
   fields.SugarFieldPrefab = &templates::kSugarField;
   fields.YamsFieldPrefab = &templates::kYamsField;
   AddFieldLocationChecker(managers);
+  AddEconomyPanels(battle);
 }
 
-void StockBuildMenus() {
+void AddBuildMenus(const Battle& battle) {
   Stock(*BuildManagerDefense::Instance, DefenceMenu());
   Stock(*BuildManagerGER::Instance, UnitMenu(Side::kFinnish));
   Stock(*BuildManagerRUS::Instance, UnitMenu(Side::kSoviet));
@@ -58,6 +62,7 @@ void StockBuildMenus() {
   for (int number = 1; number <= kBuildTableSize; ++number) {
     manager.PrefabList.Add(BuildRowOf(number).TemplateFor(PlayerSide(), manager));
   }
+  AddEconomyPages(battle);
 }
 
 }  // namespace motti

@@ -1,22 +1,13 @@
-// The managers of construction, stocks and labour, and their part of the battle screen.
+// Construction, stocks and labour in a battle.
 #pragma once
-
-#include "platform/parts.h"
 
 namespace motti {
 
-namespace theme {
-class Piece;
-}
+struct Battle;
 
-// With the templates of buildings and fields. Other topics register their own with BuildManager afterwards.
-void AddEconomy(Object& managers);
-// Once every topic has registered its templates.
-void StockBuildMenus();
-
-// The hammer's panel and the panels of bunkers and labourers, which belong under any page.
-void AddEconomyPanels(const theme::Piece& hud);
-// The build menus and the page of stocks. The menus must be stocked.
-void AddEconomyPages(const theme::Piece& hud);
+// The managers, BuildManager with the templates of buildings among them, and the panels on the HUD.
+void AddEconomy(const Battle& battle);
+// Once every other part of the game has registered its templates.
+void AddBuildMenus(const Battle& battle);
 
 }  // namespace motti

@@ -1,7 +1,8 @@
 // The build menus, the build table and the page of stocks.
 #include "content/buildings/design.h"
 #include "content/economy/build_menus.h"
-#include "content/economy/economy.h"
+#include "content/economy/screens.h"
+#include "content/scenes/battle.h"
 #include "economy/build_manager.h"
 #include "economy/build_manager_defense.h"
 #include "economy/build_manager_ger.h"
@@ -82,14 +83,14 @@ void AddTableButtons(const Piece& page, Ref<Text> choice) {
   }
 }
 
-void AddBuildMenus(const Piece& hud, GameMainUI& ui) {
+void AddMenuPages(const Piece& pages, GameMainUI& ui) {
   const Piece hammer = *ui.HammerUI;
   const Ref<Text> choice =
       hammer.Readout("BuildChoice", {"Choose what to build", "Выберите, что строить"}, In(kStatusDock, {380, 32}));
   BuildUI& menus = *BuildUI::Instance;
 
   // The build table is the second page of the defence menu.
-  const Piece defence_menu = hud.Group("BuildDefenseUI").Hidden();
+  const Piece defence_menu = pages.Group("BuildDefenseUI").Hidden();
   menus.BuildDefenseUI = defence_menu;
   const Piece defences =
       AddBuildPage(defence_menu, "DefencesPage", {"Defences and buildings", "Укрепления и постройки"});
@@ -98,10 +99,10 @@ void AddBuildMenus(const Piece& hud, GameMainUI& ui) {
   AddTableButtons(table, choice);
 
   const Words units{"Guns and vehicles", "Орудия и техника"};
-  const Piece finnish = AddBuildPage(hud, "BuildGERUI", units);
+  const Piece finnish = AddBuildPage(pages, "BuildGERUI", units);
   menus.BuildGERUI = finnish;
   AddEntries<BuildManagerGER>(finnish, "Unit", UnitMenu(Side::kFinnish), choice);
-  const Piece soviet = AddBuildPage(hud, "BuildRUSUI", units);
+  const Piece soviet = AddBuildPage(pages, "BuildRUSUI", units);
   menus.BuildRUSUI = soviet;
   AddEntries<BuildManagerRUS>(soviet, "Unit", UnitMenu(Side::kSoviet), choice);
 
@@ -119,8 +120,8 @@ void AddBuildMenus(const Piece& hud, GameMainUI& ui) {
       .Click(&BuildUI::BuildDefenseTypeButtonClick);
 }
 
-void AddResourcesPage(const Piece& hud, GameMainUI& ui) {
-  const Piece page = hud.Page("ResourcesUI", {"Resources", "Ресурсы"}, {560, 470}).Hidden().BackHides();
+void AddResourcesPage(const Piece& pages, GameMainUI& ui) {
+  const Piece page = pages.Page("ResourcesUI", {"Resources", "Ресурсы"}, {560, 470}).Hidden().BackHides();
   ui.ResourcesUI = page;
   const Piece sheet = page.Paper("Stocks", Sized(500, 330));
   ui.ResourcesText = sheet.Typed("ResourcesText", {}, Inset(48, 32, 32, 24), 34);
@@ -128,9 +129,9 @@ void AddResourcesPage(const Piece& hud, GameMainUI& ui) {
 
 }  // namespace
 
-void AddEconomyPages(const Piece& hud) {
-  AddBuildMenus(hud, *GameMainUI::Instance);
-  AddResourcesPage(hud, *GameMainUI::Instance);
+void AddEconomyPages(const Battle& battle) {
+  AddMenuPages(battle.Pages, battle.Ui);
+  AddResourcesPage(battle.Pages, battle.Ui);
 }
 
 }  // namespace motti

@@ -1,6 +1,6 @@
 // The hammer's panel, and the panels of bunkers, labourers and overseers.
-#include "content/economy/economy.h"
-#include "content/screens/theme.h"
+#include "content/economy/screens.h"
+#include "content/scenes/battle.h"
 #include "economy/build_manager.h"
 #include "economy/build_ui.h"
 #include "economy/buildings/bunker_ui.h"
@@ -99,12 +99,11 @@ void AddOverseerPanel(const Piece& hud, GameMainUI& ui) {
 
 }  // namespace
 
-void AddEconomyPanels(const Piece& hud) {
-  GameMainUI& ui = *GameMainUI::Instance;
-  AddHammerPanel(hud, ui);
-  AddBunkerPanel(hud);
-  AddLabourerPanel(hud, ui);
-  AddOverseerPanel(hud, ui);
+void AddEconomyPanels(const Battle& battle) {
+  AddHammerPanel(battle.Hud, battle.Ui);
+  AddBunkerPanel(battle.Hud);
+  AddLabourerPanel(battle.Hud, battle.Ui);
+  AddOverseerPanel(battle.Hud, battle.Ui);
 }
 
 }  // namespace motti

@@ -3,13 +3,13 @@
 #include "campaign/sector_control.h"
 #include "common/tags.h"
 #include "content/campaign/campaign.h"
+#include "content/economy/economy.h"
 #include "content/infantry/infantry.h"
 #include "content/player/player.h"
 #include "content/scenes/layer_table.h"
 #include "content/scenes/sound_services.h"
 #include "content/shell/hud.h"
 #include "content/terrain/environment.h"
-#include "economy/build_manager.h"
 #include "platform/physics/collider.h"
 #include "player/player_stats.h"
 #include "player/skill_manager.h"
@@ -31,7 +31,6 @@ Battle BeginBattle() {
   clock.TimeFactor = 60;  // a day lasts 24 minutes
   clock.StartHour = 7;
   managers.Add<WarManager>();
-  managers.Add<BuildManager>();
   AddBattleSound(PlayerSide());
   // The career and the health take their start values first, so that a loaded campaign can overwrite them.
   managers.Add<SkillManager>();
@@ -46,10 +45,12 @@ Battle BeginBattle() {
                 .Pages = screen.Group("Pages"),
                 .Ui = managers.Add<GameMainUI>()};
   AddHud(battle);
+  AddEconomy(battle);
   AddPlayer(battle);
   AddInfantry(battle);
   AddCampaign(battle);
   AddEnvironment(battle);
+  AddBuildMenus(battle);
   return battle;
 }
 

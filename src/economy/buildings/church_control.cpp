@@ -1,5 +1,6 @@
 #include "economy/buildings/church_control.h"
 
+#include "common/roll.h"
 #include "economy/buildings/destruction_control.h"
 #include "infantry/soldier_manager.h"
 #include "platform/audio/speaker.h"
@@ -18,13 +19,12 @@ constexpr float kChurchyardLength = 12;
 
 const Template* DrawDefender() {
   const SoldierManager& kinds = *SoldierManager::Instance;
-  const int roll = random::Int(1, 101);
-  if (roll <= 50) return kinds.SovietSoldierPrefab;
-  if (roll <= 58) return kinds.SniperSovietPrefab;
-  if (roll <= 62) return kinds.OfficerSovietPrefab;
-  if (roll <= 80) return kinds.MGSovietPrefab;
-  if (roll <= 95) return kinds.ArtilleristSovietPrefab;
-  return kinds.FlagbearerSovietPrefab;
+  return Roll<const Template*>({{50, kinds.SovietSoldierPrefab},
+                                {58, kinds.SniperSovietPrefab},
+                                {62, kinds.OfficerSovietPrefab},
+                                {80, kinds.MGSovietPrefab},
+                                {95, kinds.ArtilleristSovietPrefab},
+                                {100, kinds.FlagbearerSovietPrefab}});
 }
 
 }  // namespace
