@@ -13,6 +13,7 @@ constexpr float kRounding = 7;
 constexpr float kPageHead = 100;
 constexpr float kPageMargin = 24;
 constexpr Colour kButtonFace = Colour::Hex(0x27333f, 0.9f);
+constexpr Colour kLeverTrack = Colour::Hex(0x46535f, 0.9f);
 constexpr Colour kDarkInk = Colour::Hex(0x1b1710);
 
 // The index of the player's language in Words.
@@ -195,7 +196,7 @@ Piece Piece::Bar(std::string_view name, Place place, Colour fill, Colour track) 
 }
 
 Piece Piece::Lever(std::string_view name, Place place) const {
-  const Piece lever = Bar(name, place);
+  const Piece lever = Bar(name, place, kAmber, kLeverTrack);
   const Vec2 size = place.Within({{0, 0}, Canvas::kReferenceSize}, 1).Size();
   lever.As<Slider>().Draggable = true;
   lever.As<Slider>().Upright = size.y > size.x;

@@ -175,7 +175,7 @@ class Builder {
     AddPanel(track, slider.TrackColour, rounding);
     AddPanel(filled, slider.FillColour, rounding);
     if (!slider.Draggable) return;
-    AddPanel(Around(knob, Vec2(thickness * 0.62f)), {}, thickness, thickness * 0.06f, slider.TrackColour.WithAlpha(1));
+    AddPanel(Around(knob, Vec2(thickness * 0.62f)), {}, thickness, thickness * 0.06f, kShade.WithAlpha(0.7f));
   }
 
   void AddKnob(const Stick& stick, const Placed& widget) {
@@ -195,8 +195,10 @@ class Builder {
     };
     if (text.HasShadow) {
       const float reach = std::max(1.0f, std::round(type.Size / 28.0f));
-      add({reach, reach}, kShade.WithAlpha(0.75f * text.GetColour().A));
-      add({-1, -1}, kShade.WithAlpha(0.35f * text.GetColour().A));
+      // An outline as well, or pale letters are lost against snow.
+      for (const Vec2& offset : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(reach, reach + 1)}) {
+        add(offset, kShade.WithAlpha(0.6f * text.GetColour().A));
+      }
     }
     add({0, 0}, text.GetColour());
   }

@@ -1,0 +1,59 @@
+// The two programs, run as a player and a script would run them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int Status = 0;
+  std::string Output;  // of both streams
+};
+
+// The programs stand beside this one.
+Outcome RunShell(const std::string& command) {
+  const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+  FILE* pipe = popen(("PATH='" + folder + "':$PATH; " + command + " 2>&1").c_str(), "r");
+  Outcome outcome;
+  for (int letter; (letter = std::fgetc(pipe)) != EOF;) outcome.Output += static_cast<char>(letter);
+  const int status = pclose(pipe);
+  outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+Outcome Play(const std::string& script, const std::string& options = "") {
+  return RunShell("printf '" + script + "' | playtest " + options + " -");
+}
+
+void ExpectOneLineOfFailure(const Outcome& outcome, const std::string& words) {
+  EXPECT_EQ(outcome.Status, 1) << outcome.Output;
+  EXPECT_EQ(outcome.Output.find('\n'), outcome.Output.size() - 1) << outcome.Output;
+  EXPECT_NE(outcome.Output.find(words), std::string::npos) << outcome.Output;
+}
+
+TEST(Playtest, ABadLineIsNamedInOneLine) {
+  for (const std::string line : {"dance", "wait soon", "wait 0 1", "tap \"Nothing\"", "tap \"Open", "battle Nowhere",
+                                 "expect scene Nowhere", "expect faults > 0", "until 0.2 text \"Never\""}) {
+    ExpectOneLineOfFailure(Play("# a comment\n" + line + "\nreport\n"), "line 2: " + line + ": ");
+  }
+}
+
+TEST(Playtest, ASeedReplaysExactly) {
+  const auto hash = [](const char* seed) {
+    const Outcome outcome = Play("monkey 10\nreport\n", std::string("--seed ") + seed);
+    EXPECT_EQ(outcome.Status, 0) << outcome.Output;
+    return outcome.Output.substr(outcome.Output.find("state_hash"));
+  };
+  EXPECT_EQ(hash("7"), hash("7"));
+  EXPECT_NE(hash("7"), hash("8"));
+}
+
+TEST(Motti, SaysSoWhenThereIsNoDisplay) {
+  ExpectOneLineOfFailure(RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 motti"),
+                         "no display");
+}
+
+}  // namespace
