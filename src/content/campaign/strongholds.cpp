@@ -3,6 +3,7 @@
 #include "campaign/strongpoint_control.h"
 #include "campaign/strongpoint_detect.h"
 #include "common/layers.h"
+#include "content/economy/outworks.h"
 #include "content/models/flags.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model_view.h"
@@ -25,6 +26,11 @@ void AddFlags(StrongpointControl& stronghold) {
   }
 }
 
+void MakeBase(Object& root, Side holder) {
+  const Outworks works = AddOutworks(root, holder);
+  works.HandTo(MakeStronghold(root, holder));
+}
+
 }  // namespace
 
 StrongpointControl& MakeStronghold(Object& root, Side holder) {
@@ -43,8 +49,8 @@ StrongpointControl& MakeStronghold(Object& root, Side holder) {
 
 namespace templates {
 
-const Template kStrongholdFinland{"StrongholdFinland", [](Object& root) { MakeStronghold(root, Side::kFinnish); }};
-const Template kStrongholdSoviet{"StrongholdSoviet", [](Object& root) { MakeStronghold(root, Side::kSoviet); }};
+const Template kStrongholdFinland{"StrongholdFinland", [](Object& root) { MakeBase(root, Side::kFinnish); }};
+const Template kStrongholdSoviet{"StrongholdSoviet", [](Object& root) { MakeBase(root, Side::kSoviet); }};
 
 }  // namespace templates
 }  // namespace motti

@@ -48,7 +48,7 @@ void AddEconomy(const Battle& battle) {
   fields.TobaccoFieldPrefab = &templates::kTobaccoField;
   fields.SugarFieldPrefab = &templates::kSugarField;
   fields.YamsFieldPrefab = &templates::kYamsField;
-  AddFieldLocationChecker(managers);
+  AddFieldLocationChecker(battle.Player);
   AddEconomyPanels(battle);
 }
 

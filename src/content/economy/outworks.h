@@ -1,0 +1,22 @@
+// What stands around a generated base: two bunkers towards the enemy, a shelter, an iron depot and its labourers.
+#pragma once
+
+#include "common/side.h"
+#include "platform/core/core.h"
+
+namespace motti {
+
+class StrongpointControl;
+
+struct Outworks {
+  void HandTo(StrongpointControl& stronghold) const;
+
+  List<Ref<Object>> Bunkers;
+  Ref<Object> Shelter;
+  Ref<Object> IronDepot;
+};
+
+// Call it before the stronghold is made: the works must have found the ground by the time its garrison mans them.
+Outworks AddOutworks(Object& base, Side holder);
+
+}  // namespace motti
