@@ -1,83 +1,96 @@
 #include "sandbox/sandbox_unit_spawner.h"
 
-#include "campaign/stronghold_manager.h"
-#include "campaign/strongpoint_control.h"
-#include "common/sectors.h"
-#include "platform/physics/physics.h"
-#include "platform/terrain/terrain.h"
-#include "player/horse_manager.h"
-#include "player/hospital_manager.h"
-#include "player/player_motor.h"
+#include "common/roll.h"
+#include "economy/build_manager.h"
 #include "shell/game_manager.h"
+#include "vehicles/aircraft/airplane_manager.h"
 
 namespace motti {
-namespace {
-
-constexpr float kLowestSite = 1;  // keeps things out of the water
-constexpr int kMainBase = 0;
-constexpr int kRearBase = 2;
-
-// Both ends included.
-struct Span {
-  int First;
-  int Last;
-  float Draw() const { return random::Int(First, Last + 1); }
-};
-
-struct BaseSite {
-  Side Holder;
-  const char* Name;
-  Span X;
-  Span Z;
-};
-
-constexpr BaseSite kBaseSites[] = {
-    {Side::kFinnish, "Base NW", {-300, -31}, {100, 249}},  {Side::kFinnish, "Base N.E.", {30, 299}, {100, 249}},
-    {Side::kFinnish, "Base N.", {-100, 99}, {280, 349}},   {Side::kSoviet, "Base S.W.", {-300, -31}, {-249, -100}},
-    {Side::kSoviet, "Base S.E.", {30, 299}, {-249, -100}}, {Side::kSoviet, "Base S.", {-100, 99}, {-349, -280}},
-};
-
-}  // namespace
 
 void SandboxUnitSpawner::Started() {
-  SpawnBases();
-  CallAfter<&SandboxUnitSpawner::MovePlayer>(0.5f);
-}
-
-void SandboxUnitSpawner::SpawnBases() {
-  for (const auto& [side, name, across, along] : kBaseSites) {
-    const float x = across.Draw();
-    const float z = along.Draw();
-    Object& base = Spawn(BySide(side, StrongholdFinlandPrefab, StrongholdSovietPrefab),
-                         {x, std::max(GroundAt(x, z), kLowestSite), z});
-    StrongpointControl& stronghold = *base.Get<StrongpointControl>();
-    stronghold.SectorNr = sectors::kSandbox;
-    stronghold.StrongholdName = name;
-    StrongholdManager::Instance->Strongholds(side, sectors::kSandbox).Add(base);
-
-    constexpr Span kBeside{-8, 7};
-    const Ref<Object> hospital =
-        HospitalManager::Instance->FieldHospitals(side, sectors::kSandbox)[Bases(side).Count()];
-    hospital->SetPosition(base.Position() + Vec3{kBeside.Draw(), 0, kBeside.Draw()});
-    Bases(side).Add(base);
+  SpawnBases(3);
+  SpawnHouses();
+  SpawnOilWells();
+  SpawnChurches();
+  SpawnWarehouses();
+  SpawnForces();
+  if (GameManager::Instance->Winter) {
+    SpawnReindeer();
+    SpawnSled();
   }
+  ScheduleMovePlayer();
+  SpawnAntiAircraftGuns();
+  SpawnAntiTankWeapons();
 }
 
-void SandboxUnitSpawner::MovePlayer() {
-  const bool pilot = GameManager::Instance->ArmyBranchType == ArmyBranch::kAirForce;
-  const Vec3 base = Bases(PlayerSide())[pilot ? kRearBase : kMainBase]->Position();
-  Object& player = PlayerMotor::Instance->Self();
-  player.SetPosition(AboveGround(base + Vec3(10, 0, 10)));
-  if (const Ref<Object> horse = HorseManager::Instance->CavalryHorse) {
-    horse->SetPosition(OnGround(player.Position() + player.Forward() * 3.0f));
+const Template* SandboxUnitSpawner::RollTank(Side side) const {
+  const BuildManager& kinds = *BuildManager::Instance;
+  if (side == Side::kFinnish) {
+    return Roll<const Template*>({{30, kinds.PanzerIVT1},
+                                  {50, kinds.PanzerIII},
+                                  {71, kinds.StuG3F},
+                                  {80, kinds.FlakPanzerIV},
+                                  {100, kinds.Tiger}});
   }
+  // One Soviet tank in six never reaches the front.
+  return Roll<const Template*>({{24, kinds.T34},
+                                {39, kinds.SU76},
+                                {49, kinds.BM10},
+                                {59, kinds.KV1},
+                                {69, kinds.T34},
+                                {79, kinds.KV2},
+                                {84, kinds.T26RUS}});
 }
 
-float SandboxUnitSpawner::GroundAt(float x, float z) const {
-  constexpr float kSamplesPerMetre = 0.512f;
-  const Vec3 origin = TerrainMain->Origin();
-  return origin.y + TerrainMain->SampleHeight(RoundToInt((x - origin.x) * kSamplesPerMetre),
-                                              RoundToInt((z - origin.z) * kSamplesPerMetre));
+const Template* SandboxUnitSpawner::RollFinnishGun() const {
+  const BuildManager& kinds = *BuildManager::Instance;
+  if (random::Chance(0.1f)) return kinds.Mortar;
+  if (random::Chance(0.3f)) return kinds.Nebelwerfer41;
+  return random::Chance(0.35f) ? kinds.LeFH18 : kinds.Pak40AT;
+}
+
+const Template* SandboxUnitSpawner::RollSovietAirplane() const {
+  if (random::Chance(0.3f)) return AirplaneManager::Instance->TupolevSB2RUS;
+  return random::Chance(0.6f) ? AirplaneManager::Instance->SturmovikIL2 : BuildManager::Instance->I16;
+}
+
+void SandboxUnitSpawner::SpawnHouses() {
+  const BuildManager& kinds = *BuildManager::Instance;
+  Scatter({.Tries = {19, 36}, .X = {-600, 599}, .Z = {-600, 599}, .DryAbove = 1.5f}, [&](Vec3 site) {
+    const Template* house = random::Chance(0.5f)   ? kinds.House
+                            : random::Chance(0.6f) ? kinds.RussianVillageHouse
+                                                   : kinds.RussianVillageHouseAlt;
+    const Quat heading = Place(house, site).Rotation();
+    const Vec3 barn = GroundAt(site + Vec3{Span{12, 17}.Draw(), 0, 0});
+    Spawn(random::Chance(0.5f) ? kinds.BarnOpen : kinds.BarnOpenLow, barn, heading);
+    const Vec3 well = GroundAt(site + Vec3{Span{0, 17}.Draw(), 0, Span{12, 23}.Draw()});
+    Spawn(random::Chance(0.5f) ? kinds.WaterWell : kinds.WindmillRussian, well, heading);
+  });
+}
+
+void SandboxUnitSpawner::SpawnOilWells() {
+  Scatter({.Tries = {0, 2}, .X = {-500, 499}, .Z = {-500, 499}, .DryAbove = 1},
+          [](Vec3 site) { Place(BuildManager::Instance->OilWell, site); });
+}
+
+void SandboxUnitSpawner::SpawnChurches() {
+  const BuildManager& kinds = *BuildManager::Instance;
+  Scatter({.Tries = {10, 15}, .X = {-500, 499}, .Z = {-500, 499}, .DryAbove = 2},
+          [&](Vec3 site) { Place(random::Chance(0.5f) ? kinds.ChurchWoodSmall : kinds.ChapelSmall, site); });
+}
+
+void SandboxUnitSpawner::SpawnWarehouses() {
+  const BuildManager& kinds = *BuildManager::Instance;
+  Scatter({.Tries = {2, 3}, .X = {-500, 499}, .Z = {-500, 499}, .DryAbove = 2}, [&](Vec3 site) {
+    Place(random::Chance(0.5f) ? kinds.WarehouseWalls : kinds.WarehouseWallsWorkshop, site - kUp * 0.25f);
+  });
+}
+
+void SandboxUnitSpawner::SpawnAntiTankWeapons() {
+  const BuildManager& kinds = *BuildManager::Instance;
+  for (const Side side : kBothSides)
+    Place(kinds.AntiTankRifle(side), GroundAt(BasePosition(side, kMainBase) + Vec3(4, 0, 4)));
+  Place(kinds.PanzerschreckSupply, GroundAt(BasePosition(Side::kFinnish, kMainBase) + Vec3(-4, 0, 4)));
 }
 
 }  // namespace motti

@@ -1,29 +1,23 @@
-// Lays out a whole battle on the generated field when it starts, for sandbox battles and campaign missions alike, and
-// then takes the player to his base. The Finns hold the north, the Soviets the south.
+// Lays out a whole battle on the generated field when it starts, for sandbox battles and campaign missions alike:
+// villages, churches and depots as well as the two armies.
 #pragma once
 
-#include "common/side.h"
-#include "platform/core/core.h"
+#include "sandbox/battle_builder.h"
 
 namespace motti {
 
-class SandboxUnitSpawner final : public Component {
- public:
-  // The main base, the second, and the rear one with the airfield.
-  List<Ref<Object>>& Bases(Side side) { return BySide(side, BaseFin, BaseRUS); }
-
-  Ref<Terrain> TerrainMain;
-  const Template* StrongholdFinlandPrefab = nullptr;
-  const Template* StrongholdSovietPrefab = nullptr;
-  List<Ref<Object>> BaseFin;
-  List<Ref<Object>> BaseRUS;
-
+class SandboxUnitSpawner final : public BattleBuilder {
  private:
   void Started() override;
-  void SpawnBases();
-  void MovePlayer();
-  // The world height of the nearest sample.
-  float GroundAt(float x, float z) const;
+  const Template* RollTank(Side side) const override;
+  const Template* RollFinnishGun() const override;
+  const Template* RollSovietAirplane() const override;
+
+  void SpawnHouses();
+  void SpawnOilWells();
+  void SpawnChurches();
+  void SpawnWarehouses();
+  void SpawnAntiTankWeapons();
 };
 
 }  // namespace motti

@@ -6,6 +6,12 @@
 
 namespace motti {
 
+void DayNightCycle::NightUpdate(float light_of_day) {
+  Use<Sky>().AmbientIntensity = AmbientIntensityNight * light_of_day;
+  Use<Sky>().Exposure = (light_of_day + 0.4f) * NightSkyExposureMax;
+  Use<Sky>().AtmosphereThickness = MaxAtmosphereThicknessNight + 0.1f * light_of_day;
+}
+
 void DayNightCycle::Frame() {
   const TimeManager& clock = *TimeManager::Instance;
   Night = clock.TimeOfDay > 0.875f || clock.TimeOfDay < 0.125f;

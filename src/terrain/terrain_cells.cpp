@@ -11,6 +11,15 @@ bool FitsGrid(GridWindow window, int resolution) {
   return window.Column >= 0 && window.Row >= 0 && window.EndColumn() <= resolution && window.EndRow() <= resolution;
 }
 
+bool IsOpenForGrass(const Terrain& terrain, int row, int column) {
+  const float ratio = static_cast<float>(terrain.GroundResolution()) / terrain.DetailResolution();
+  const int ground_row = RoundToInt(ratio * row);
+  const int ground_column = RoundToInt(ratio * column);
+  return terrain.GroundWeight(kDarkEarth, ground_row, ground_column) <= 0.2f &&
+         terrain.GroundWeight(2, ground_row, ground_column) <= 0.1f && terrain.DetailCount(1, row, column) < 1 &&
+         terrain.DetailCount(2, row, column) < 1;
+}
+
 void LowerGround(Terrain& terrain, GridWindow window, float depth, std::span<const float> weights) {
   Grid<float> heights = terrain.ReadHeights(window);
   for (std::size_t i = 0; i < weights.size(); ++i) heights.Cells()[i] -= depth * weights[i];

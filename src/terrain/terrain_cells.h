@@ -22,6 +22,8 @@ inline Cell HeightCellOf(const Terrain& terrain, Vec3 position) {
   return CellOf(terrain, position, terrain.HeightResolution());
 }
 bool FitsGrid(GridWindow window, int resolution);
+// Whether a detail cell is free of earth, gravel and the second and third kinds of detail.
+bool IsOpenForGrass(const Terrain& terrain, int row, int column);
 
 // Lowers a square of samples by `depth`, a share of the terrain's height, times each of the weights, row after row.
 void LowerGround(Terrain& terrain, GridWindow window, float depth, std::span<const float> weights);

@@ -14,6 +14,10 @@ class TerrainCraterManager final : public Singleton<TerrainCraterManager> {
   void CheckTreesNearExplosion(Vec3 position, float range, Ref<Terrain> terrain);
   void CheckTreesNearFire(Vec3 position, float range, Ref<Terrain> terrain);
 
+  // Work off the two queues below, on the active terrain and with no limit of depth.
+  void TextureSmallCraters();
+  void HeightmapSmallCraters();
+
   // The height of the untouched ground, in metres above the terrain's base.
   float OriginHeight(Vec3 position) const;
 
@@ -22,6 +26,8 @@ class TerrainCraterManager final : public Singleton<TerrainCraterManager> {
   float MaxCraterDepth = 2;  // metres
   float DepthFactor = 1;
   float DepthStd = 0.003f;  // a share of the terrain's height
+  List<Vec3> SmallCratersTex;
+  List<Vec3> SmallCraters;
 
  private:
   struct CraterKind;

@@ -52,19 +52,10 @@ void TerrainGenerator::GenerateTrees() {
 void TerrainGenerator::GenerateGrass(int layer) {
   const Terrain& terrain = *TerrainMain;
   const int size = terrain.DetailResolution();
-  const float ratio = static_cast<float>(terrain.GroundResolution()) / size;
-  const auto is_open = [&](int row, int column) {
-    const int ground_row = RoundToInt(ratio * row);
-    const int ground_column = RoundToInt(ratio * column);
-    return terrain.GroundWeight(1, ground_row, ground_column) <= 0.2f &&
-           terrain.GroundWeight(2, ground_row, ground_column) <= 0.1f && terrain.DetailCount(1, row, column) < 1 &&
-           terrain.DetailCount(2, row, column) < 1;
-  };
-
   Grid<int> tufts(size, size);
   for (int row = 1; row < size - 1; ++row) {
     for (int column = 1; column < size - 1; ++column) {
-      if (!is_open(row, column) || !random::Chance(GrassFrequency)) continue;
+      if (!IsOpenForGrass(terrain, row, column) || !random::Chance(GrassFrequency)) continue;
       tufts(row, column) = RoundToInt(random::Float(0.5f * GrassFactor, 4 * GrassFactor));
     }
   }

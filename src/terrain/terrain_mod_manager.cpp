@@ -5,10 +5,10 @@
 namespace motti {
 namespace {
 
-constexpr int kFieldReach = 6;  // cells
 constexpr int kSeedlingLayer = 4;
 constexpr std::array kHole{0.85f, 1.0f, 0.85f, 1.0f, 1.5f, 1.0f, 0.85f, 1.0f, 0.85f};
 
+int Uproot(int) { return 0; }
 int Sow(int count) { return count + 16; }
 
 }  // namespace
@@ -28,6 +28,10 @@ float TerrainModManager::GetTerrainHeight(Vec3 position) const {
   return TerrainMain->SampleHeight(column, row);
 }
 
+void TerrainModManager::SetObjectToTerrainHeight(Object& object) const {
+  object.SetPosition(AtHeight(object.Position(), TerrainMain->Origin().y + GetTerrainHeight(object.Position())));
+}
+
 void TerrainModManager::PlowField(Vec3 position) { Paint(position, kFieldReach); }
 
 void TerrainModManager::PlantSeedlings(Vec3 position) { ChangeCrop(position, kSeedlingLayer, Sow); }
@@ -37,12 +41,24 @@ void TerrainModManager::FieldGrowth(Vec3 position, int fieldtype) {
   ChangeCrop(position, fieldtype, Sow);
 }
 
-void TerrainModManager::FieldRemoveSeedlings(Vec3 position, int fieldtype) {
-  ChangeCrop(position, fieldtype, [](int) { return 0; });
-}
+void TerrainModManager::FieldRemoveSeedlings(Vec3 position, int fieldtype) { ChangeCrop(position, fieldtype, Uproot); }
 
 void TerrainModManager::FieldHarvest(Vec3 position, int fieldtype) {
   ChangeCrop(position, fieldtype, [](int count) { return count - 2; });
+}
+
+void TerrainModManager::GrassGrowthAllPatches(int layer) {
+  const int size = TerrainMain->DetailResolution();
+  ChangeDetail({0, 0, size, size}, layer, [](int count) { return count > 0 ? count + 1 : 0; });
+}
+
+void TerrainModManager::DroughtDecreaseAllPatches(int layer) {
+  const int size = TerrainMain->DetailResolution();
+  ChangeDetail({0, 0, size, size}, layer, [](int count) { return count > 1 ? count - 1 : count; });
+}
+
+void TerrainModManager::FieldClearGrassAllSecttions(Vec3 position, int layer) {
+  if (TerrainMain->GroundCovers().size() > 2) ChangeCrop(position, layer, Uproot, 2);
 }
 
 void TerrainModManager::Paint(Vec3 position, int reach) {
@@ -52,14 +68,17 @@ void TerrainModManager::Paint(Vec3 position, int reach) {
   if (FitsGrid(patch, resolution)) DarkenGround(*TerrainMain, patch, [](int, int) { return 0.7f; });
 }
 
-void TerrainModManager::ChangeCrop(Vec3 position, int layer, int (*change)(int)) {
+void TerrainModManager::ChangeCrop(Vec3 position, int layer, int (*change)(int), int reach) {
   if (!TerrainMain) return;
   const int resolution = TerrainMain->DetailResolution();
-  const GridWindow field = CellOf(*TerrainMain, position, resolution, 1).Around(kFieldReach);
-  if (!FitsGrid(field, resolution)) return;
-  Grid<int> counts = TerrainMain->ReadDetail(layer, field);
+  const GridWindow field = CellOf(*TerrainMain, position, resolution, 1).Around(reach);
+  if (FitsGrid(field, resolution)) ChangeDetail(field, layer, change);
+}
+
+void TerrainModManager::ChangeDetail(GridWindow window, int layer, int (*change)(int)) {
+  Grid<int> counts = TerrainMain->ReadDetail(layer, window);
   for (int& count : counts.Cells()) count = change(count);
-  TerrainMain->WriteDetail(layer, field.Column, field.Row, std::move(counts));
+  TerrainMain->WriteDetail(layer, window.Column, window.Row, std::move(counts));
 }
 
 }  // namespace motti

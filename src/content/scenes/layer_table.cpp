@@ -20,6 +20,7 @@ void ApplyLayerTable() {
   MeetsOnly(kShoreSensors, {kGround});
   MeetsOnly(kCommand, {kDefault, kFinnishSoldiers, kSovietSoldiers});
   MeetsOnly(kFormations, {kGround, kCommand});
+  MeetsOnly(kDebris, {kGround});
   MeetsOnly(kMapIcons, {});
   HideFromRays({kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
 

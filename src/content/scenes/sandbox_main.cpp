@@ -6,13 +6,17 @@
 #include "content/terrain/ground.h"
 #include "player/hospital_manager.h"
 #include "sandbox/sandbox_unit_spawner.h"
+#include "sandbox/sandbox_unit_spawner_500.h"
 #include "shell/game_manager.h"
 #include "shell/start_manager.h"
 #include "shell/war_manager.h"
 
 namespace motti {
 
-void BuildSandboxMain() {
+namespace {
+
+template <class Builder>
+void BuildGeneratedBattle() {
   const Battle battle = BeginBattle();
   WarManager::Instance->ActiveSector = sectors::kSandbox;
   AddSector(sectors::kSandbox, {0, 0}, {6000, 6000});
@@ -27,10 +31,16 @@ void BuildSandboxMain() {
     }
   }
 
-  SandboxUnitSpawner& builder = NewObject("Builder").Add<SandboxUnitSpawner>();
+  BattleBuilder& builder = NewObject("Builder").Add<Builder>();
   builder.TerrainMain = master;
   builder.StrongholdFinlandPrefab = &templates::kStrongholdFinland;
   builder.StrongholdSovietPrefab = &templates::kStrongholdSoviet;
 }
+
+}  // namespace
+
+void BuildSandboxMain() { BuildGeneratedBattle<SandboxUnitSpawner>(); }
+
+void BuildSandboxOld() { BuildGeneratedBattle<SandboxUnitSpawner500>(); }
 
 }  // namespace motti

@@ -7,6 +7,7 @@ std::vector<Scene> GameScenes() {
       {"Splash", BuildSplash},
       {"StartMenu", BuildStartMenu},
       {"SandboxMain", BuildSandboxMain},
+      {"SandboxOld", BuildSandboxOld},
   };
 }
 

@@ -12,5 +12,7 @@ std::vector<Scene> GameScenes();
 void BuildSplash();
 void BuildStartMenu();
 void BuildSandboxMain();
+// The same field laid out by the older builder. No button leads there.
+void BuildSandboxOld();
 
 }  // namespace motti

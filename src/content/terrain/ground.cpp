@@ -7,10 +7,13 @@
 #include "platform/physics/collider.h"
 #include "platform/render/terrain_view.h"
 #include "platform/render/water_view.h"
+#include "shell/game_manager.h"
 #include "terrain/terrain_crater_manager.h"
+#include "terrain/terrain_manager.h"
 #include "terrain/terrain_mod_manager.h"
 #include "terrain/terrain_sandbox_2k_master.h"
 #include "terrain/terrain_sandbox_gen_500.h"
+#include "terrain/water_texture_anim.h"
 
 namespace motti {
 namespace {
@@ -25,6 +28,10 @@ constexpr float kEdgeHeight = 0.11f;
 Terrain& AddTile(Terrain& master, int column, int row) {
   Terrain& tile = AddTerrain(fmt::format("Tile{}{}", column, row), Vec2(column, row) * kTileWidth - kFieldWidth / 2,
                              {.Size = {kTileWidth, kTerrainHeight, kTileWidth}, .HeightResolution = kTileCells + 1});
+  // The generator chooses the pines by the season, but leaves the birches to the scene.
+  if (GameManager::Instance->BattleTerrainType() != TerrainType::kSnow) {
+    tile.SetTreeKinds({&trees::kPine, &trees::kTallPine, &trees::kBirch});
+  }
   TerrainSandboxGen500& generator = tile.Self().Add<TerrainSandboxGen500>();
   generator.TerrainMain = tile;
   generator.TerrainMaster2k = master;
@@ -45,10 +52,17 @@ Terrain& AddTerrain(std::string_view name, Vec2 corner, const TerrainLayout& lay
   terrain.SetTreeKinds({&trees::kSnowyPine, &trees::kSnowyTallPine, &trees::kBareBirch});
   object.Add<Collider>(Shape::Ground(), 1.0f);
   object.Add<TerrainView>();
+  if (TerrainManager::Instance) TerrainManager::Instance->Terrains.Add(terrain);
   return terrain;
 }
 
-void AddWater(float width) { NewObject("Water").Add<WaterView>().Size = Vec2(width); }
+void AddWater(float width) {
+  WaterView& water = NewObject("Water").Add<WaterView>();
+  water.Size = Vec2(width);
+  WaterTextureAnim& swell = water.Self().Add<WaterTextureAnim>();
+  swell.WaterMaterial = water;
+  swell.WaterHeight = 0.15f;
+}
 
 Terrain& AddGeneratedField() {
   Object& object = NewObject("Master", {-kFieldWidth / 2, -kTerrainDepth, -kFieldWidth / 2});

@@ -1,0 +1,86 @@
+#include "content/sandbox/sandbox_page.h"
+
+#include "sandbox/sandbox_menu_control.h"
+
+namespace motti {
+namespace {
+
+using namespace theme;
+using Force = SandboxMenuControl::Force;
+using Feature = SandboxMenuControl::Feature;
+
+constexpr Place kStepper = Sized(326, kTouch);
+
+template <class Kind>
+struct Row {
+  Kind What;
+  std::string_view Name;
+  Words Caption;
+};
+
+constexpr Row<Force> kForces[] = {
+    {Force::kSoldiers, "Soldiers", {"Soldiers", "Солдаты", "Soldados", "Soldaten", "Sotilaat"}},
+    {Force::kArtillery, "Artillery", {"Artillery", "Артиллерия", "Artillería", "Artillerie", "Tykistö"}},
+    {Force::kTanks, "Tanks", {"Tanks", "Танки", "Tanques", "Panzer", "Panssarit"}},
+    {Force::kVehicles, "Vehicles", {"Vehicles", "Машины", "Vehículos", "Fahrzeuge", "Ajoneuvot"}},
+    {Force::kAirplanes, "Airplanes", {"Airplanes", "Самолёты", "Aviones", "Flugzeuge", "Lentokoneet"}},
+};
+
+constexpr Row<Feature> kFeatures[] = {
+    {Feature::kWater, "Water", {"Water", "Вода", "Agua", "Wasser", "Vesistöt"}},
+    {Feature::kHills, "Hills", {"Hills", "Холмы", "Colinas", "Hügel", "Mäet"}},
+    {Feature::kTrees, "Trees", {"Trees", "Лес", "Árboles", "Bäume", "Metsä"}},
+};
+
+Piece AddColumn(const Piece& page, int index, Words heading, Colour colour) {
+  const Piece column = page.Column(Span({index / 3.0f, 0}, {(index + 1) / 3.0f, 1}), kTop, 12);
+  column.Heading(heading, Sized(326, 52)).Coloured(colour);
+  return column;
+}
+
+void AddForces(const Piece& column, SandboxMenuControl& menu, Side side) {
+  for (const auto& [force, name, caption] : kForces) {
+    const Piece stepper = column.Stepper(fmt::format("{}{}", name, side == Side::kFinnish ? "Fin" : "RUS"), caption,
+                                         Call(menu, &SandboxMenuControl::ForceDown, side, force),
+                                         Call(menu, &SandboxMenuControl::ForceUp, side, force), kStepper);
+    stepper.As<Text>().SetText("0");
+    menu.ForceDisplay(side, force) = stepper;
+  }
+}
+
+void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
+  const Piece type = column.Stepper("Weather", {"Ground", "Погода", "Terreno", "Gelände", "Maasto"},
+                                    Call(menu, &SandboxMenuControl::WeatherDown),
+                                    Call(menu, &SandboxMenuControl::WeatherUp), kStepper);
+  SetWords(type.As<Text>(), {"Plains", "Обычный"});
+  menu.WeatherDisplay = type;
+  for (const auto& [feature, name, caption] : kFeatures) {
+    const Piece stepper = column.Stepper(name, caption, Call(menu, &SandboxMenuControl::TerrainDown, feature),
+                                         Call(menu, &SandboxMenuControl::TerrainUp, feature), kStepper);
+    SetWords(stepper.As<Text>(), {"Normal", "Обычный"});
+    menu.TerrainDisplay(feature) = stepper;
+  }
+}
+
+}  // namespace
+
+Piece AddSandboxPage(const Piece& screen, Action play, Action back) {
+  const Words title{"Sandbox battle", "Свой бой", "Batalla libre", "Freies Gefecht", "Vapaa taistelu"};
+  const Piece page = screen.Page("SandboxMenu", title, {1060, 640}).Unstacked().Hidden().Back(std::move(back));
+  SandboxMenuControl& menu = page->Add<SandboxMenuControl>();
+  AddForces(AddColumn(page, 0, {"Finland", "Финляндия", "Finlandia", "Finnland", "Suomi"}, kFinnishBlue), menu,
+            Side::kFinnish);
+  AddForces(
+      AddColumn(page, 1, {"Soviet Union", "СССР", "Unión Soviética", "Sowjetunion", "Neuvostoliitto"}, kSovietRed),
+      menu, Side::kSoviet);
+  const Piece field = AddColumn(page, 2, {"Battlefield", "Поле боя", "Campo", "Schlachtfeld", "Taistelukenttä"}, kInk);
+  AddTerrain(field, menu);
+  field
+      .Button("SandboxPlay", {"To battle", "В бой", "A la batalla", "Ins Gefecht", "Taisteluun"}, icons::kPlay,
+              kStepper)
+      .Accented()
+      .Click(std::move(play));
+  return page;
+}
+
+}  // namespace motti
