@@ -71,7 +71,7 @@ void TerrainCraterManager::CheckTreesNearFire(Vec3 position, float range, Ref<Te
 
 void TerrainCraterManager::TextureSmallCraters() {
   Terrain& terrain = *ActiveCraterTerrain;
-  for (const Vec3 position : std::exchange(SmallCratersTex, {})) {
+  for (const Vec3& position : std::exchange(SmallCratersTex, {})) {
     DarkenGround(terrain, CellOf(terrain, position, terrain.GroundResolution()).Around(2),
                  [](int, int) { return 0.7f; });
   }
@@ -79,7 +79,7 @@ void TerrainCraterManager::TextureSmallCraters() {
 
 void TerrainCraterManager::HeightmapSmallCraters() {
   constexpr std::array kPit{1.0f, 1.0f, 1.0f, 1.0f, 2.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-  for (const Vec3 position : std::exchange(SmallCraters, {})) {
+  for (const Vec3& position : std::exchange(SmallCraters, {})) {
     LowerGround(*ActiveCraterTerrain, HeightCellOf(*ActiveCraterTerrain, position).Around(1), 0.003f, kPit);
   }
 }

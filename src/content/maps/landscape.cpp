@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/layers.h"
-#include "common/tags.h"
-#include "content/ground/ground_covers.h"
-#include "content/models/trees.h"
-#include "platform/physics/collider.h"
-#include "platform/render/terrain_view.h"
+#include "content/terrain/ground.h"
 #include "platform/terrain/terrain.h"
 #include "terrain/tree_manager.h"
 
 namespace motti {
 namespace {
 
-constexpr float kBase = -30;
-constexpr float kHeightRange = 300;
 constexpr int kCells = 512;
 constexpr float kClearingRim = 45;  // over which it blends into the land
 constexpr float kLowestTreeGround = 1;
@@ -37,7 +30,7 @@ Grid<float> Heights(const Landscape& land) {
         if (beyond < kClearingRim)
           height = Lerp(land.Height(clearing.Centre), height, glm::smoothstep(0.0f, kClearingRim, beyond));
       }
-      heights(row, column) = (height - kBase) / kHeightRange;
+      heights(row, column) = (height + kTerrainDepth) / kTerrainHeight;
     }
   }
   return heights;
@@ -58,12 +51,11 @@ void Cover(Terrain& terrain, const Landscape& land) {
     for (int column = 0; column < kCells; ++column) {
       const Vec2 place = PlaceOf(land, (Vec2(column, row) + 0.5f) / float{kCells});
       const float trodden = 0.55f * Clamp01(0.5f - DistanceToTracks(land, place) / 3);
-      const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) + kBase) * 2.5f);
+      const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) - kTerrainDepth) * 2.5f);
       gravel(row, column) = std::max(trodden, washed);
       snow(row, column) = 1 - gravel(row, column);
     }
   }
-  terrain.SetGroundCovers({&covers::kSnow, &covers::kDarkEarth, &covers::kGravel});
   terrain.WriteGround(kSnowLayer, 0, 0, snow);
   terrain.WriteGround(kGravelLayer, 0, 0, gravel);
 }
@@ -88,7 +80,6 @@ void Plant(Terrain& terrain, const Landscape& land) {
                .Heading = heading,
                .Kind = kind});
   }
-  terrain.SetTreeKinds({&trees::kSnowyPine, &trees::kSnowyTallPine, &trees::kBareBirch});
   terrain.SetTrees(trees);
 }
 
@@ -106,18 +97,13 @@ float Track::DistanceTo(Vec2 place) const {
 }
 
 Terrain& AddLandscape(const Landscape& landscape) {
-  const Vec2 corner = PlaceOf(landscape, {0, 0});
-  Object& ground = NewObject("Terrain", {corner.x, kBase, corner.y});
-  ground.SetTag(tags::kTerrain);
-  ground.SetLayer(layers::kGround);
-  Terrain& terrain = ground.Add<Terrain>(TerrainLayout{.Size = {landscape.Size, kHeightRange, landscape.Size},
-                                                       .HeightResolution = kCells + 1,
-                                                       .GroundResolution = kCells});
+  Terrain& terrain = AddTerrain("Terrain", PlaceOf(landscape, {0, 0}),
+                                {.Size = {landscape.Size, kTerrainHeight, landscape.Size},
+                                 .HeightResolution = kCells + 1,
+                                 .GroundResolution = kCells});
   terrain.WriteHeights(0, 0, Heights(landscape));
   Cover(terrain, landscape);
   Plant(terrain, landscape);
-  ground.Add<Collider>(Shape::Ground());
-  ground.Add<TerrainView>();
   return terrain;
 }
 
