@@ -96,7 +96,7 @@ void IroncladControl::PlayerOperateShip() {
   PlayerSailing = true;
   FromIroncladMotor->PlayerSailingShip = true;
 
-  CameraManager::Instance->CameraMain->Self().Hide();
+  CameraManager::Instance->CameraMain->Disable();
   LookThrough(RearCamera);
   ShipUI::Instance->SailingShipUI->Show();
   ShipUI::Instance->NearShipUI->Hide();
@@ -125,7 +125,7 @@ void IroncladControl::AnkerDown() {
   motor.Player->SetPosition(OperateShipPosition->Position());
   SetPlayerFixed(false);
 
-  CameraManager::Instance->CameraMain->Self().Show();
+  CameraManager::Instance->CameraMain->Enable();
   LookThrough(CameraManager::Instance->CameraMain);
   motor.OrderMarkerCamera->SetLocalPosition(kZero);
   motor.OrderMarkerCamera->SetLocalRotation(kUnturned);

@@ -5,6 +5,8 @@
 
 #include "content/terrain/ground.h"
 #include "platform/terrain/terrain.h"
+#include "terrain/terrain_crater_manager.h"
+#include "terrain/terrain_mod_manager.h"
 #include "terrain/tree_manager.h"
 
 namespace motti {
@@ -104,6 +106,8 @@ Terrain& AddLandscape(const Landscape& landscape) {
   terrain.WriteHeights(0, 0, Heights(landscape));
   Cover(terrain, landscape);
   Plant(terrain, landscape);
+  TerrainModManager::Instance->TerrainMain = terrain;
+  TerrainCraterManager::Instance->ActiveCraterTerrain = terrain;
   return terrain;
 }
 

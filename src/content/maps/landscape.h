@@ -33,7 +33,7 @@ struct Landscape {
   std::vector<Track> Tracks;
 };
 
-// A solid, drawn winter terrain with its trees.
+// A solid, drawn winter terrain with its trees. Call BeginBattle first.
 Terrain& AddLandscape(const Landscape& landscape);
 
 // While a scene is being built nothing is solid yet, so these ask the terrain itself.

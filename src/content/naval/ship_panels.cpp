@@ -1,20 +1,34 @@
 #include "content/naval/ship_panels.h"
 
+#include "content/scenes/battle.h"
 #include "naval/dock_ui.h"
 #include "naval/ship_ui.h"
 #include "naval/shipyard.h"
+#include "shell/game_main_ui.h"
 
 namespace motti {
 namespace {
 
 using namespace theme;
 
+// A map with a lake shows it.
+void AddFleetTally(Piece hud, GameMainUI& ui) {
+  const Piece tally = hud.Panel("FleetTally", In(kStatusDock, {130, 30})).Hidden();
+  tally.Icon("Fleets", icons::kShip, Sized(24, 24));
+  ui.ConfederateShipsLeft =
+      tally.Label("ConfederateShipsLeft", {}, At(kMiddleLeft, {52, 30})).Bold().Coloured(kFinnishBlue);
+  ui.UnionShipsLeft = tally.Label("UnionShipsLeft", {}, At(kMiddleRight, {52, 30})).Bold().Coloured(kSovietRed);
+}
+
 void AddDeckPanels(Piece hud, ShipUI& ui) {
   const Place near = Docked(kNearDock);
   ui.NearShipUI =
       hud.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
-  ui.NearBridgeUI =
-      hud.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near).Click(&ShipUI::OperateShip).Key("e").Hidden();
+  ui.NearBridgeUI = hud.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near)
+                        .Click(&GameMainUI::ResetTools)
+                        .Click(&ShipUI::OperateShip)
+                        .Key("e")
+                        .Hidden();
   ui.ExitToDeckButton = hud.Tile("ExitToDeck", {"To deck", "На палубу"}, icons::kDown, near)
                             .Click(&ShipUI::ExitToDeckButtonClick)
                             .Hidden();
@@ -137,13 +151,14 @@ void AddDockPanel(Piece hud, DockUI& ui) {
 
 }  // namespace
 
-void AddShipPanels(Piece hud) {
-  const Piece panels = hud.Group("ShipPanels");
-  ShipUI& ui = panels->Add<ShipUI>();
+void AddShipPanels(const Battle& battle) {
+  const Piece panels = battle.Hud.Group("ShipPanels");
+  AddFleetTally(panels, battle.Ui);
+  ShipUI& ui = battle.Managers.Add<ShipUI>();
   AddDeckPanels(panels, ui);
   AddShipInfo(panels, ui);
   AddHelmPanel(panels, ui);
-  AddDockPanel(panels, panels->Add<DockUI>());
+  AddDockPanel(battle.Pages, battle.Managers.Add<DockUI>());
 }
 
 }  // namespace motti

@@ -5,6 +5,7 @@
 #include "content/campaign/campaign.h"
 #include "content/economy/economy.h"
 #include "content/infantry/infantry.h"
+#include "content/naval/navy.h"
 #include "content/player/player.h"
 #include "content/scenes/layer_table.h"
 #include "content/scenes/sound_services.h"
@@ -49,6 +50,7 @@ Battle BeginBattle() {
   AddPlayer(battle);
   AddInfantry(battle);
   AddCampaign(battle);
+  AddNavy(battle);
   AddEnvironment(battle);
   AddBuildMenus(battle);
   return battle;

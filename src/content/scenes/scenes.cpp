@@ -4,10 +4,8 @@ namespace motti {
 
 std::vector<Scene> GameScenes() {
   return {
-      {"Splash", BuildSplash},
-      {"StartMenu", BuildStartMenu},
-      {"SandboxMain", BuildSandboxMain},
-      {"SandboxOld", BuildSandboxOld},
+      {"Splash", BuildSplash},         {"StartMenu", BuildStartMenu},   {"SandboxMain", BuildSandboxMain},
+      {"Tolvajarvi", BuildTolvajarvi}, {"SandboxOld", BuildSandboxOld},
   };
 }
 

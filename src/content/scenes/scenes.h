@@ -12,6 +12,7 @@ std::vector<Scene> GameScenes();
 void BuildSplash();
 void BuildStartMenu();
 void BuildSandboxMain();
+void BuildTolvajarvi();
 // The same field laid out by the older builder. No button leads there.
 void BuildSandboxOld();
 
