@@ -31,8 +31,7 @@ void Tent(const Site& site, Side side) {
   kit.Loft(canvas.Shaded(0.85f), {ring(corner * 1.06f, -1), ring(corner, kWall)});
   kit.Loft(canvas, {ring(corner * 1.06f, kWall - 0.06f), ring(corner * 0.45f, 2.05f), {{0, kPeak, 0}}});
   kit.If(site.IsWinter())
-      .Loft(kSnow, {ring(corner * 1.02f, kWall + 0.03f), ring(corner * 0.85f, kWall + 0.42f),
-                    ring(corner * 0.7f, kWall + 0.58f)});
+      .Loft(kSnow, {ring(corner * 1.02f, kWall + 0.05f), ring(corner * 0.47f, 2.1f), ring(corner * 0.3f, 2.34f)});
   kit.NotFar().Rod(BySide(side, kTar, kLog), {0, 2.6f, 0}, {0, 3.5f, 0}, 0.07f, {}, 5);
 
   kit.NotFar().ExtrudeZ(canvas, {{-0.95f, -1}, {0.95f, -1}, {0.7f, 1.1f}, {0, 1.8f}, {-0.7f, 1.1f}}, 1,

@@ -27,11 +27,11 @@ void Stake(const Kit& kit, Vec3 from, Vec3 to) { kit.Rod(kOldWood, from, to, 0.0
 
 // Earth, or snow, thrown up against the outside of a wall that runs along x.
 void Bank(const Site& site, float length, float height) {
-  const float reach = 1.5f * height + 0.6f;
+  const float reach = 1.5f * height + 1.6f;  // its ends spread as far, to close corners
   const float half = length / 2;
   site.Outdoors().Grain(0.08f).Loft(
       kEarth,
-      {{{-half - 0.5f, -1, 0.1f}, {half + 0.5f, -1, 0.1f}, {half + 0.9f, -1, reach + 1}, {-half - 0.9f, -1, reach + 1}},
+      {{{-half - 0.5f, -1, 0.1f}, {half + 0.5f, -1, 0.1f}, {half + reach, -1, reach}, {-half - reach, -1, reach}},
        {{-half, height, 0.1f}, {half, height, 0.1f}, {half, height, 0.45f}, {-half, height, 0.45f}}});
 }
 
@@ -107,34 +107,36 @@ const Design kDugout("Dugout", [](const Site& site) {
   site.Solid({0, 2.8f, 0}, {5, 0.7f, 5});
 });
 
-const Design kBunker(
-    "Bunker",
-    [](const Site& site) {
-      const Opening slit{0, 3, 1.2f, 1.8f};
-      // Seen from outside, the back wall's x runs the other way.
-      const Room room{kBunkerSize, 2.7f, {Masonry::kConcrete, kConcrete, kIron}, {slit}, {Door(-kBunkerDoorX, 1.8f)},
-                      {slit}};
-      site.Foundation(room, kConcrete.Shaded(0.6f));
-      site.Walls(room);
-      site.Debris(room);
-      for (const float heading : {0.0f, 90.0f, 270.0f}) Bank(site.At(kZero, heading).At({0, 0, 3.7f}), 7.4f, 0.9f);
+const Design kBunker("Bunker", Design::kBreakable, [](const Site& site) {
+  const Opening slit{0, 3, 1.2f, 1.8f};
+  // Seen from outside, the back wall's x runs the other way.
+  const Room room{kBunkerSize,
+                  2.7f,
+                  {Masonry::kConcrete, kConcrete, kIron},
+                  {Door(-kBunkerDoorX, 2), {1.4f, 2.6f, slit.Sill, slit.Top}},
+                  {Door(-kBunkerDoorX, 2)},
+                  {slit}};
+  site.Foundation(room, kConcrete.Shaded(0.6f));
+  site.Walls(room);
+  site.Debris(room);
+  for (const float heading : {90.0f, 270.0f}) Bank(site.At(kZero, heading).At({0, 0, 3.7f}), 7.4f, 0.9f);
+  Bank(site.At({2.5f, 0, 3.7f}), 2.4f, 0.9f);
 
-      const Colour slab = site.Worn(kConcrete);
-      if (site.IsRuined()) {
-        site.Outdoors().At({-2, 2.1f, 0}, Vec3{3, 4, -16}).Box(slab, kZero, {3.6f, 0.6f, 7.4f});
-        site.Outdoors().At({2.3f, 1.5f, 2}, Vec3{-14, -9, 24}).Box(slab, kZero, {3, 0.6f, 3.6f});
-        site.Bare().NotFar().Repeated(6, {0, 0, 1.1f}).Rod(kRust, {-0.4f, 1.7f, -2.8f}, {0.6f, 2, -2.6f}, 0.03f, {}, 3);
-        return;
-      }
-      site.Outdoors().Box(slab, {0, 3.05f, 0}, {8, 0.7f, 8}, {.Top = {0.9f, 0.9f}, .Bevel = 0.18f});
-      site.Solid({0, 3.05f, 0}, {8, 0.7f, 8});
-      const Kit cupola = site.Bare().At({-1.5f, 3.4f, 1.6f}, Vec3{0, 0, site.IsIntact() ? 0 : 14});
-      cupola.Lathe(site.Worn(kArmourGrey), {{0.8f, -0.2f}, {0.78f, 0.4f}, {0.5f, 0.72f}, {0, 0.82f}}, 9);
-      cupola.Near().Around(4).Box(kBlack, {0, 0.28f, 0.74f}, {0.36f, 0.09f, 0.12f});
-      site.Bare().NotFar().Rod(kRust, {2.2f, 3.3f, -1.8f}, {2.2f, 4.3f, -1.8f}, 0.09f, {}, 5);
-      Crate(site.Bare().Repeated(2, {0, 0.55f, 0.05f}).At({-2.5f, 0.06f, -2.6f}), kFinnishGreen);
-    },
-    Design::Kind::kBreakable);
+  const Colour slab = site.Worn(kConcrete);
+  if (site.IsRuined()) {
+    site.Outdoors().At({-2, 2.1f, 0}, Vec3{3, 4, -16}).Box(slab, kZero, {3.6f, 0.6f, 7.4f});
+    site.Outdoors().At({2.3f, 1.5f, 2}, Vec3{-14, -9, 24}).Box(slab, kZero, {3, 0.6f, 3.6f});
+    site.Bare().NotFar().Repeated(6, {0, 0, 1.1f}).Rod(kRust, {-0.4f, 1.7f, -2.8f}, {0.6f, 2, -2.6f}, 0.03f, {}, 3);
+    return;
+  }
+  site.Outdoors().Box(slab, {0, 3.05f, 0}, {8, 0.7f, 8}, {.Top = {0.9f, 0.9f}, .Bevel = 0.18f});
+  site.Solid({0, 3.05f, 0}, {8, 0.7f, 8});
+  const Kit cupola = site.Bare().At({-1.5f, 3.4f, 1.6f}, Vec3{0, 0, site.IsIntact() ? 0 : 14});
+  cupola.Lathe(site.Worn(kArmourGrey), {{0.8f, -0.2f}, {0.78f, 0.4f}, {0.5f, 0.72f}, {0, 0.82f}}, 9);
+  cupola.Near().Around(4).Box(kBlack, {0, 0.28f, 0.74f}, {0.36f, 0.09f, 0.12f});
+  site.Bare().NotFar().Rod(kRust, {2.2f, 3.3f, -1.8f}, {2.2f, 4.3f, -1.8f}, 0.09f, {}, 5);
+  Crate(site.Bare().Repeated(2, {0, 0.55f, 0.05f}).At({-2.5f, 0.06f, -2.6f}), kFinnishGreen);
+});
 
 const Design kShelter("Shelter", [](const Site& site) {
   // A log room under a mound. It is open at the back from wall to wall, so that men find their way out.

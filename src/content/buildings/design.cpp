@@ -30,8 +30,8 @@ class SeasonalLook final : public Component {
 
 }  // namespace
 
-Design::Design(std::string_view name, void (*draw)(const Site&), Kind kind) : draw_(draw) {
-  const size_t states = kind == Kind::kBreakable ? kWearNames.size() : 1;
+Design::Design(std::string_view name, Kind kind, Draw draw) : draw_(draw) {
+  const size_t states = kind == kBreakable ? kWearNames.size() : 1;
   for (size_t state = 0; state < states; ++state) {
     for (const bool winter : {false, true}) {
       names_.push_back(fmt::format("{}{}{}", name, kWearNames[state], winter ? "InSnow" : ""));

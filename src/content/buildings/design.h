@@ -11,16 +11,18 @@ namespace motti {
 
 class Design {
  public:
-  enum class Kind { kLasting, kBreakable };
+  using Draw = void (*)(const Site&);
+  enum Kind { kLasting, kBreakable };
 
-  Design(std::string_view name, void (*draw)(const Site&), Kind kind = Kind::kLasting);
+  Design(std::string_view name, Kind kind, Draw draw);
+  Design(std::string_view name, Draw draw) : Design(name, kLasting, draw) {}
 
   // A new child of `parent` with the look and the colliders. It wears snow in a winter battle.
   Object& Raise(Object& parent, Tag tag, Wear wear = Wear::kIntact) const;
   const Model& LookOf(bool winter, Wear wear = Wear::kIntact) const;
 
  private:
-  void (*draw_)(const Site&);
+  Draw draw_;
   std::deque<std::string> names_;  // the models only refer to theirs
   std::deque<Model> looks_;
 };

@@ -22,7 +22,8 @@ inline constexpr Vec3 kKitchenFlueTop{0, 2.7f, 0.75f};
 // Defences. A bunker and a shelter are entered from -z.
 extern const Design kKnifeRest, kWireCoil, kWireFence, kDragonTeeth, kLogFort, kDugout, kBunker, kShelter;
 inline constexpr Vec2 kBunkerSize{7, 7};
-inline constexpr float kBunkerDoorX = 1.6f;
+// The rear door is this far to the right, and the sally port in front as far to the left, where the garrison appears.
+inline constexpr float kBunkerDoorX = 2.15f;
 inline constexpr float kFenceOffset = 1.2f;  // a fence runs this far to the right of the man who lays it
 
 // What fire leaves of a building 6 m across.

@@ -54,11 +54,11 @@ void MakeOfficersTent(Object& root, const Design& design) {
   root.AddChild("Quarters", {0, 0, 1.2f}).Add<OfficersQuarterControl>();
 }
 
-// Solid to the side that does not hold it.
-Object& AddEntryBlocker(Object& site, Side holder, Vec3 centre, float width) {
-  Object& blocker = site.AddChild("EntryCollider", centre);
+// Both doorways are solid to the side that does not hold the bunker.
+Object& AddEntryBlocker(Object& site, Side holder, Vec3 rear_door) {
+  Object& blocker = site.AddChild("EntryCollider", kUp);
   blocker.SetLayer(layers::BunkerEntry(holder));
-  blocker.Add<Collider>(Shape::Box({width, 4, 0.4f}));
+  for (const Vec3& door : {rear_door, -rear_door}) blocker.Add<Collider>(Shape::Box({2.2f, 4, 0.4f}, door));
   return blocker;
 }
 
@@ -78,7 +78,7 @@ void MakeBunker(Object& site, Side holder, std::string_view name) {
   bunker.BunkerName = name;
   bunker.HP = building.HP;
   bunker.EntryWaypoints.Add(site.AddChild("EntryWaypoint", door + Vec3{0, 0.5f, -2.5f}));
-  bunker.EntryCollider = AddEntryBlocker(site, holder, door + kUp, 2);
+  bunker.EntryCollider = AddEntryBlocker(site, holder, door);
   bunker.BunkerLight = AddNightLamp(site, {0, 2.4f, 0}, palette::kLampLight, 8);
   AddSensor(site, "Interior", Shape::Box({size.x - 1, 2.4f, size.y - 1}, kUp * 1.2f))
       .Add<BunkerDetect>()

@@ -15,6 +15,7 @@ constexpr float kCourse = 0.3f;
 constexpr float kFloorHeight = 0.06f;
 constexpr float kFoundationDepth = 1.6f;
 constexpr float kRampLength = 3.2f;
+constexpr float kPlate = 0.22f;      // lifts a roof clear of the topmost logs
 constexpr float kLogEnd = 0.35f;     // how far a log sticks out past the corner
 constexpr float kRuinShare = 0.45f;  // of a wall's height, that stays solid
 
@@ -86,7 +87,7 @@ void Site::Foundation(const Room& room, Colour floor) const {
       if (door.Sill > 0) continue;
       const Outline slope{{0, kFloorHeight}, {kRampLength, -kFoundationDepth}, {0, -kFoundationDepth}};
       const float half = door.Width / 2 + 0.2f;
-      wall.kit_.NotFar().ExtrudeX(kOldWood, slope, door.At - half, door.At + half);
+      wall.Outdoors().NotFar().ExtrudeX(kOldWood, slope, door.At - half, door.At + half);
       Points corners;
       for (const Vec2& point : slope) {
         for (const float x : {door.At - half, door.At + half}) corners.emplace_back(x, point.y, point.x);
@@ -259,7 +260,9 @@ void Site::DrawSlope(const Room& room, const Roofing& roofing, float side) const
     float to = room.Size.x / 2 + roofing.Overhang + (boards > 1 ? 0.05f * Wobble(seed) : 0);
     if (!IsIntact() && boards > 1 && board == hit) to *= 0.25f;
     if (!IsIntact() && boards > 1 && board == hit - 1) from = to * 0.6f;
-    const auto at = [&](float x, float lift) { return Vec2{side * x, room.Height + roofing.Rise - pitch * x + lift}; };
+    const auto at = [&](float x, float lift) {
+      return Vec2{side * x, room.Height + roofing.Rise + kPlate - pitch * x + lift};
+    };
     const float z = length * (static_cast<float>(board) / boards - 0.5f);
     Outdoors().ExtrudeZ(Worn(roofing.Paint).Shaded(1 + 0.08f * Wobble(seed + 1)),
                         {at(from, 0), at(to, 0), at(to, roofing.Thickness), at(from, roofing.Thickness)}, z,
@@ -278,8 +281,8 @@ void Site::DrawRafters(const Room& room, const Roofing& roofing) const {
       kit_.NotFar().Beam(kCharred, {side * (half.x + 0.5f), room.Height * (0.7f + 0.2f * Wobble(i)), z},
                          {-side * half.x * 0.3f, 0.1f, z + Wobble(i + 9)}, {0.18f, 0.18f});
     } else {
-      kit_.NotFar().Mirrored().Beam(kDarkWood, {half.x, room.Height - 0.08f, z},
-                                    {0, room.Height + roofing.Rise - 0.08f, z}, {0.12f, 0.14f});
+      kit_.NotFar().Mirrored().Beam(kDarkWood, {half.x, room.Height + 0.1f, z},
+                                    {0, room.Height + roofing.Rise + 0.1f, z}, {0.12f, 0.14f});
     }
   }
   if (!IsRuined()) return;
@@ -295,11 +298,15 @@ void Site::GableRoof(const Room& room, const Roofing& roofing) const {
   DrawSlope(room, roofing, -1);
 
   const Vec2 half = room.Size / 2.0f;
-  const float ridge = room.Height + roofing.Rise;
+  const float plate = room.Height + kPlate;
+  const float ridge = plate + roofing.Rise;
   const Colour gable = room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
   const Kit ends = kit_.Mirrored(kForward);
-  ends.ExtrudeZ(Worn(gable), {{-half.x, room.Height}, {half.x, room.Height}, {0, ridge}}, half.y - 0.08f,
-                half.y + 0.1f);
+  ends.ExtrudeZ(Worn(gable),
+                {{-half.x, plate}, {-half.x, room.Height}, {half.x, room.Height}, {half.x, plate}, {0, ridge}},
+                half.y - 0.08f, half.y + 0.1f);
+  kit_.NotFar().Mirrored().Box(kDarkWood, {half.x - 0.04f, room.Height + kPlate / 2, 0},
+                               {0.12f, kPlate, room.Size.y - 0.2f});
   const Vec3 loft{0, room.Height + roofing.Rise * 0.38f, half.y + 0.11f};
   Patch(ends.NotFar(), Worn(room.Walls.Trim), loft, {0.66f, 0.6f});
   Patch(ends.NotFar(), kBlack, loft + kForward * 0.01f, {0.46f, 0.4f});

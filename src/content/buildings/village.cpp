@@ -9,7 +9,6 @@ using namespace palette;
 namespace designs {
 namespace {
 
-constexpr auto kBreakable = Design::Kind::kBreakable;
 constexpr Colour kShutterBlue = Colour::Hex(0x4f83ad);
 constexpr Colour kShingle = Colour::Hex(0x5f5850);
 constexpr Colour kThatch = Colour::Hex(0xa68f58);
@@ -73,86 +72,68 @@ void Belfry(const Site& site, float floor, float radius) {
 
 }  // namespace
 
-const Design kLogHouse(
-    "LogHouse",
-    [](const Site& site) {
-      const Room room{{5.4f, 6}, 2.7f,           {Masonry::kLogs, kLog, kWhite},
-                      {Door(0)}, {Window(0.9f)}, {Window(-1.2f), Window(1.2f)}};
-      Dwelling(site, room, 4.9f);
-      site.GableRoof(room, {kShingle, 1.7f});
-      Woodpile(site.Outdoors().Near().At({-1.75f, 0, 3.9f}), 2);
-    },
-    kBreakable);
+const Design kLogHouse("LogHouse", Design::kBreakable, [](const Site& site) {
+  const Room room{{5.4f, 6}, 2.7f,           {Masonry::kLogs, kLog, kWhite},
+                  {Door(0)}, {Window(0.9f)}, {Window(-1.2f), Window(1.2f)}};
+  Dwelling(site, room, 4.9f);
+  site.GableRoof(room, {kShingle, 1.7f});
+  Woodpile(site.Outdoors().Near().At({-1.75f, 0, 3.9f}), 2);
+});
 
-const Design kPlankHouse(
-    "PlankHouse",
-    [](const Site& site) {
-      const Room room{{6.2f, 6.8f},
-                      3.3f,
-                      {Masonry::kPlanks, kRedOchre, kWhite},
-                      {Door(-1.2f), Window(1.9f, 1.2f, 2.4f)},
-                      {Window(-1.4f, 1.2f, 2.4f), Window(1.4f, 1.2f, 2.4f)},
-                      {Window(-1.7f, 1.2f, 2.4f), Window(1.7f, 1.2f, 2.4f)}};
-      Dwelling(site, room, 6);
-      site.GableRoof(room, {kTar, 2.3f});
-      Porch(site, room, -1.2f, kTar);
-    },
-    kBreakable);
+const Design kPlankHouse("PlankHouse", Design::kBreakable, [](const Site& site) {
+  const Room room{{6.2f, 6.8f},
+                  3.3f,
+                  {Masonry::kPlanks, kRedOchre, kWhite},
+                  {Door(-1.2f), Window(1.9f, 1.2f, 2.4f)},
+                  {Window(-1.4f, 1.2f, 2.4f), Window(1.4f, 1.2f, 2.4f)},
+                  {Window(-1.7f, 1.2f, 2.4f), Window(1.7f, 1.2f, 2.4f)}};
+  Dwelling(site, room, 6);
+  site.GableRoof(room, {kTar, 2.3f});
+  Porch(site, room, -1.2f, kTar);
+});
 
-const Design kVillageHouse(
-    "VillageHouse",
-    [](const Site& site) {
-      const Room room{{5.6f, 6.6f},
-                      3,
-                      {Masonry::kLogs, kLog.Shaded(0.85f), kShutterBlue, true},
-                      {Door(0.9f), Window(-1.5f, 1.2f, 2.1f)},
-                      {Window(-1.3f, 1.2f, 2.1f), Window(1.3f, 1.2f, 2.1f)},
-                      {Window(-1.5f, 1.2f, 2.1f), Window(1.5f, 1.2f, 2.1f)}};
-      Dwelling(site, room, 5.6f);
-      site.GableRoof(room, {kCopperGreen.Shaded(0.75f), 2.3f});
-      Porch(site, room, 0.9f, kCopperGreen.Shaded(0.75f));
-    },
-    kBreakable);
+const Design kVillageHouse("VillageHouse", Design::kBreakable, [](const Site& site) {
+  const Room room{{5.6f, 6.6f},
+                  3,
+                  {Masonry::kLogs, kLog.Shaded(0.85f), kShutterBlue, true},
+                  {Door(0.9f), Window(-1.5f, 1.2f, 2.1f)},
+                  {Window(-1.3f, 1.2f, 2.1f), Window(1.3f, 1.2f, 2.1f)},
+                  {Window(-1.5f, 1.2f, 2.1f), Window(1.5f, 1.2f, 2.1f)}};
+  Dwelling(site, room, 5.6f);
+  site.GableRoof(room, {kCopperGreen.Shaded(0.75f), 2.3f});
+  Porch(site, room, 0.9f, kCopperGreen.Shaded(0.75f));
+});
 
-const Design kThatchedHouse(
-    "ThatchedHouse",
-    [](const Site& site) {
-      const Room room{{5, 6.8f},     2.7f,           {Masonry::kLogs, kOldWood, kCopperGreen, true},
-                      {Door(-0.6f)}, {Window(0.6f)}, {Window(-1.6f), Window(1.6f)}};
-      Dwelling(site, room, 4.9f);
-      site.HipRoof(room, {kThatch, 2.9f, 0.75f, 0.35f});
-      Barrel(site.Outdoors().At({1.9f, 0, 4.1f}), kOldWood);
-    },
-    kBreakable);
+const Design kThatchedHouse("ThatchedHouse", Design::kBreakable, [](const Site& site) {
+  const Room room{{5, 6.8f},     2.7f,           {Masonry::kLogs, kOldWood, kCopperGreen, true},
+                  {Door(-0.6f)}, {Window(0.6f)}, {Window(-1.6f), Window(1.6f)}};
+  Dwelling(site, room, 4.9f);
+  site.HipRoof(room, {kThatch, 2.9f, 0.75f, 0.35f});
+  Barrel(site.Outdoors().At({1.9f, 0, 4.1f}), kOldWood);
+});
 
-const Design kBarn(
-    "Barn",
-    [](const Site& site) {
-      const Room room{{5.6f, 7}, 3.3f, {Masonry::kLogs, kOldWood, kDarkWood}, {Door(0, 2.6f, 2.7f)}};
-      site.Foundation(room, kStraw.Shaded(0.8f));
-      site.Walls(room);
-      site.Debris(room);
-      site.GableRoof(room, {kShingle, 2.2f, 0.7f});
-      Haystack(site.Bare().NotFar().Mirrored().At({1.2f, 0, -2}), 1.3f);
-    },
-    kBreakable);
+const Design kBarn("Barn", Design::kBreakable, [](const Site& site) {
+  const Room room{{5.6f, 7}, 3.3f, {Masonry::kLogs, kOldWood, kDarkWood}, {Door(0, 2.6f, 2.7f)}};
+  site.Foundation(room, kStraw.Shaded(0.8f));
+  site.Walls(room);
+  site.Debris(room);
+  site.GableRoof(room, {kShingle, 2.2f, 0.7f});
+  Haystack(site.Bare().NotFar().Mirrored().At({1.2f, 0, -2}), 1.3f);
+});
 
-const Design kHayShed(
-    "HayShed",
-    [](const Site& site) {
-      const Room room{{4.6f, 7}, 2.1f, {Masonry::kPlanks, kOldWood, kOldWood}};
-      site.At({0, 0, -3.5f}, 180).Wall(room.Size.x, room.Height, room.Walls);
-      site.At({-2.3f, 0, 0}, 270).Wall(room.Size.y, room.Height, room.Walls);
-      const float post = site.IsRuined() ? 1.2f : room.Height;
-      site.Bare()
-          .Mirrored()
-          .Repeated(3, {0, 0, 3.5f})
-          .Rod(site.Worn(kLog), {2.3f, -1.5f, -3.5f}, {2.3f, post, -3.5f}, 0.14f, {}, 5);
-      site.Debris(room);
-      site.GableRoof(room, {kThatch, 1.4f, 0.6f, 0.26f});
-      Haystack(site.Bare().Repeated(2, {0.2f, 0, 2.3f}).At({-0.7f, 0, -1.8f}), 1.4f);
-    },
-    kBreakable);
+const Design kHayShed("HayShed", Design::kBreakable, [](const Site& site) {
+  const Room room{{4.6f, 7}, 2.1f, {Masonry::kPlanks, kOldWood, kOldWood}};
+  site.At({0, -0.9f, -3.5f}, 180).Wall(room.Size.x, room.Height + 0.9f, room.Walls);
+  site.At({-2.3f, -0.9f, 0}, 270).Wall(room.Size.y, room.Height + 0.9f, room.Walls);
+  const float post = site.IsRuined() ? 1.2f : room.Height;
+  site.Bare()
+      .Mirrored()
+      .Repeated(3, {0, 0, 3.5f})
+      .Rod(site.Worn(kLog), {2.3f, -1.5f, -3.5f}, {2.3f, post, -3.5f}, 0.14f, {}, 5);
+  site.Debris(room);
+  site.GableRoof(room, {kThatch, 1.4f, 0.6f, 0.26f});
+  Haystack(site.Bare().Repeated(2, {0.2f, 0, 2.3f}).At({-0.7f, 0, -1.8f}), 1.4f);
+});
 
 const Design kWell("Well", [](const Site& site) {
   const Kit kit = site.Outdoors();
@@ -172,82 +153,73 @@ const Design kWell("Well", [](const Site& site) {
   site.Bare().NotFar().Rod(kIron, {0, 1.3f, 0}, {0, 1.62f, 0}, 0.13f, 0.18f, 7);
 });
 
-const Design kWindmill(
-    "Windmill",
-    [](const Site& site) {
-      // A crib of logs carries the boarded mill house.
-      const Room crib{{3.2f, 3.2f}, 3, {Masonry::kLogs, kLog, kDarkWood}};
-      site.Foundation(crib, kEarth);
-      site.Walls(crib);
-      site.Debris({{4.2f, 4.2f}, 3, crib.Walls});
-      if (site.IsRuined()) {
-        site.Outdoors().At({1, 0.5f, 3.4f}, Vec3{-78, 20, 30}).Scaled(0.8f).Add(models::kWindmillSails);
-        return;
-      }
-      const Room house{
-          {4, 4.2f}, 3.6f, {Masonry::kPlanks, kOldWood, kLog}, {}, {Window(0, 1.5f, 2.4f)}, {Window(0, 1.5f, 2.4f)}};
-      const Site above = site.At({0, 3.1f, 0});
-      above.Bare().Box(kDarkWood, kZero, {4.5f, 0.3f, 4.7f});
-      above.Walls(house);
-      above.GableRoof(house, {kShingle, 1.6f, 0.35f});
-      site.Bare().If(!site.IsIntact()).At(kWindmillHub, Vec3{0, 0, 25}).Add(models::kWindmillSails);
-      site.Bare().Rod(kDarkWood, AtHeight(kZero, kWindmillHub.y), kWindmillHub, 0.2f, {}, 6);
-      site.Outdoors().NotFar().Rod(kLog, {0, 3.2f, -2}, {0, -0.6f, -7.5f}, 0.13f, 0.08f, 5);
-    },
-    kBreakable);
+const Design kWindmill("Windmill", Design::kBreakable, [](const Site& site) {
+  // A crib of logs carries the boarded mill house.
+  const Room crib{{3.2f, 3.2f}, 3, {Masonry::kLogs, kLog, kDarkWood}};
+  site.Foundation(crib, kEarth);
+  site.Walls(crib);
+  site.Debris({{4.2f, 4.2f}, 3, crib.Walls});
+  if (site.IsRuined()) {
+    site.Outdoors().At({1, 0.5f, 3.4f}, Vec3{-78, 20, 30}).Scaled(0.8f).Add(models::kWindmillSails);
+    return;
+  }
+  const Room house{
+      {4, 4.2f}, 3.6f, {Masonry::kPlanks, kOldWood, kLog}, {}, {Window(0, 1.5f, 2.4f)}, {Window(0, 1.5f, 2.4f)}};
+  const Site above = site.At({0, 3.1f, 0});
+  above.Bare().Box(kDarkWood, kZero, {4.5f, 0.3f, 4.7f});
+  above.Walls(house);
+  above.GableRoof(house, {kShingle, 1.6f, 0.35f});
+  site.Bare().If(!site.IsIntact()).At(kWindmillHub, Vec3{0, 0, 25}).Add(models::kWindmillSails);
+  site.Bare().Rod(kDarkWood, AtHeight(kZero, kWindmillHub.y), kWindmillHub, 0.2f, {}, 6);
+  site.Outdoors().NotFar().Rod(kLog, {0, 3.2f, -2}, {0, -0.6f, -7.5f}, 0.13f, 0.08f, 5);
+});
 
-const Design kChurch(
-    "Church",
-    [](const Site& site) {
-      const Walling logs{Masonry::kLogs, kLog, kWhite};
-      const Room nave{{6.6f, 8},
-                      4.5f,
-                      logs,
-                      {Door(0, 1.8f, 2.7f)},
-                      {Window(0, 1.8f, 3.3f)},
-                      {Window(-2, 1.8f, 3.3f), Window(2, 1.8f, 3.3f)}};
-      const Site back = site.At({0, 0, -2});
-      back.Foundation(nave, kPlank);
-      back.Walls(nave);
-      back.Debris(nave);
-      back.GableRoof(nave, {kCopperGreen.Shaded(0.8f), 2.9f});
-      back.Bare().If(!site.IsRuined()).Rod(site.Worn(kPlank), {0, 6, -0.5f}, {0, 8.4f, -0.5f}, 1.5f);
-      back.Aloft().At({0, 8.4f, -0.5f}).Lathe(site.Worn(kCopperGreen), {{1.8f, 0}, {0.7f, 0.7f}}, 8);
-      OnionDome(back, {0, 8.6f, -0.5f}, 1.35f, kShutterBlue);
-      back.Bare()
-          .Near()
-          .If(!site.IsRuined())
-          .At({-2.2f, 1.3f, -3.7f})
-          .Repeated(5, {1.1f, 0, 0})
-          .Box(kGold, kZero, {0.7f, 1, 0.08f});
+const Design kChurch("Church", Design::kBreakable, [](const Site& site) {
+  const Walling logs{Masonry::kLogs, kLog, kWhite};
+  const Room nave{{6.6f, 8},
+                  4.5f,
+                  logs,
+                  {Door(0, 1.8f, 2.7f)},
+                  {Window(0, 1.8f, 3.3f)},
+                  {Window(-2, 1.8f, 3.3f), Window(2, 1.8f, 3.3f)}};
+  const Site back = site.At({0, 0, -2});
+  back.Foundation(nave, kPlank);
+  back.Walls(nave);
+  back.Debris(nave);
+  back.GableRoof(nave, {kCopperGreen.Shaded(0.8f), 2.9f});
+  back.Bare().If(!site.IsRuined()).Rod(site.Worn(kPlank), {0, 6, -0.5f}, {0, 8.4f, -0.5f}, 1.5f);
+  back.Aloft().At({0, 8.4f, -0.5f}).Lathe(site.Worn(kCopperGreen), {{1.8f, 0}, {0.7f, 0.7f}}, 8);
+  OnionDome(back, {0, 8.6f, -0.5f}, 1.35f, kShutterBlue);
+  back.Bare()
+      .Near()
+      .If(!site.IsRuined())
+      .At({-2.2f, 1.3f, -3.7f})
+      .Repeated(5, {1.1f, 0, 0})
+      .Box(kGold, kZero, {0.7f, 1, 0.08f});
 
-      const Room tower{{3.6f, 3.6f},
-                       7.5f,
-                       {Masonry::kPlanks, kPlank, kWhite},
-                       {Door(0, 1.8f, 2.7f), Window(0, 4.8f, 6)},
-                       {Door(0, 1.8f, 2.7f)},
-                       {Window(0, 4.8f, 6)}};
-      const Site front = site.At({0, 0, 4.1f});
-      front.Foundation(tower, kPlank);
-      front.Walls(tower);
-      front.Aloft().Box(site.Worn(kCopperGreen), {0, 7.7f, 0}, {4.4f, 0.4f, 4.4f}, {.Top = {0.7f, 0.7f}});
-      Belfry(front, 7.8f, 1.5f);
-    },
-    kBreakable);
+  const Room tower{{3.6f, 3.6f},
+                   7.5f,
+                   {Masonry::kPlanks, kPlank, kWhite},
+                   {Door(0, 1.8f, 2.7f), Window(0, 4.8f, 6)},
+                   {Door(0, 1.8f, 2.7f)},
+                   {Window(0, 4.8f, 6)}};
+  const Site front = site.At({0, 0, 4.1f});
+  front.Foundation(tower, kPlank);
+  front.Walls(tower);
+  front.Aloft().Box(site.Worn(kCopperGreen), {0, 7.7f, 0}, {4.4f, 0.4f, 4.4f}, {.Top = {0.7f, 0.7f}});
+  Belfry(front, 7.8f, 1.5f);
+});
 
-const Design kChapel(
-    "Chapel",
-    [](const Site& site) {
-      const Room room{{4, 5}, 3, {Masonry::kLogs, kLog.Shaded(0.75f), kWhite}, {Door(0)}, {}, {Window(0, 1.2f, 2.1f)}};
-      site.Foundation(room, kPlank);
-      site.Walls(room);
-      site.Debris(room);
-      site.GableRoof(room, {kShingle, 2.3f});
-      Porch(site, room, 0, kShingle);
-      OnionDome(site, {0, 5.4f, -0.4f}, 0.75f, kCopperGreen);
-      site.Bare().Near().If(!site.IsRuined()).Box(kGold, {0, 1.6f, -2.25f}, {0.7f, 1, 0.08f});
-    },
-    kBreakable);
+const Design kChapel("Chapel", Design::kBreakable, [](const Site& site) {
+  const Room room{{4, 5}, 3, {Masonry::kLogs, kLog.Shaded(0.75f), kWhite}, {Door(0)}, {}, {Window(0, 1.2f, 2.1f)}};
+  site.Foundation(room, kPlank);
+  site.Walls(room);
+  site.Debris(room);
+  site.GableRoof(room, {kShingle, 2.3f});
+  Porch(site, room, 0, kShingle);
+  OnionDome(site, {0, 5.4f, -0.4f}, 0.75f, kCopperGreen);
+  site.Bare().Near().If(!site.IsRuined()).Box(kGold, {0, 1.6f, -2.25f}, {0.7f, 1, 0.08f});
+});
 
 }  // namespace designs
 

@@ -9,8 +9,6 @@ using namespace palette;
 
 namespace {
 
-constexpr auto kBreakable = Design::Kind::kBreakable;
-
 constexpr Opening Skylight(float at) { return {at, 1.4f, 2.1f, 3.6f, true}; }
 
 void Hall(const Site& site, const Room& room, const Roofing& roofing) {
@@ -80,60 +78,51 @@ void Derrick(const Site& site) {
 
 }  // namespace
 
-const Design kWarehouse(
-    "Warehouse",
-    [](const Site& site) {
-      const Room room{{8, 12},
-                      4.2f,
-                      {Masonry::kPlanks, kRedOchre.Shaded(0.85f), kPlaster},
-                      {Door(0, 3.2f, 3.3f)},
-                      {},
-                      {Window(-3.6f, 2.4f, 3.3f), Window(0, 2.4f, 3.3f), Window(3.6f, 2.4f, 3.3f)}};
-      Hall(site, room, {kTar, 2.2f, 0.7f});
-      const Kit& inside = site.Bare();
-      Crate(inside.Mirrored().Repeated(3, {0, 0, 1.5f}).At({2.8f, 0, -4.6f}), kPlank, {1.3f, 1.1f, 1.2f});
-      Sack(inside.Near().Repeated(3, {0.05f, 0.25f, 0}).At({0, 0, -5}), kCanvas);
-      Crate(site.Outdoors().At({3.3f, 0, 7}, Vec3{0, 12, 0}), kPlank);
-    },
-    kBreakable);
+const Design kWarehouse("Warehouse", Design::kBreakable, [](const Site& site) {
+  const Room room{{8, 12},
+                  4.2f,
+                  {Masonry::kPlanks, kRedOchre.Shaded(0.85f), kPlaster},
+                  {Door(0, 3.2f, 3.3f)},
+                  {},
+                  {Window(-3.6f, 2.4f, 3.3f), Window(0, 2.4f, 3.3f), Window(3.6f, 2.4f, 3.3f)}};
+  Hall(site, room, {kTar, 2.2f, 0.7f});
+  const Kit& inside = site.Bare();
+  Crate(inside.Mirrored().Repeated(3, {0, 0, 1.5f}).At({2.8f, 0, -4.6f}), kPlank, {1.3f, 1.1f, 1.2f});
+  Sack(inside.Near().Repeated(3, {0.05f, 0.25f, 0}).At({0, 0, -5}), kCanvas);
+  Crate(site.Outdoors().At({3.3f, 0, 7}, Vec3{0, 12, 0}), kPlank);
+});
 
-const Design kWorkshop(
-    "Workshop",
-    [](const Site& site) {
-      const Room room{{8, 11},
-                      4.2f,
-                      {Masonry::kBrick, kBrick, kPlaster},
-                      {Door(0, 3.2f, 3.3f)},
-                      {Skylight(0)},
-                      {Skylight(-3.3f), Skylight(0), Skylight(3.3f)}};
-      Hall(site, room, {kRust, 1.9f, 0.4f});
-      Smokestack(site, {4.9f, 9, -4}, 0.6f);
-      Workbench(site.Bare().Mirrored().At({3.1f, 0, -2}));
-      Barrel(site.Outdoors().Repeated(2, {0.65f, 0, 0.1f}).At({-3.9f, 0, 6.5f}), kArmourGrey);
-    },
-    kBreakable);
+const Design kWorkshop("Workshop", Design::kBreakable, [](const Site& site) {
+  const Room room{{8, 11},
+                  4.2f,
+                  {Masonry::kBrick, kBrick, kPlaster},
+                  {Door(0, 3.2f, 3.3f)},
+                  {Skylight(0)},
+                  {Skylight(-3.3f), Skylight(0), Skylight(3.3f)}};
+  Hall(site, room, {kRust, 1.9f, 0.4f});
+  Smokestack(site, {4.9f, 9, -4}, 0.6f);
+  Workbench(site.Bare().Mirrored().At({3.1f, 0, -2}));
+  Barrel(site.Outdoors().Repeated(2, {0.65f, 0, 0.1f}).At({-3.9f, 0, 6.5f}), kArmourGrey);
+});
 
-const Design kOilWell(
-    "OilWell",
-    [](const Site& site) {
-      Derrick(site);
-      const Room room{{3, 3.4f}, 2.4f, {Masonry::kPlanks, kOldWood, kDarkWood}, {}, {}, {Window(0)}};
-      const Site shed = site.At({0, 0, -4.4f});
-      shed.Foundation(room, kEarth);
-      shed.Walls(room);
-      shed.Debris(room);
-      shed.GableRoof(room, {kRust, 0.9f, 0.3f});
-      site.Outdoors().At({3.9f, 0, -2.6f}).Lathe(site.Worn(kIron), {{1.3f, -1.2f}, {1.3f, 2.1f}, {0, 2.6f}}, 10);
-      site.Solid({3.9f, 0.8f, -2.6f}, {2.2f, 3, 2.2f});
-      site.Bare().Near().Pipe(kRust, {{0, 0.7f, 0}, {3.9f, 0.7f, 0}, {3.9f, 0.7f, -1.4f}}, 0.09f);
-    },
-    kBreakable);
+const Design kOilWell("OilWell", Design::kBreakable, [](const Site& site) {
+  Derrick(site);
+  const Room room{{3, 3.4f}, 2.4f, {Masonry::kPlanks, kOldWood, kDarkWood}, {}, {}, {Window(0)}};
+  const Site shed = site.At({0, 0, -4.4f});
+  shed.Foundation(room, kEarth);
+  shed.Walls(room);
+  shed.Debris(room);
+  shed.GableRoof(room, {kRust, 0.9f, 0.3f});
+  site.Outdoors().At({3.9f, 0, -2.6f}).Lathe(site.Worn(kIron), {{1.3f, -1.2f}, {1.3f, 2.1f}, {0, 2.6f}}, 10);
+  site.Solid({3.9f, 0.8f, -2.6f}, {2.2f, 3, 2.2f});
+  site.Bare().Near().Pipe(kRust, {{0, 0.7f, 0}, {3.9f, 0.7f, 0}, {3.9f, 0.7f, -1.4f}}, 0.09f);
+});
 
-const Design kFinnishFactory(
-    "FinnishFactory", [](const Site& site) { Factory(site, Side::kFinnish, kPlaster.Shaded(0.9f), kArmourGrey); },
-    kBreakable);
+const Design kFinnishFactory("FinnishFactory", Design::kBreakable, [](const Site& site) {
+  Factory(site, Side::kFinnish, kPlaster.Shaded(0.9f), kArmourGrey);
+});
 
-const Design kSovietFactory(
-    "SovietFactory", [](const Site& site) { Factory(site, Side::kSoviet, kBrick, kSovietGreen); }, kBreakable);
+const Design kSovietFactory("SovietFactory", Design::kBreakable,
+                            [](const Site& site) { Factory(site, Side::kSoviet, kBrick, kSovietGreen); });
 
 }  // namespace motti::designs

@@ -1,6 +1,8 @@
 // The hammer's panel, and the panels of bunkers, labourers and overseers.
 #include "content/economy/screens.h"
 #include "content/scenes/battle.h"
+#include "content/sounds/speakers.h"
+#include "content/sounds/work.h"
 #include "economy/build_manager.h"
 #include "economy/build_ui.h"
 #include "economy/buildings/bunker_ui.h"
@@ -19,10 +21,18 @@ constexpr Place kNearTile = Docked(kNearDock);
 void AddHammerPanel(const Piece& hud, GameMainUI& ui) {
   const Piece hammer = hud.Group("HammerUI").Hidden();
   ui.HammerUI = hammer;
-  ui.BuildButton =
-      hammer.Tile("Build", {"Build", "Строить"}, icons::kBuild, kTrigger).Click(&BuildUI::BuildChoice).Key("space");
-  hammer.Tile("Dig", {"Dig", "Копать"}, icons::kSpade, Docked(kWeaponDock, 1)).Click(&BuildUI::DigButtonClick);
-  hammer.Tile("Fence", {"Fence", "Забор"}, icons::kFence, Docked(kWeaponDock, 1)).Click(&BuildManager::BuildFence);
+  const Ref<Speaker> hands = AddSpeaker(hammer.Self(), SoundKind::kFlat);
+  hands->Volume *= 0.6f;
+  const Action knock = [hands] { hands->PlayOnce(&clips::kHammering); };
+  ui.BuildButton = hammer.Tile("Build", {"Build", "Строить"}, icons::kBuild, kTrigger)
+                       .Click(&BuildUI::BuildChoice)
+                       .Click(knock)
+                       .FireKeys();
+  const Place place = Docked(kWeaponDock, 1);
+  hammer.Tile("Dig", {"Dig", "Копать"}, icons::kSpade, place).Click(&BuildUI::DigButtonClick).Click([hands] {
+    hands->PlayOnce(&clips::kAxeChop);
+  });
+  hammer.Tile("Fence", {"Fence", "Забор"}, icons::kFence, place).Click(&BuildManager::BuildFence).Click(knock);
 }
 
 void AddBunkerPanel(const Piece& hud) {
