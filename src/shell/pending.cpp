@@ -24,7 +24,6 @@ void GameMainUI::StatsBackButton() {}
 void GameMainUI::MenuButtonClick() {}
 void GameMainUI::QuitToMenuButtonClick() {}
 void GameMainUI::ToolsButtonClick() {}
-void GameMainUI::ResourceButtonClick() {}
 void GameMainUI::SkillsButtonClick() {}
 void GameMainUI::MapButtonClick() {}
 void GameMainUI::MapZoomIn() {}

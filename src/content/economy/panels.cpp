@@ -110,6 +110,8 @@ void AddOverseerPanel(const Piece& hud, GameMainUI& ui) {
 }  // namespace
 
 void AddEconomyPanels(const Battle& battle) {
+  battle.Ui.ResourceButton = battle.Hud.Tile("Resources", {"Stocks", "Ресурсы"}, icons::kCrate, Docked(kMenuDock, 20))
+                                 .Click(&GameMainUI::ResourceButtonClick);
   AddHammerPanel(battle.Hud, battle.Ui);
   AddBunkerPanel(battle.Hud);
   AddLabourerPanel(battle.Hud, battle.Ui);

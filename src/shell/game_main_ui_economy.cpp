@@ -1,10 +1,16 @@
-// The buttons of the labourers' and overseers' panels.
+// The HUD's buttons for the stocks, and those of the labourers' and overseers' panels.
 #include "economy/fields/field_manager.h"
 #include "economy/fields/overseer_manager.h"
 #include "economy/fields/slave_manager.h"
+#include "economy/res_manager.h"
 #include "shell/game_main_ui.h"
 
 namespace motti {
+
+void GameMainUI::ResourceButtonClick() {
+  if (!ResourcesUI->IsShown()) ResManager::Instance->ResourcesDisplayUpdate();
+  ResourcesUI->SetShown(!ResourcesUI->IsShown());
+}
 
 void GameMainUI::OverseerButtonClick() { OverseerUI->Show(); }
 
