@@ -13,7 +13,6 @@ namespace motti {
 namespace {
 
 constexpr int kCells = 512;
-constexpr float kClearingRim = 45;  // over which it blends into the land
 constexpr float kLowestTreeGround = 1;
 constexpr int kSnowLayer = 0;
 constexpr int kGravelLayer = 2;
@@ -29,8 +28,8 @@ Grid<float> Heights(const Landscape& land) {
       float height = land.Height(place);
       for (const Clearing& clearing : land.Clearings) {
         const float beyond = glm::distance(place, clearing.Centre) - clearing.Radius;
-        if (beyond < kClearingRim)
-          height = Lerp(land.Height(clearing.Centre), height, glm::smoothstep(0.0f, kClearingRim, beyond));
+        if (beyond < clearing.Rim)
+          height = Lerp(land.Height(clearing.Centre), height, glm::smoothstep(0.0f, clearing.Rim, beyond));
       }
       heights(row, column) = (height + kTerrainDepth) / kTerrainHeight;
     }

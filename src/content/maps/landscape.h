@@ -12,6 +12,7 @@ namespace motti {
 struct Clearing {
   Vec2 Centre;
   float Radius;
+  float Rim = 45;  // over which it blends into the land
 };
 
 // A strip of trodden gravel through these points, kept clear of trees.

@@ -10,11 +10,14 @@
 #include "content/maps/tolvajarvi_lake.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
+#include "infantry/soldier_manager.h"
+#include "infantry/soldier_motor.h"
 #include "platform/terrain/terrain.h"
 
 namespace motti {
 namespace {
 
+using namespace templates;
 using namespace tolvajarvi;
 
 constexpr int kStartSector = 6;
@@ -22,22 +25,63 @@ constexpr int kLandingShore = sectors::kSandbox;  // marines land in no other se
 constexpr float kMapSize = 2000;
 constexpr float kHarbourMouth = kSouthShore + 130;
 
-// A Finnish stronghold and its Soviet mirror image.
+// Everything ashore is laid out for the Finns, with the enemy to the east, and mirrored for the Soviets.
+struct Prop {
+  const Template* Finnish;
+  const Template* Soviet;  // null: the same
+  Vec2 Offset;
+  float Heading = 0;
+};
+using Props = std::vector<Prop>;
+
+const Props kOutpost{
+    {&kLogFort, nullptr, {22, 12}, 90},       {&kMG_Dugout, nullptr, {24, -14}, 90},
+    {&kBarbedWire, nullptr, {44, 22}, 80},    {&kBarbedWire, nullptr, {45, 15}, 90},
+    {&kBarbedWire, nullptr, {45, -16}, 90},   {&kBarbedWire, nullptr, {43, -23}, 105},
+    {&kCamp, &kCampRUS, {-22, 20}, 30},       {&kCampFire, nullptr, {-9, -9}},
+    {&kBarnOpenLow, nullptr, {-24, -24}, 20},
+};
+const Props kVillage{
+    {&kChurchWoodSmall, nullptr, {-16, -38}},
+    {&kHouse, &kRussianVillageHouse, {-34, 16}, 100},
+    {&kPlankHouseSummer, &kRussianVillageHouseAlt, {-14, 32}, 170},
+    {&kHouse, &kRussianVillageHouse, {16, -34}, -15},
+    {&kPlankHouseSummer, &kRussianVillageHouseAlt, {-42, -20}, 70},
+    {&kBarnOpen, nullptr, {38, -28}, -40},
+    {&kWaterWell, nullptr, {-12, 10}},
+    {&kFieldKitchen, nullptr, {-14, -12}, 60},
+};
+const Props kFarm{
+    {&kPlankHouseSummer, &kRussianVillageHouse, {-28, -18}, 60},
+    {&kBarnOpen, nullptr, {4, -34}},
+    {&kChapelSmall, &kWindmillRussian, {-34, 24}, 120},
+    {&kWarehouseWallsWorkshop, nullptr, {30, -24}, -50},
+    {&kCampFire, nullptr, {-10, 8}},
+};
+// About the root of the pier.
+const Props kQuay{
+    {&kWarehouseWalls, nullptr, {22, -32}},
+    {&kBarnOpenLow, nullptr, {-22, -22}, 90},
+    {&kOfficersTent, &kOfficersTentRUS, {-14, -42}, -90},
+    {&kCampFire, nullptr, {7, -20}},
+};
+
 struct Position {
   const char* FinnishName;
   const char* SovietName;
   int Sector;
   Vec2 Western;
+  const Props& Layout;
 };
 
 // Marines land near the first Finnish one of the north shore.
 constexpr Position kPositions[] = {
-    {"Hirvasharju", "Kivisalmi", sectors::kTolvajarvi, {-115, kSouthShore - 105}},
-    {"Tolvajarvi Village", "Ristisalmi", sectors::kTolvajarvi, {-345, kSouthShore - 95}},
-    {"Kokkari", "Aglajarvi Road", sectors::kTolvajarvi, {-200, kSouthShore - 320}},
-    {"Kotisaari", "Hirvasvaara", kLandingShore, {-125, kNorthShore + 110}},
-    {"Myllyniemi", "Honkavaara", kLandingShore, {-370, kNorthShore + 130}},
-    {"Taivaljarvi Farm", "Varolampi", kLandingShore, {-210, kNorthShore + 330}},
+    {"Hirvasharju", "Kivisalmi", sectors::kTolvajarvi, {-115, kSouthShore - 105}, kOutpost},
+    {"Tolvajarvi Village", "Ristisalmi", sectors::kTolvajarvi, {-325, kSouthShore - 100}, kVillage},
+    {"Kokkari", "Aglajarvi Road", sectors::kTolvajarvi, {-200, kSouthShore - 320}, kFarm},
+    {"Kotisaari", "Hirvasvaara", kLandingShore, {-125, kNorthShore + 110}, kOutpost},
+    {"Myllyniemi", "Honkavaara", kLandingShore, {-370, kNorthShore + 130}, kVillage},
+    {"Taivaljarvi Farm", "Varolampi", kLandingShore, {-210, kNorthShore + 330}, kFarm},
 };
 
 // Long gravel ridges run beside the lake, and hills close the country in.
@@ -61,6 +105,7 @@ Landscape Country() {
   for (const Side side : kBothSides) {
     const auto at = [side](int position) { return OnSideOf(side, kPositions[position].Western); };
     for (const Position& position : kPositions) land.Clearings.push_back({OnSideOf(side, position.Western), 55});
+    land.Clearings.push_back({Harbour(side) + Vec2{0, -45}, 30, 12});
     land.Tracks.push_back({{{0, at(0).y + 20}, at(0), at(1), Harbour(side) + Vec2{0, -40}, Harbour(side)}});
     land.Tracks.push_back({{at(0), at(2), at(1)}, 4});
     land.Tracks.push_back({{{0, at(3).y}, at(3), at(4), at(5), at(3)}, 4});
@@ -68,12 +113,33 @@ Landscape Country() {
   return land;
 }
 
+void AddProps(const Terrain& ground, const Props& props, Vec2 centre, Side side) {
+  for (const Prop& prop : props) {
+    const Template& what = side == Side::kSoviet && prop.Soviet ? *prop.Soviet : *prop.Finnish;
+    PlaceOn(ground, what, centre + OnSideOf(side, prop.Offset), BySide(side, prop.Heading, -prop.Heading));
+  }
+}
+
+// The player begins here, with a harbour guard that he may take aboard.
+void AddQuay(const Terrain& ground, Side side) {
+  constexpr int kGuards = 6;
+  AddProps(ground, kQuay, Harbour(side), side);
+  SetStart(side, kStartSector, GroundAt(ground, Harbour(side) + Vec2{0, -26}), 0);
+  for (int guard = 0; guard < kGuards; ++guard) {
+    const Vec2 post = Harbour(side) + OnSideOf(side, {5 + 2 * (guard % 3), -12 - 4 * (guard / 3)});
+    SoldierMotor& man = *PlaceOn(ground, *SoldierManager::Instance->RiflemanPrefab(side), post).Get<SoldierMotor>();
+    man.Sector = sectors::kTolvajarvi;
+    man.Brain()->Defender = true;
+  }
+}
+
 void AddPosition(const Terrain& ground, const Position& position, Side side) {
   const Vec2 place = OnSideOf(side, position.Western);
   Object& site = NewObject("Stronghold", GroundAt(ground, place));
   RegisterStronghold(MakeStronghold(site, side), position.Sector,
                      BySide(side, position.FinnishName, position.SovietName));
-  AddHospitalBed(side, position.Sector, GroundAt(ground, place + OnSideOf(side, {-30, 0})));
+  AddProps(ground, position.Layout, place, side);
+  AddHospitalBed(side, position.Sector, GroundAt(ground, place + OnSideOf(side, {-30, -2})));
 }
 
 }  // namespace
@@ -92,7 +158,7 @@ void BuildTolvajarvi() {
   AddLake();
   for (const Side side : kBothSides) {
     for (const Position& position : kPositions) AddPosition(ground, position, side);
-    SetStart(side, kStartSector, GroundAt(ground, Harbour(side) + Vec2{0, -30}), 0);
+    AddQuay(ground, side);
   }
 }
 

@@ -27,11 +27,11 @@ struct Mooring {
   Vec2 Place;  // from the root of the Finnish pier
 };
 
-// Each berth is within boarding range of the pier, with open water ahead.
+// Each lies within boarding range of the pier or the beach, where no other does, and has open water ahead.
 const Mooring kBerths[] = {
-    {kIroncladCSN, kIroncladUnion, {-8.5f, 36}},
-    {kTorpedoBoatCSN, kTorpedoBoatUnion, {5.2f, 38}},
-    {kMortarBargeCSN, kMortarBargeUnion, {6.5f, 14}},
+    {kIroncladCSN, kIroncladUnion, {-8.5f, 52}},
+    {kTorpedoBoatCSN, kTorpedoBoatUnion, {5.4f, 13}},
+    {kMortarBargeCSN, kMortarBargeUnion, {-45, 20}},
 };
 
 struct Station {
@@ -56,7 +56,7 @@ void AddHarbour(Side side) {
   Shipyard::Of(side).DocksInSector.Add(Spawn(BySide(side, &kDockCSN, &kDockUnion), Afloat(at({0, -6}))));
   Spawn(BySide(side, &kNavalStrongholdCSN, &kNavalStrongholdUnion), Afloat(at({60, 8})));
   for (const Mooring& berth : kBerths) BerthShip(*BySide(side, &berth.Finnish, &berth.Soviet), at(berth.Place), 0);
-  for (const Vec2& offset : {Vec2{-26, 110}, Vec2{26, 110}})
+  for (const Vec2& offset : {Vec2{-30, 120}, Vec2{30, 120}})
     NewObject("Buoy", Afloat(at(offset))).Add<ModelView>(models::kChannelBuoy);
   Spawn(&kRubbleWood, Afloat(at({-8, 190}))).Get<RubbleControl>()->PreplacedLoot = true;
   Spawn(&kRubbleIron, Afloat(at({110, 300}))).Get<RubbleControl>()->PreplacedLoot = true;

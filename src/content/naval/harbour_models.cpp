@@ -9,14 +9,14 @@ using namespace palette;
 
 const Model kPier("Pier", [](Kit& kit) {
   const Vec3 size = kPierSize;
-  const int planks = kit.ByDetail(55, 11, 1);
+  const int planks = kit.ByDetail(70, 14, 1);
   const float pitch = size.z / static_cast<float>(planks);
   kit.Grain(0.09f)
       .Repeated(planks, kForward * pitch)
       .Box(kOldWood.Shaded(1.25f), {0, size.y - 0.1f, pitch / 2}, {size.x, 0.2f, pitch - 0.03f});
   const Kit edge = kit.NotFar().Mirrored();
   edge.Capped(kSnow).Box(kDarkWood, {size.x / 2 - 0.15f, size.y - 0.2f, size.z / 2}, {0.4f, 0.5f, size.z});
-  edge.Repeated(8, kForward * 6.1f)
+  edge.Repeated(11, kForward * 6.05f)
       .Capped(kSnow)
       .Rod(kBark, {size.x / 2, -3, 1}, {size.x / 2, size.y + 0.55f, 1}, 0.22f, {}, 6);
   const Kit lamp = kit.NotFar().At({size.x / 2 - 0.3f, size.y, size.z - 0.6f});

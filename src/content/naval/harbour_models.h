@@ -6,7 +6,7 @@
 namespace motti::models {
 
 // A pier runs along +z from its root on the shore.
-inline constexpr Vec3 kPierSize{5, 0.85f, 44};
+inline constexpr Vec3 kPierSize{5, 0.85f, 62};
 
 extern const Model kPier;
 extern const Model kDockCrane;  // stands on its origin

@@ -24,7 +24,7 @@
 namespace motti {
 namespace {
 
-constexpr float kDockWaters = 55;
+constexpr float kDockWaters = 65;
 constexpr float kStrongholdWaters = 170;
 
 const Template kMineExplosionBlast("MineExplosionBlast",
@@ -80,7 +80,7 @@ void BuildDock(Object& root, Side side) {
 
   DockControl& dock = root.Add<DockControl>();
   dock.Faction = side;
-  dock.ShipSpawnPos = root.AddChild("ShipSpawnPos", {BySide(side, -55.0f, 55.0f), 0, size.z + 45});
+  dock.ShipSpawnPos = root.AddChild("ShipSpawnPos", {BySide(side, 14.0f, -14.0f), 0, size.z});
   AddShipWatch(root, "DockWaters", {0, 0, size.z}, kDockWaters).Add<DockDetect>().RefDockControl = dock;
 }
 

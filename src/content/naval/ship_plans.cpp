@@ -86,7 +86,8 @@ const ShipPlan kSmallGunboat{
 const ShipPlan kBarge{
     .Hull = {.Length = 15, .Beam = 6, .Deck = 0.95f, .Entry = 0.3f, .Stem = 0.75f, .Transom = 0.85f, .Rail = 0.7f},
     .Helm = -6,
-    .Masthead = 4.5f};
+    .Masthead = 4.5f,
+    .HasWheel = false};
 
 const ShipPlan kFlatboat{
     .Hull = {.Length = 14, .Beam = 4.6f, .Deck = 0.9f, .Entry = 0.4f, .Stem = 0.6f, .Transom = 0.85f, .Rail = 0.45f},

@@ -49,6 +49,7 @@ struct ShipPlan {
   std::vector<GunPlace> BowGuns;
   std::vector<GunPlace> SideGuns;
   float Masthead = 6;
+  bool HasWheel = true;
 
   bool IsSmall() const { return Hull.Length < 20; }
   Vec3 HelmPlace() const { return {0, Hull.Deck + Bridge, Helm}; }

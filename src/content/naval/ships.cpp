@@ -9,8 +9,10 @@ namespace {
 constexpr Seaworthiness kHeavy{.Power = 2000, .Tonnes = 650, .AngularDrag = 0.7f};    // 8 m/s
 constexpr Seaworthiness kRamming{.Power = 2000, .Tonnes = 400, .AngularDrag = 0.7f};  // 13 m/s
 constexpr Seaworthiness kSailing{.Power = 1000, .Tonnes = 370, .AngularDrag = 0.9f};  // 7 m/s
-constexpr Seaworthiness kSwift{.Power = 200, .Tonnes = 38, .AngularDrag = 3};         // 14 m/s
-constexpr Seaworthiness kSluggish{.Power = 90, .Tonnes = 38, .AngularDrag = 2};       // 6 m/s
+// Two boats that turn alike would chase each other round one circle for ever.
+constexpr Seaworthiness kSwift{.Power = 200, .Tonnes = 38, .AngularDrag = 2};        // 14 m/s
+constexpr Seaworthiness kArmoured{.Power = 200, .Tonnes = 50, .AngularDrag = 3.2f};  // 11 m/s
+constexpr Seaworthiness kSluggish{.Power = 90, .Tonnes = 38, .AngularDrag = 2};      // 6 m/s
 
 void PaddleGunboat(Object& root, Side side) {
   const bool finnish = side == Side::kFinnish;
@@ -57,7 +59,7 @@ void Gunboat(Object& root, Side side) {
                    .Kind = ShipKind::kRam,
                    .Plan = plans::kSmallGunboat,
                    .Look = finnish ? models::kFinnishGunboat : models::kSovietGunboat,
-                   .Handling = kSwift,
+                   .Handling = kArmoured,
                    .Variant = &IroncladControl::GunBoatSmall});
 }
 

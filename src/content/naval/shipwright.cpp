@@ -110,7 +110,7 @@ void BareShip(const Kit& kit, const ShipPlan& plan, const Livery& livery) {
   Decking(kit, livery.Deck, hull);
   Bulwarks(kit.NotFar(), livery.Hull, hull);
 
-  HelmWheel(kit, plan.HelmPlace());
+  HelmWheel(kit.If(plan.HasWheel), plan.HelmPlace());
   if (plan.Bridge > 0) Bridge(kit, plan, livery);
   for (const Vec3& mouth : plan.Funnels) Funnel(kit, mouth, hull.Deck, plan.IsSmall() ? 0.28f : 0.85f, livery);
   for (const float z : {-0.43f * hull.Length, 0.4f * hull.Length}) {
