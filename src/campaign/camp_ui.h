@@ -9,6 +9,10 @@ class CampUI final : public Component {
  public:
   Ref<Text> CampName;
   Ref<Text> SoldierCount;
+
+ private:
+  void SwitchedOn() override;
+  void Frame() override;
 };
 
 }  // namespace motti

@@ -1,5 +1,6 @@
 #include "campaign/mission_manager.h"
 
+#include "platform/ui/widgets.h"
 #include "shell/game_manager.h"
 
 namespace motti {
@@ -20,10 +21,25 @@ void MissionManager::NewMission(int missionnr) {
     game.SandboxVehicles(side) = forces.Vehicles;
     game.SandboxAirplanes(side) = forces.Airplanes;
   }
+  DisplayNewMission(missionnr);
+  MissionManagerUI->Show();
 }
 
-void MissionManager::Created() {
-  if (GameManager::Instance->IsCampaign()) NewMission(GameManager::Instance->MissionCurrent);
+void MissionManager::DisplayNewMission(int missionnr) {
+  const Mission& mission = Missions[missionnr];
+  const MissionVariant& variant = mission.PlayedAs(PlayerSide());
+  MissionText->SetText(variant.Briefing + "\n" + variant.CommanderName + ", Major General.");
+  MissionRegionMonthYear->SetText(mission.Region + ", " + mission.Date + ".");
 }
+
+void MissionManager::DisableMissionManagerUI() { MissionManagerUI->Hide(); }
+
+void MissionManager::Created() {
+  GameManager& game = *GameManager::Instance;
+  MissionManagerUI->SetShown(game.IsCampaign());
+  if (game.IsCampaign()) NewMission(game.MissionCurrent);
+}
+
+void MissionManager::Started() { CallAfter<&MissionManager::DisableMissionManagerUI>(2); }
 
 }  // namespace motti

@@ -21,6 +21,7 @@ struct MissionForces {
 struct MissionVariant {
   MissionForces Fin;
   MissionForces RUS;
+  std::string Briefing;
   std::string CommanderName;
 };
 
@@ -29,7 +30,6 @@ struct Mission {
 
   std::string Region;
   std::string Date;
-  std::string Briefing;
   float SandboxTerrainWater = 0;
   float SandboxTerrainHills = 0;
   float SandboxTerrainTrees = 0;
@@ -50,6 +50,7 @@ class MissionManager final : public Singleton<MissionManager> {
 
  private:
   void Created() override;
+  void Started() override;
 };
 
 }  // namespace motti

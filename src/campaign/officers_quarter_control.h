@@ -8,6 +8,11 @@ namespace motti {
 class OfficersQuarterControl final : public Component {
  public:
   bool PlayerNear = false;
+
+ private:
+  void SwitchedOn() override;
+  Loop MainTimer();
+  void CheckPlayerNear();
 };
 
 }  // namespace motti

@@ -62,6 +62,19 @@ class OrdersManager final : public Singleton<OrdersManager> {
   OrderKind OrderType = OrderKind::kNone;
   Ref<Object> TransferStronghold;
   bool AtDefendStronghold = false;
+
+ private:
+  struct Wording;
+
+  void Started() override;
+  void Issue(OrderKind kind, std::string target_name);
+  // In any other language the letter stays as it was.
+  void IssueInPlayerLanguage(OrderKind kind, std::string target_name, const Wording& english, const Wording& russian);
+  void WriteLetter(const Wording& wording);
+  void SetOrderPlaceTime();
+  void SetOrderPlaceTimeNavy();
+  Loop MainTimer();
+  void CasualtyReport();
 };
 
 }  // namespace motti

@@ -16,6 +16,10 @@ class OrdersUI final : public Singleton<OrdersUI> {
   Ref<Button> CasualtyReportIcon;
   bool IconLarge = false;
   bool ReportIconLarge = false;
+
+ private:
+  void SwitchedOn() override;
+  Loop MainTimer();
 };
 
 }  // namespace motti

@@ -10,6 +10,12 @@ class RadioControl final : public Component {
   bool PlayerNear = false;
   float Voltage = 4.5f;
   Ref<Speaker> RadioAudioSource1;
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void CheckPlayerNear();
+  void AudioUpdate();
 };
 
 }  // namespace motti

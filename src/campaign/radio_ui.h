@@ -1,6 +1,8 @@
 // The panel of the field radio: the dial, and the four pages from which the player gives his orders.
 #pragma once
 
+#include <array>
+
 #include "platform/core/core.h"
 
 namespace motti {
@@ -29,6 +31,11 @@ class RadioUI final : public Singleton<RadioUI> {
   Ref<Text> ChannelNameText;
   Ref<Button> FastFireButton;
   Ref<Button> SaveAmmoButton;
+
+ private:
+  void Retune();
+  // By channel.
+  std::array<std::pair<int, Ref<Object>>, 4> TransmitPages() const;
 };
 
 }  // namespace motti

@@ -1,13 +1,12 @@
 #include "campaign/strategy_manager.h"
 
+#include "campaign/bugle.h"
 #include "campaign/orders_manager.h"
 #include "campaign/stronghold_manager.h"
 #include "campaign/strongpoint_control.h"
 #include "player/player_motor.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
-#include "shell/sound_clips.h"
-#include "shell/sound_sources_2d.h"
 #include "shell/war_manager.h"
 
 namespace motti {
@@ -15,10 +14,6 @@ namespace {
 
 // Seconds. After this long, an ordered attack or a retreat has one chance in twenty to end, each second.
 constexpr float kPatience = 180;
-
-void SoundBugle(const Clip* SoundClips::*call) {
-  SoundSources2D::Instance->PlayBugleSound(*SoundClips::Instance.*call, 0.25f);
-}
 
 }  // namespace
 

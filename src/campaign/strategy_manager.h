@@ -61,6 +61,7 @@ class StrategyManager : public Component {
   void EndAttack();
   Loop AttackTimer();
   Loop RetreatTimer();
+  Ref<Object> DrawOwnStronghold(int sector) const;
 
   Ref<Object> last_planned_;  // outlasts ObjectivePlanned, so that the order for a dropped plan can be closed
 };

@@ -8,6 +8,10 @@ namespace motti {
 class StrongholdIconUI final : public Component {
  public:
   Ref<Object> Stronghold;
+
+ private:
+  void Pressed() override;
+  void CallBarrage() const;
 };
 
 }  // namespace motti

@@ -9,6 +9,9 @@ class StrongholdUI final : public Component {
  public:
   Ref<Text> StrongholdName;
   Ref<Text> SoldierCount;
+
+ private:
+  void Frame() override;
 };
 
 }  // namespace motti

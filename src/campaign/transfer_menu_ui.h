@@ -15,8 +15,6 @@ class TransferMenuUI final : public Singleton<TransferMenuUI> {
     List<Ref<Object>> SectorSelectTex;  // a picture for each start sector
     Ref<Object> StartSectorUpButton;
     Ref<Object> StartSectorDownButton;
-    Ref<Object> LockedIcon;
-    Ref<Button> GoToFrontButton;
   };
 
   void UpdateStartSectorDisplay();
@@ -28,6 +26,10 @@ class TransferMenuUI final : public Singleton<TransferMenuUI> {
 
   Menu TransferMenuFinnish;
   Menu TransferMenuSoviet;
+
+ private:
+  void Started() override { UpdateStartSectorDisplay(); }
+  void ChooseFront(int front);
 };
 
 }  // namespace motti

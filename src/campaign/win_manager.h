@@ -26,6 +26,12 @@ class WinManager final : public Component {
   bool SectorWon = false;  // decided, either way
   float StrongholdCountCSA = 0;
   float StrongholdCountUnion = 0;
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void GiveVerdict(Side side, bool victory);
+  void WinLossScreenOn(Side side);
 };
 
 }  // namespace motti

@@ -1,6 +1,9 @@
 // The numbers of the sectors. Lists with an entry for each sector are indexed by the number less one.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace motti::sectors {
 
 inline constexpr int kNone = 0;
@@ -15,6 +18,9 @@ inline constexpr int kTolvajarvi = 9;
 inline constexpr int kAirWar = 10;
 inline constexpr int kCount = 12;
 
+inline constexpr std::array<std::string_view, 4> kMainMapNames{"Summa", "Galitsina", "Muolajarvi", "Perkjarvi"};
+
+constexpr bool IsOnMainMap(int sector) { return sector >= kSumma && sector <= kPerkjarvi; }
 constexpr bool IsValid(int sector) { return sector >= 1 && sector <= kCount; }
 
 }  // namespace motti::sectors

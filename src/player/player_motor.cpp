@@ -95,7 +95,7 @@ void PlayerMotor::RaycastMarkTarget() {
 
 void PlayerMotor::Created() {
   Player = Self();
-  if (LoadManager::Instance->LoadingGame) RestoreSavedPlace();
+  if (LoadManager::Instance->LoadingGame && !LoadManager::Instance->Transferring) RestoreSavedPlace();
 }
 
 void PlayerMotor::Started() {

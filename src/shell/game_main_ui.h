@@ -299,6 +299,7 @@ class GameMainUI final : public Singleton<GameMainUI> {
   void Started() override;
   void Frame() override;
   void RedDmgStop();
+  void MorterBarrageButtonReady();
   void DelayFieldOfViewToNormal();
 };
 

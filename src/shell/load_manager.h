@@ -20,6 +20,7 @@ class LoadManager final : public Singleton<LoadManager> {
   }
 
   bool LoadingGame = false;
+  bool Transferring = false;  // the saved position is on another map
   List<Ref<Object>> FinnishStrongholdsChangingFaction;
   List<Ref<Object>> SovietStrongholdsChangingFaction;
 

@@ -69,15 +69,6 @@ void GameMainUI::FormationColumn() {}
 void GameMainUI::FormationLine() {}
 void GameMainUI::FormationClick(int) {}
 void GameMainUI::CavalryCall() {}
-void GameMainUI::FortButtonClick() {}
-void GameMainUI::SetArmyTarget() {}
-void GameMainUI::RequestReinforcementsToStronghold() {}
-void GameMainUI::ManDefenses() {}
-void GameMainUI::FortStandGround() {}
-void GameMainUI::OrderButtonClick() {}
-void GameMainUI::ReportButtonClick() {}
-void GameMainUI::RequestMorterBarrage() {}
-void GameMainUI::MarkTarget() {}
 void GameMainUI::MountHorse() {}
 void GameMainUI::DisountHorse() {}
 void GameMainUI::TakeLandMineFromSupplyCrate() {}

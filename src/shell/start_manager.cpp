@@ -33,15 +33,16 @@ void StartManager::PlayerStartLocationSet() {
 }
 
 void StartManager::Created() {
-  if (LoadManager::Instance->LoadingGame) return;
-  PlayerStartLocationSet();
-  Use<Store>().SetInt(CampaignKey(PlayerSide(), "SavedBuildCount"), 0);
+  const LoadManager& loader = *LoadManager::Instance;
+  if (!loader.LoadingGame || loader.Transferring) PlayerStartLocationSet();
+  if (!loader.LoadingGame) Use<Store>().SetInt(CampaignKey(PlayerSide(), "SavedBuildCount"), 0);
 }
 
 void StartManager::Started() {
   GameManager& game = *GameManager::Instance;
   MusicManager::Instance->StartLoop<&MusicManager::VolumeFadeDown>();
   if (LoadManager::Instance->LoadingGame) LoadManager::Instance->LoadGame(game.PlayerSide());
+  LoadManager::Instance->Transferring = false;
   ApplyTroopOffsets(game);
   SetArmyBranch();
   game.Winter = game.BattleTerrainType() == TerrainType::kSnow;

@@ -1,5 +1,6 @@
 #include "support/battle_test.h"
 
+#include "campaign/win_manager.h"
 #include "common/sectors.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
@@ -26,6 +27,8 @@ void BuildField(float ground) {
                                .GroundResolution = 512,
                                .DetailResolution = 512,
                                .StartHeight = (kTerrainDepth + ground) / kTerrainHeight});
+  // A field without strongholds would be won at once.
+  battle.Managers.Get<WinManager>()->SectorWon = true;
   TerrainCraterManager::Instance->ActiveCraterTerrain = field;
   TerrainModManager::Instance->TerrainMain = field;
 }

@@ -1,34 +1,133 @@
 #include "content/campaign/strongholds.h"
 
+#include "campaign/stronghold_icon_ui.h"
 #include "campaign/strongpoint_control.h"
 #include "campaign/strongpoint_detect.h"
 #include "common/layers.h"
+#include "content/buildings/buildings.h"
+#include "content/campaign/radio.h"
 #include "content/economy/outworks.h"
 #include "content/models/flags.h"
+#include "content/models/markings.h"
+#include "content/models/palette.h"
 #include "platform/physics/collider.h"
+#include "platform/render/kit.h"
+#include "platform/render/model.h"
 #include "platform/render/model_view.h"
+#include "platform/render/sign.h"
+#include "shell/text3d_rot_to_cam.h"
 
 namespace motti {
 namespace {
 
+using namespace palette;
+
 constexpr float kReach = 40;  // attackers halt up to 34 m from the flag
+constexpr float kMapHeight = 600;
+constexpr Colour kOrderAmber = Colour::Hex(0xffb53d);
+
+// Marks on the map lie flat, with north up, and are measured in the map's metres.
+void Patch(const Kit& kit, Colour colour, Vec2 centre, Vec2 size, int level) {
+  kit.Grain(0).Box(colour, {centre.x, 2.0f * level, centre.y}, {size.x, 1, size.y});
+}
+
+const Model kFinnishMark{"FinnishMapFlag", [](Kit& kit) {
+                           Patch(kit, kBlack, {0, 0}, {60, 42}, 0);
+                           Patch(kit, kWhite, {0, 0}, {54, 36}, 1);
+                           Patch(kit, kFinnishBlue, {0, 0}, {54, 10}, 2);
+                           Patch(kit, kFinnishBlue, {-8, 0}, {10, 36}, 2);
+                         }};
+
+const Model kSovietMark{"SovietMapFlag", [](Kit& kit) {
+                          Patch(kit, kBlack, {0, 0}, {60, 42}, 0);
+                          Patch(kit, kSovietRed, {0, 0}, {54, 36}, 1);
+                          models::Star(kit.At({-13, 4, 5}, {-90, 180, 0}), kYellow, 10);
+                        }};
+
+const Model kOrderFrame{"OrderFrame", [](Kit& kit) {
+                          Patch(kit.Mirrored(kForward), kOrderAmber, {0, 30}, {84, 6}, 0);
+                          Patch(kit.Mirrored(), kOrderAmber, {39, 0}, {6, 66}, 0);
+                        }};
+
+// Writes the stronghold's name under its flag, once whoever placed it has given it one.
+class MapName final : public Component {
+  void Started() override { Self().Get<Sign>()->SetText(Self().GetInParents<StrongpointControl>()->StrongholdName); }
+};
+
+Object& AddMapMark(Object& icon, std::string_view name, const Model& look) {
+  Object& mark = icon.AddChild(name);
+  ModelView& view = mark.Add<ModelView>(look);
+  view.Unlit = true;
+  view.CastsShadow = false;
+  return mark;
+}
+
+Object& AddMapText(Object& icon, std::string_view name, std::string text, float north, float height) {
+  Object& label = icon.AddChild(name, {0, 8, north}, {90, 0, 0});
+  label.Add<Sign>(std::move(text)).LineHeight = height;
+  return label;
+}
+
+void AddMapIcon(StrongpointControl& stronghold) {
+  Object& icon = stronghold.Self().AddChild("MapIcon", kUp * kMapHeight);
+  icon.SetRotation(kUnturned);
+  icon.SetLayer(layers::kMapIcons);
+  icon.Add<Collider>(Shape::Box({100, 2, 100}));
+  icon.Add<StrongholdIconUI>().Stronghold = stronghold.Self();
+  for (const Side side : kBothSides) {
+    stronghold.MapIconFlag(side) = AddMapMark(icon, "MapFlag", side == Side::kFinnish ? kFinnishMark : kSovietMark);
+    stronghold.MapIconFlag(side)->SetShown(side == stronghold.Faction);
+  }
+  AddMapText(icon, "MapName", "", -50, 30).Add<MapName>();
+  stronghold.MapOrderMarker = AddMapMark(icon, "MapOrderMarker", kOrderFrame);
+  stronghold.PlantationIcon = AddMapText(icon, "PlantationIcon", "+ cloth", 48, 24);
+  stronghold.SawmillIcon = AddMapText(icon, "SawmillIcon", "+ wood", 48, 24);
+  stronghold.IronDepotIcon = AddMapText(icon, "IronDepotIcon", "+ steel", 48, 24);
+  for (const Ref<Object>& mark :
+       {stronghold.MapOrderMarker, stronghold.PlantationIcon, stronghold.SawmillIcon, stronghold.IronDepotIcon})
+    mark->Hide();
+}
 
 void AddFlags(StrongpointControl& stronghold) {
-  Object& pole = stronghold.Self().AddChild("FlagPole", {-2, 0, -2});
+  Object& pole = stronghold.Self().AddChild("FlagPole", {-2, -0.3f, -2});
   pole.Add<ModelView>(models::kFlagPole);
-  stronghold.NeutralFlag = pole.AddChild("NeutralFlag");
+  stronghold.NeutralFlag = pole.AddChild("NeutralFlag");  // a bare pole
   stronghold.NeutralFlag->Hide();
   for (const Side side : kBothSides) {
     stronghold.Flag(side) = AddFlag(pole, side);
     stronghold.Flag(side)->SetShown(side == stronghold.Faction);
-    stronghold.MapIconFlag(side) = stronghold.Self().AddChild("MapFlag");
-    stronghold.MapIconFlag(side)->SetShown(side == stronghold.Faction);
+  }
+
+  Object& marker = stronghold.Self().AddChild("OrderMarker", kUp * 14.0f);
+  Text3dRotToCam& label = marker.Add<Text3dRotToCam>();
+  label.OrderMarkerType = true;
+  label.DisplayText = marker.Add<Sign>();
+  label.DisplayText->Tint = kOrderAmber;
+  marker.Hide();
+  stronghold.OrderMarker = marker;
+}
+
+// An arc towards the enemy, who is to the south of a Finn and to the north of a Soviet.
+void AddDefencePosts(StrongpointControl& stronghold) {
+  for (int bearing = -70; bearing <= 70; bearing += 10) {
+    const Quat way = FromHeading(bearing + BySide(stronghold.Faction, 180, 0));
+    stronghold.DefensePositions.Add(stronghold.Self().AddChild("DefencePost", Rotate(way, kForward * 17.0f)));
   }
 }
 
 void MakeBase(Object& root, Side holder) {
   const Outworks works = AddOutworks(root, holder);
+  SpawnUnder(AddPlot(root, "CommandPost", {-13, 0, 3}, 90),
+             BySide(holder, &templates::kOfficersTent, &templates::kOfficersTentRUS));
+  SpawnUnder(AddPlot(root, "RadioPost", {-6, 0, -4}, 45), &templates::kRadio);
   works.HandTo(MakeStronghold(root, holder));
+}
+
+void MakeCamp(Object& root, Side holder) {
+  SpawnUnder(AddPlot(root, "Tents", {-12, 0, -8}, 40), BySide(holder, &templates::kCamp, &templates::kCampRUS));
+  StrongpointControl& camp = MakeStronghold(root, holder);
+  camp.CampType = camp.CavalryCamp = camp.LowPriority = true;
+  camp.SpawnAmount = 3;
 }
 
 }  // namespace
@@ -39,6 +138,8 @@ StrongpointControl& MakeStronghold(Object& root, Side holder) {
   stronghold.SpawnAmount = 6;  // four batches at most, so that the first base does not take every man
   stronghold.SoldierFolder = root.AddChild("Soldiers");
   AddFlags(stronghold);
+  AddMapIcon(stronghold);
+  AddDefencePosts(stronghold);
 
   Object& volume = root.AddChild("Volume");
   volume.SetLayer(layers::kDetectors);
@@ -51,6 +152,8 @@ namespace templates {
 
 const Template kStrongholdFinland{"StrongholdFinland", [](Object& root) { MakeBase(root, Side::kFinnish); }};
 const Template kStrongholdSoviet{"StrongholdSoviet", [](Object& root) { MakeBase(root, Side::kSoviet); }};
+const Template kCavalryCampFinland{"CavalryCampFinland", [](Object& root) { MakeCamp(root, Side::kFinnish); }};
+const Template kCavalryCampSoviet{"CavalryCampSoviet", [](Object& root) { MakeCamp(root, Side::kSoviet); }};
 
 }  // namespace templates
 }  // namespace motti

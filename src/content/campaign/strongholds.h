@@ -16,6 +16,9 @@ namespace templates {
 // The bases of a generated battle.
 extern const Template kStrongholdFinland;
 extern const Template kStrongholdSoviet;
+// Where recruits gather, and riders are raised.
+extern const Template kCavalryCampFinland;
+extern const Template kCavalryCampSoviet;
 
 }  // namespace templates
 }  // namespace motti

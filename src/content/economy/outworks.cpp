@@ -25,14 +25,13 @@ class FindsTheGround final : public Component {
   }
 };
 
-Object& AddPlot(Object& parent, std::string_view name, Vec3 position, float heading = 0,
-                const Template* tenant = nullptr) {
+}  // namespace
+
+Object& AddPlot(Object& parent, std::string_view name, Vec3 position, float heading, const Template* tenant) {
   Object& plot = parent.AddChild(name, position, {0, heading, 0});
   plot.Add<FindsTheGround>().Tenant = tenant;
   return plot;
 }
-
-}  // namespace
 
 void Outworks::HandTo(StrongpointControl& stronghold) const {
   stronghold.Bunkers = Bunkers;

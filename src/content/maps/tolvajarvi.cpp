@@ -146,12 +146,11 @@ void AddPosition(const Terrain& ground, const Position& position, Side side) {
 
 void BuildTolvajarvi() {
   BeginBattle();
-  const MissionVariant forces{.Fin = {.Soldiers = 70}, .RUS = {.Soldiers = 70}, .CommanderName = "Lake Flotilla"};
-  SetEveryMission({.Region = "Tolvajarvi",
-                   .Date = "December 1939",
-                   .Briefing = "Hold the ridge road, and sweep the enemy's flotilla from the lake.",
-                   .AsFinnish = forces,
-                   .AsSoviet = forces});
+  const MissionVariant forces{.Fin = {.Soldiers = 70},
+                              .RUS = {.Soldiers = 70},
+                              .Briefing = "Hold the ridge road, and sweep the enemy's flotilla from the lake.",
+                              .CommanderName = "Lake Flotilla"};
+  SetEveryMission({.Region = "Tolvajarvi", .Date = "December 1939", .AsFinnish = forces, .AsSoviet = forces});
   AddSector(sectors::kTolvajarvi, {0, kHarbourMouth - kMapSize}, Vec2(2 * kMapSize));
   AddSector(kLandingShore, {0, kHarbourMouth + kMapSize + 8}, Vec2(2 * kMapSize));
   const Terrain& ground = AddLandscape(Country());

@@ -19,6 +19,7 @@
 #include "shell/start_manager.h"
 #include "shell/time_manager.h"
 #include "shell/war_manager.h"
+#include "vehicles/aircraft/airplane_manager.h"
 
 namespace motti {
 
@@ -49,6 +50,7 @@ Battle BeginBattle() {
   AddEconomy(battle);
   AddPlayer(battle);
   AddInfantry(battle);
+  managers.Add<AirplaneManager>();
   AddCampaign(battle);
   AddNavy(battle);
   AddEnvironment(battle);

@@ -1,9 +1,12 @@
 // The generated battlefield, on which every campaign mission and sandbox battle is fought.
+#include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
 #include "content/campaign/strongholds.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/terrain/ground.h"
+#include "infantry/soldier_manager.h"
+#include "platform/physics/physics.h"
 #include "player/hospital_manager.h"
 #include "sandbox/sandbox_unit_spawner.h"
 #include "sandbox/sandbox_unit_spawner_500.h"
@@ -14,6 +17,21 @@
 namespace motti {
 
 namespace {
+
+// Pitches a camp behind each side's main base, once the builder has chosen where that is.
+class CampSites final : public Component {
+  void Started() override {
+    for (const Side side : kBothSides) {
+      const Vec3 base = Self().Get<BattleBuilder>()->Bases(side)[0]->Position();
+      const Vec3 site = OnGround(base + Vec3(-70, 0, BySide(side, 110, -110)));
+      if (site.y < 1 || !SoldierManager::Instance->CavalryPrefab(side)) continue;
+      const Object& camp = Spawn(BySide(side, &templates::kCavalryCampFinland, &templates::kCavalryCampSoviet), site);
+      StrongpointControl& stronghold = *camp.Get<StrongpointControl>();
+      stronghold.SectorNr = sectors::kSandbox;
+      stronghold.StrongholdName = side == Side::kFinnish ? "North Camp" : "South Camp";
+    }
+  }
+};
 
 template <class Builder>
 void BuildGeneratedBattle() {
@@ -35,6 +53,7 @@ void BuildGeneratedBattle() {
   builder.TerrainMain = master;
   builder.StrongholdFinlandPrefab = &templates::kStrongholdFinland;
   builder.StrongholdSovietPrefab = &templates::kStrongholdSoviet;
+  builder.Self().Add<CampSites>();
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "campaign/stronghold_ui.h"
+
+#include "campaign/stronghold_manager.h"
+#include "campaign/strongpoint_control.h"
+#include "platform/ui/widgets.h"
+#include "shell/game_manager.h"
+
+namespace motti {
+
+void StrongholdUI::Frame() {
+  const Ref<Object> active = StrongholdManager::Instance->ActiveStronghold;
+  if (!active) return;
+  StrongpointControl& stronghold = *active->Get<StrongpointControl>();
+  StrongholdName->SetText(stronghold.StrongholdName);
+  SoldierCount->SetText(fmt::format("Garrison: {}", stronghold.SoldiersNear(PlayerSide()).Count()));
+}
+
+}  // namespace motti
