@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/render/internal/off_screen.h"
+#include "platform/render/internal/scene_painter.h"
 
 namespace motti {
 
@@ -21,6 +22,7 @@ void Picture::WritePng(const std::string& path) const {
 
 struct Renderer::State {
   std::unique_ptr<OffScreen> Hidden;  // first, so that its context outlives all that was made in it
+  std::optional<ScenePainter> Scene;
   int Width = 0;
   int Height = 0;
 };
@@ -35,13 +37,16 @@ DrawCost Renderer::Draw(int width, int height, const std::function<void()>& over
   state_->Width = width;
   state_->Height = height;
   if (state_->Hidden) state_->Hidden->Bind(width, height);
-  glViewport(0, 0, width, height);
-  glClear(GL_COLOR_BUFFER_BIT);
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  std::optional<ScenePainter>& scene = state_->Scene;
+  if (const QualityLevel level = Use<Quality>().Level; !scene || scene->Level() != level) scene.emplace(level);
+  scene->Paint(target, Vec2(width, height));
   if (overlay) overlay();
   if (state_->Hidden) glFinish();
   const gl::Tally tally = gl::TakeTally();
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
-  return {tally.Triangles, tally.Calls, spent.count()};
+  return {tally.Triangles, tally.Calls, scene->TakeChunksBuilt(), spent.count()};
 }
 
 Picture Renderer::Read() const {

@@ -14,6 +14,7 @@ namespace motti {
 struct DrawCost {
   int Triangles = 0;
   int DrawCalls = 0;
+  int GroundChunksBuilt = 0;
   double Milliseconds = 0;  // off screen, until the picture is complete
 };
 

@@ -11,7 +11,7 @@ constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\
 // Like the context itself, it belongs to the thread.
 thread_local Tally tally;
 
-void Attach(GLuint program, GLenum stage, std::string_view source) {
+void AddShader(GLuint program, GLenum stage, std::string_view source) {
   const std::string text = std::string(kPreamble).append(source);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(stage);
@@ -34,8 +34,8 @@ void Count(int vertices, int instances) {
 }  // namespace
 
 Program::Program(std::string_view vertex_source, std::string_view fragment_source) : name_(glCreateProgram()) {
-  Attach(name_, GL_VERTEX_SHADER, vertex_source);
-  Attach(name_, GL_FRAGMENT_SHADER, fragment_source);
+  AddShader(name_, GL_VERTEX_SHADER, vertex_source);
+  AddShader(name_, GL_FRAGMENT_SHADER, fragment_source);
   glLinkProgram(name_);
   GLint linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
@@ -86,6 +86,21 @@ void SetSampling(const Texture& texture, GLenum shrinking, GLenum wrap, int unit
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, shrinking == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Attach(const Renderbuffer& buffer, GLenum format, GLenum place, int width, int height) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
+}
+
+std::vector<GLushort> GridIndices(int cells) {
+  std::vector<GLushort> indices;
+  for (int cell = 0; cell < cells * cells; ++cell) {
+    const int first = cell + cell / cells;
+    for (int step : {0, cells + 1, cells + 2, 0, cells + 2, 1}) indices.push_back(first + step);
+  }
+  return indices;
 }
 
 void DrawTriangles(int first_vertex, int vertices, int instances) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/maths.h"
 
@@ -82,6 +83,11 @@ void SetAttributes(int first, std::size_t stride, std::initializer_list<Attribut
 // Binds the texture to a unit and sets how it is read.
 void SetSampling(const Texture& texture, GLenum shrinking, GLenum wrap, int unit = 0);
 void Bind(const Texture& texture, int unit);
+// Gives the buffer its size, and a place in the bound framebuffer.
+void Attach(const Renderbuffer& buffer, GLenum format, GLenum place, int width, int height);
+
+// Two triangles a cell, for a square of corners that are numbered row after row. Rows follow z, and they face up.
+std::vector<GLushort> GridIndices(int cells);
 
 void DrawTriangles(int first_vertex, int vertices, int instances = 1);
 // With the bound 16-bit indices.

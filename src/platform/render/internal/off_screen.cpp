@@ -29,13 +29,8 @@ void OffScreen::Bind(int width, int height) {
   if (!fits) canvas_ = Canvas{width, height};
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Frame);
   if (fits) return;
-  const auto attach = [&](const gl::Renderbuffer& buffer, GLenum format, GLenum place) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
-  };
-  attach(canvas_->Colours, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(canvas_->Depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  gl::Attach(canvas_->Colours, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
+  gl::Attach(canvas_->Depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height);
 }
 
 }  // namespace motti
