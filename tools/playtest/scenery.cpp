@@ -113,6 +113,13 @@ void GoTo(Session& session, Line& line) {
   session.Advance(3);
 }
 
+void Shift(Session& session, Line& line) {
+  const Object& player = RequirePlayer();
+  const float right = line.Number("the metres to his right");
+  PlacePlayer(OnGround(player.ToWorld({right, 0, line.NumberOr(0)})));
+  session.Advance(3);
+}
+
 void Face(Session& session, Line& line) {
   RequirePlayer();
   TurnPlayerTo(MiddleOf(Nearest(line.Word("an object"))));

@@ -27,13 +27,33 @@ void EnterScene(Session& session, Line& line) {
   session.FinishLoading();
 }
 
-const std::map<std::string, void (*)(Session&, Line&)> kCommands{
-    {"tap", Tap},        {"hold", Hold},       {"press", Press},        {"release", Release},     {"slide", Slide},
-    {"touch", Touch},    {"stick", LeanStick}, {"key", StrikeKey},      {"monkey", Monkey},       {"wait", Wait},
-    {"expect", Expect},  {"until", Until},     {"layout", CheckLayout}, {"widgets", ListWidgets}, {"shot", Shot},
-    {"report", Report},  {"size", Resize},     {"scene", EnterScene},   {"battle", Battle},       {"spawn", SpawnAhead},
-    {"goto", GoTo},      {"face", Face},       {"look", Look},          {"where", Where},         {"show", ShowObject},
-    {"hide", HideObject}};
+const std::map<std::string, void (*)(Session&, Line&)> kCommands{{"tap", Tap},
+                                                                 {"hold", Hold},
+                                                                 {"press", Press},
+                                                                 {"release", Release},
+                                                                 {"slide", Slide},
+                                                                 {"touch", Touch},
+                                                                 {"stick", LeanStick},
+                                                                 {"key", StrikeKey},
+                                                                 {"monkey", Monkey},
+                                                                 {"wait", Wait},
+                                                                 {"expect", Expect},
+                                                                 {"until", Until},
+                                                                 {"layout", CheckLayout},
+                                                                 {"widgets", ListWidgets},
+                                                                 {"shot", Shot},
+                                                                 {"report", Report},
+                                                                 {"size", Resize},
+                                                                 {"scene", EnterScene},
+                                                                 {"battle", Battle},
+                                                                 {"spawn", SpawnAhead},
+                                                                 {"goto", GoTo},
+                                                                 {"face", Face},
+                                                                 {"look", Look},
+                                                                 {"where", Where},
+                                                                 {"show", ShowObject},
+                                                                 {"hide", HideObject},
+                                                                 {"shift", Shift}};
 
 void RunFile(Session& session, const std::filesystem::path& path, int depth);
 
