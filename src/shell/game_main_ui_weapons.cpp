@@ -43,7 +43,7 @@ void LowerBinoculars() {
 }  // namespace
 
 void GameMainUI::ResetTools() {
-  SetShown(false, {PlayerTools::Instance->Musket, MusketUI});
+  SetShown(false, {PlayerTools::Instance->Musket, MusketUI, PlayerTools::Instance->Hammer, HammerUI});
   RaiseRifle(false);
   PlayerMotor::Instance->AimModeOff();
   PlayerMotor::Instance->AimMode = false;
@@ -61,6 +61,20 @@ void GameMainUI::GunButtonClick() {
   if (!takes_it) return;
   MusketToolControl::Instance->RifleChange();
   SetShown(true, {RifleAimButton});
+}
+
+void GameMainUI::HammerButtonClick() {
+  const bool takes_it = !HammerUI->IsShown();
+  if (takes_it) ResetTools();
+  PlayerTools::Instance->ActiveTool = takes_it ? Tool::kHammer : Tool::kNone;
+  SetShown(takes_it, {PlayerTools::Instance->Hammer, HammerUI});
+}
+
+void GameMainUI::ToolsButtonClick() {
+  const bool opens = !ToolMenuUI->IsShown();
+  ToolMenuUI->SetShown(opens);
+  ResourceButton->SetShown(!opens);
+  if (StatsButton) StatsButton->SetShown(!opens);
 }
 
 void GameMainUI::CrouchButtonClick() {

@@ -23,7 +23,6 @@ void GameMainUI::StatsButtonClick() {}
 void GameMainUI::StatsBackButton() {}
 void GameMainUI::MenuButtonClick() {}
 void GameMainUI::QuitToMenuButtonClick() {}
-void GameMainUI::ToolsButtonClick() {}
 void GameMainUI::SkillsButtonClick() {}
 void GameMainUI::MapButtonClick() {}
 void GameMainUI::MapZoomIn() {}
@@ -32,7 +31,6 @@ void GameMainUI::RespawnPlayer() {}
 void GameMainUI::RepeaterButtonClick() {}
 void GameMainUI::Repeater2ButtonClick() {}
 void GameMainUI::SniperButtonClick() {}
-void GameMainUI::HammerButtonClick() {}
 void GameMainUI::SaberButtonClick() {}
 void GameMainUI::FlareGunButtonClick() {}
 void GameMainUI::BinocularsButtonClick() {}

@@ -152,6 +152,7 @@ void AddPlayer(const Battle& battle) {
   PlayerTools& tools = battle.Player.Add<PlayerTools>();
   tools.Rifles = hands.Rifles;
   tools.Musket = hands.Rifle;
+  tools.Hammer = hands.Hammer;
   AddRifle(eyes, hands);
   AddRiflePanel(battle);
   AddBulletPools(battle.Managers);

@@ -48,6 +48,13 @@ void AddHud(const Battle& battle) {
   ui.CrouchButton = battle.Hud.Tile("Crouch", {"Crouch", "Присесть"}, icons::kCrouch, Docked(kStanceDock))
                         .Click(&GameMainUI::CrouchButtonClick)
                         .Key("c");
+  ui.ToolButton = battle.Hud.Tile("Tools", {"Tools", "Снаряжение"}, icons::kPack, Docked(kMenuDock, 10))
+                      .Click(&GameMainUI::ToolsButtonClick)
+                      .Key("tab");
+  const Piece tools = battle.Hud.Group("ToolMenuUI").Hidden();
+  ui.ToolMenuUI = tools;
+  tools.Tile("Hammer", {"Hammer", "Молоток"}, icons::kBuild, Docked(kMenuDock, 30))
+      .Click(&GameMainUI::HammerButtonClick);
   AddVitals(battle);
   AddMessageLines(battle);
   ui.FadeToBlack = battle.Pages.Block("Fade", kBlack.WithAlpha(0)).Hidden();
