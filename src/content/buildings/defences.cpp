@@ -108,7 +108,7 @@ const Design kDugout("Dugout", [](const Site& site) {
 });
 
 const Design kBunker("Bunker", Design::kBreakable, [](const Site& site) {
-  const Opening slit{0, 3, 1.2f, 1.8f};
+  const Opening slit{0, 3, 1.2f, 2.1f};
   // Seen from outside, the back wall's x runs the other way.
   const Room room{kBunkerSize,
                   2.7f,
