@@ -8,6 +8,7 @@ using namespace palette;
 
 namespace {
 
+constexpr Colour kTurf = kGrass.MixedWith(kStraw, 0.35f).MixedWith(kEarth, 0.3f);
 constexpr Walling kLogWork{Masonry::kLogs, kLog, kDarkWood};
 
 // One sagging strand, with its barbs.
@@ -30,7 +31,7 @@ void Bank(const Site& site, float length, float height) {
   const float reach = 1.5f * height + 1.6f;  // its ends spread as far, to close corners
   const float half = length / 2;
   site.Outdoors().Grain(0.08f).Loft(
-      kEarth,
+      kTurf,
       {{{-half - 0.5f, -1, 0.1f}, {half + 0.5f, -1, 0.1f}, {half + reach, -1, reach}, {-half - reach, -1, reach}},
        {{-half, height, 0.1f}, {half, height, 0.1f}, {half, height, 0.45f}, {-half, height, 0.45f}}});
 }
@@ -71,8 +72,7 @@ const Design kWireCoil("WireCoil", [](const Site& site) {
 
 const Design kWireFence("WireFence", [](const Site& site) {
   const Kit bay = site.Bare().At({kFenceOffset, 0, 0}).Repeated(2, {0, 0, 2.75f});
-  Stake(site.Bare().At({kFenceOffset, 0, 0.2f}).Repeated(3, {0, 0, 2.55f}).Around(3), {0.62f, -0.5f, 0},
-        {-0.1f, 1.5f, 0});
+  Stake(site.Bare().At({kFenceOffset, 0, 0}).Repeated(3, {0, 0, 2.75f}).Around(3), {0.62f, -0.5f, 0}, {-0.1f, 1.5f, 0});
   for (const Vec2& line :
        {Vec2{0, 1.25f}, Vec2{0.2f, 0.75f}, Vec2{-0.2f, 0.75f}, Vec2{0.36f, 0.3f}, Vec2{-0.3f, 0.3f}}) {
     Strand(bay, {line, 0}, {line, 2.75f});
@@ -102,7 +102,7 @@ const Design kDugout("Dugout", [](const Site& site) {
   kit.Mirrored().Mirrored(kForward).Rod(kBark, {2.1f, -1, 1.95f}, {2.1f, 2.4f, 1.95f}, 0.16f, {}, 6);
   kit.NotFar().Mirrored(kForward).Rod(kBark, {-2.7f, 2.35f, 1.95f}, {2.7f, 2.35f, 1.95f}, 0.15f, {}, 6);
   kit.NotFar().Repeated(14, {0.36f, 0, 0}).Rod(kLog, {-2.34f, 2.62f, -2.6f}, {-2.34f, 2.62f, 2.6f}, 0.19f, {}, 5);
-  site.Outdoors().Grain(0.08f).Box(kEarth, {0, 2.98f, 0}, {4.9f, 0.5f, 4.8f}, {.Top = {0.65f, 0.65f}});
+  site.Outdoors().Grain(0.08f).Box(kTurf, {0, 2.98f, 0}, {4.9f, 0.5f, 4.8f}, {.Top = {0.65f, 0.65f}});
   Sack(site.Outdoors().Mirrored().Mirrored(kForward).Repeated(2, {0, 0.25f, 0}).At({1.45f, 0.98f, 2.2f}), kCanvas);
   site.Solid({0, 2.8f, 0}, {5, 0.7f, 5});
 });
@@ -142,19 +142,26 @@ const Design kShelter("Shelter", [](const Site& site) {
   // A log room under a mound. It is open at the back from wall to wall, so that men find their way out.
   const Room room{{4.4f, 5}, 2.4f, kLogWork, {}, {{0, 3.6f, 0, 2.4f}}};
   site.Walls(room);
-  for (const float heading : {90.0f, 270.0f}) Bank(site.At(kZero, heading).At({0, 0, 2.25f}), 4.6f, 2.3f);
-  Bank(site.At({0, 0, 2.55f}), 4.6f, 2.3f);
-  site.SolidHull({{-5.5f, -0.3f, 6},
-                  {5.5f, -0.3f, 6},
-                  {-2.3f, 2.3f, 2.7f},
-                  {2.3f, 2.3f, 2.7f},
-                  {-2.3f, -0.3f, 2.7f},
-                  {2.3f, -0.3f, 2.7f}});
+  const Points side_slope{{2.3f, 2.5f, -2.4f}, {2.3f, 2.5f, 2.6f}, {6, -1.2f, 6.3f}, {6, -1.2f, -3.6f}};
+  const Points front_slope{{2.3f, 2.5f, 2.6f}, {-2.3f, 2.5f, 2.6f}, {-6, -1.2f, 6.3f}, {6, -1.2f, 6.3f}};
+  const Kit mound = site.Outdoors().Grain(0.08f);
+  mound.Face(kTurf, front_slope, kUp);
+  mound.Mirrored().Face(kTurf, side_slope, kUp);
+  mound.Mirrored().Face(kTurf, {side_slope[0], side_slope[3], {2.3f, -1.2f, -2.7f}}, -kForward);
+  for (const float heading : {0.0f, 90.0f, 270.0f}) {
+    site.At(kZero, heading)
+        .SolidHull({{-2.4f, 2.5f, 2.5f},
+                    {2.4f, 2.5f, 2.5f},
+                    {-2.4f, -1.2f, 2.5f},
+                    {2.4f, -1.2f, 2.5f},
+                    {-3.6f, -1.2f, 6},
+                    {3.6f, -1.2f, 6}});
+  }
   site.Bare()
       .NotFar()
       .Repeated(13, {0.38f, 0, 0})
       .Rod(kLog, {-2.28f, 2.58f, -3.1f}, {-2.28f, 2.58f, 2.6f}, 0.2f, {}, 5);
-  site.Outdoors().Grain(0.08f).Box(kEarth, {0, 2.85f, 0.2f}, {5.5f, 1.1f, 5.8f}, {.Top = {0.6f, 0.65f}});
+  site.Outdoors().Grain(0.08f).Box(kTurf, {0, 2.85f, 0.2f}, {5.5f, 1.1f, 5.8f}, {.Top = {0.6f, 0.65f}});
   site.Solid({0, 2.8f, 0}, {4.8f, 0.8f, 5.4f});
   site.Bare().NotFar().Rod(kTar, {1, 3, 1}, {1, 4.1f, 1}, 0.08f, {}, 5);
   site.Bare().Near().Mirrored().Repeated(2, {0, 0.9f, 0}).Box(kPlank, {1.65f, 0.45f, 1}, {0.7f, 0.08f, 2.2f});

@@ -18,8 +18,8 @@ constexpr float kLargeScale = 1.5f;
 
 void Blaze(Object& root, float scale) {
   for (const Vec3& seat :
-       {Vec3{-2.6f, 0.6f, 2.4f}, Vec3{2.7f, 0.4f, -1.8f}, Vec3{1, 2.4f, 1.4f}, Vec3{-0.8f, 2.6f, -1.4f}}) {
-    AddEffect(root, "Flames", effects::kFire, seat * scale).Scale = 1.6f * scale;
+       {Vec3{-2.2f, 0.8f, 3.2f}, Vec3{2, 0.8f, -3.2f}, Vec3{2.8f, 1.8f, 1.4f}, Vec3{-2.8f, 1.8f, -1.4f}}) {
+    AddEffect(root, "Flames", effects::kFire, seat * scale).Scale = 2.1f * scale;
   }
   AddSound(root, SoundKind::kAmbience, clips::kFireBurning).MinDistance = 12;
 }

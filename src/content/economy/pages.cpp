@@ -48,7 +48,7 @@ Piece AddCard(const Piece& page, std::string_view name, Place size, const Builda
     card.Icon("Picture", *what.Icon, Span(kTopLeft, {1, 0.54f}, 10));
   }
   const std::vector<std::string> cost = WordingsOf(price);
-  card.Label("Price", {}, Span({0, 0.72f}, kBottomRight, 3), 17).Coloured(kAmber).As<Text>().SetWordings(cost);
+  card.Label("Price", {}, Span({0, 0.72f}, kBottomRight, 3), 17).Bold().Coloured(kAmber).As<Text>().SetWordings(cost);
 
   const Words words = what.Name;
   const std::vector<std::string> chosen{
