@@ -20,7 +20,7 @@ class ModelView final : public Staged<ModelView> {
   void StandInFor(const Object& rig, float distance);
 
   const Model* Look = nullptr;
-  Colour Tint;  // multiplies the model's colours; an alpha below 1 makes it see-through
+  Colour Tint;  // multiplies its tinted facets, or all if it has none; an alpha below 1 makes it see-through
   bool CastsShadow = true;
   bool Unlit = false;       // keeps its own colours whatever the light and fog: markers and map icons
   Ref<ModelView> StandIn;   // what is drawn in its place from afar

@@ -19,7 +19,7 @@ constexpr Hour kNight{0, {0.07f, 0.1f, 0.17f}, {0.045f, 0.07f, 0.16f}, 0x070d22,
 constexpr Hour kHours[] = {
     {0, {0.3f, 0.1f, 0.05f}, {0.13f, 0.14f, 0.28f}, 0x1c2a58, 0x6d6790, 0xe58a66, 0x946a8a},
     {0.14f, {1.5f, 0.66f, 0.32f}, {0.29f, 0.29f, 0.48f}, 0x4b669f, 0xd4adb8, 0xffbe88, 0xf6b9ae},
-    {0.32f, {1.35f, 0.98f, 0.55f}, {0.34f, 0.41f, 0.6f}, 0x5585c2, 0xd3d5e0, 0xffe2bd, 0xfdeee4},
+    {0.32f, {1.4f, 1.12f, 0.6f}, {0.33f, 0.43f, 0.61f}, 0x5585c2, 0xd3d5e0, 0xffe2bd, 0xfdeee4},
     {0.6f, {0.96f, 0.82f, 0.52f}, {0.36f, 0.45f, 0.64f}, 0x4c86cb, 0xc9dbec, 0xf3f0e4, 0xfbfbfd},
     {1, {0.62f, 0.54f, 0.36f}, {0.38f, 0.46f, 0.64f}, 0x4884cc, 0xc9dbec, 0xdfe8ee, 0xfbfbfd},
 };

@@ -12,10 +12,10 @@ constexpr std::string_view kVertex = R"(
 layout(location = 0) in vec3 corner;
 layout(location = 1) in vec3 normal;
 uniform vec3 origin, size;
-uniform float grain;
+uniform float grain, grain_reach;
 out vec3 place, light;
 out vec4 air, spots;
-out float facing_sun;
+out float facing_sun, graininess, mottle;
 void main() {
   place = origin - eye + corner;
   spots = vec4(corner.xz / size.xz, (origin.xz + corner.xz) * grain);
@@ -23,6 +23,9 @@ void main() {
   vec3 relief = normalize(normal * vec3(1.6, 1.0, 1.6));
   light = Surroundings(place, relief);
   facing_sun = dot(relief, to_sun);
+  // From afar the grain would be seen to repeat, so broad patches take over.
+  graininess = 1.0 - 0.9 * smoothstep(0.1, 1.0, length(place) / grain_reach);
+  mottle = textureLod(noise, (origin.xz + corner.xz) / 900.0, 0.0).g - 0.5;
   air = Air(place);
   gl_Position = projection * vec4(place, 1.0);
 })";
@@ -32,23 +35,23 @@ uniform sampler2D layers;
 uniform vec3 pale[3], dark[3];
 in vec3 place, light;
 in vec4 air, spots;
-in float facing_sun;
+in float facing_sun, graininess, mottle;
 out vec4 colour;
 )";
 
 constexpr std::string_view kLandFragment = R"(
 void main() {
   vec3 mixture = texture(layers, spots.xy).rgb;
-  vec4 pattern = texture(noise, spots.zw);
-  float shade = clamp(dot(pattern, vec4(0.9, 0.55, 0.5, 0.28)) - 0.72, 0.0, 1.0);
+  vec4 pattern = (texture(noise, spots.zw) - 0.5) * graininess;
+  float shade = clamp(dot(pattern, vec4(0.6, 0.5, 0.65, 0.4)) + mottle * 0.7 + 0.36, 0.0, 1.0);
   // Where two layers meet, one lies scattered on the other.
-  vec2 shares = clamp(mixture.rg * 2.4 - 0.7 + (pattern.g + pattern.b - 1.0) * min(mixture.rg * 8.0, 1.5), 0.0, 1.0);
+  vec2 shares = clamp(mixture.rg * 3.2 - 0.65 + (pattern.g + pattern.b) * min(mixture.rg * 6.0, 1.0), 0.0, 1.0);
   vec3 own = mix(mix(pale[0], dark[0], shade), mix(pale[2], dark[2], shade), shares.y);
   own = mix(own, mix(pale[1], dark[1], shade), max(shares.x, mixture.r * 0.6));
 
   vec3 facet = normalize(cross(dFdy(place), dFdx(place)));
   float faceted = facet.y > 0.3 ? 0.4 : 0.0;
-  float caught = max(mix(facing_sun, dot(facet, to_sun), faceted) + 0.06 - (pattern.g - 0.5) * 0.1, 0.0);
+  float caught = max(mix(facing_sun, dot(facet, to_sun), faceted) + 0.06 - pattern.g * 0.1, 0.0);
   caught *= Sunlit(ShadowPlace(place)) * (1.0 - 0.4 * mixture.b);
   colour = vec4(own * Exposed(light + sun.rgb * caught) * air.a + air.rgb, 1.0);
 })";
@@ -59,7 +62,7 @@ void main() {
   vec3 mixture = texture(layers, spots.xy).rgb;
   vec3 paper = mix(vec3(0.93, 0.9, 0.8), pale[0], 0.45);
   paper = mix(paper, vec3(0.66, 0.57, 0.45), min(mixture.r + mixture.g, 1.0) * 0.6);
-  paper = mix(paper, vec3(0.45, 0.62, 0.42), smoothstep(0.08, 0.45, mixture.b) * 0.75);
+  paper = mix(paper, vec3(0.45, 0.62, 0.42), smoothstep(0.05, 0.7, mixture.b) * 0.55);
   paper *= clamp(0.93 + (facing_sun - to_sun.y) * 0.6, 0.6, 1.06);
 
   vec3 lines = (place + eye) / vec3(kGridInterval, kContourInterval, kGridInterval) + vec3(0.0, 0.37, 0.0);
@@ -76,6 +79,7 @@ void SetTerrain(const gl::Program& program, const Terrain& terrain) {
   program.Set("origin", terrain.Origin());
   program.Set("size", terrain.Size());
   program.Set("grain", 1 / (cover(0).GrainSize * kGrainsInPattern));
+  program.Set("grain_reach", terrain.Drawing.BaseMapDistance);
   for (int layer = 0; layer < kCovers; ++layer) {
     program.Set(fmt::format("pale[{}]", layer).c_str(), Rgb(cover(layer).Light));
     program.Set(fmt::format("dark[{}]", layer).c_str(), Rgb(cover(layer).Dark));

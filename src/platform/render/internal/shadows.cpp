@@ -34,12 +34,12 @@ void AddBlobs(const Caster& caster, float ground, Vec3 thrown, std::vector<Quad>
   const Vec3 across = Cross(kUp, along);
   const float length = reach(along) + rise * Length(thrown);
   if (caster.Tapers) {
-    blobs.push_back(Quad::Around(middle, across * reach(across) * 1.3f, along * length * 1.1f, AreaOf(Sprite::kFlame),
-                                 Vec4(0.85f)));
+    blobs.push_back(
+        Quad::Around(middle, across * reach(across) * 1.3f, along * length * 1.1f, AreaOf(Sprite::kFlame), Vec4(1)));
     return;
   }
-  blobs.push_back(Quad::Around(middle, across * (reach(across) * 1.4f + 0.1f), along * length * 1.25f,
-                               AreaOf(Sprite::kFlake), Vec4(0.85f)));
+  blobs.push_back(Quad::Around(middle, across * (reach(across) * 1.5f + 0.2f), along * length * 1.25f,
+                               AreaOf(Sprite::kFlake), Vec4(1)));
   if (centre.y - rise - ground > 1) return;
   blobs.push_back(Quad::Around(centre, Level(x) * 1.7f, Level(z) * 1.7f, AreaOf(Sprite::kFlake), Vec4(0.9f)));
 }

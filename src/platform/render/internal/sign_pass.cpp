@@ -41,7 +41,7 @@ void SignPass::Lay(const Sign& sign, const View& view, std::vector<Quad>& quads)
   const Vec3 down = Rotate(pose.Rotation, kDown) * (pose.Scale.y * type_size / cut);
   const std::u32string text = ui::DecodeUtf8(sign.GetText());
   const auto advance = [&](char32_t letter) { return atlas_.GetFonts().Advance(kType, letter) * cut; };
-  const auto lay = [&](float shift, Colour colour) {
+  const auto lay = [&](Vec2 shift, Colour colour) {
     Vec2 pen(0, (Fonts::kAscent - Fonts::kLineHeight * (std::ranges::count(text, U'\n') + 1) / 2) * cut);
     for (std::size_t first = 0; first < text.size(); pen.y += Fonts::kLineHeight * cut) {
       const std::u32string line = text.substr(first, text.find(U'\n', first) - first);
@@ -59,8 +59,10 @@ void SignPass::Lay(const Sign& sign, const View& view, std::vector<Quad>& quads)
       }
     }
   };
-  for (float shift : {-0.03f, 0.06f}) lay(shift * cut, {0.03f, 0.04f, 0.06f, sign.Tint.A * 0.75f});
-  lay(0, sign.Tint);
+  const float edge = std::max(0.035f * cut, 0.8f);
+  for (Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)})
+    lay(side * edge, {0.03f, 0.04f, 0.06f, sign.Tint.A * 0.75f});
+  lay({0, 0}, sign.Tint);
 }
 
 void SignPass::Draw(const View& view, const QuadDrawer& drawer) {

@@ -123,7 +123,7 @@ View View::Through(const Camera& camera, Vec2 pixels, const Daylight& light) {
   // A flyer sees further, or the ground would be lost in the fog below him.
   view.Far += 2.5f * Clamp(HeightAboveGround(view.Eye) - 15, 0, kHighestFlight);
   view.FogReach = view.Far;
-  view.Haze = 0.45f / view.Far + 0.022f * Squared(Use<Sky>().Fog) * camera.FarClip / view.Far;
+  view.Haze = (0.45f / view.Far + 0.022f * Squared(Use<Sky>().Fog)) * camera.FarClip / view.Far;
   return view;
 }
 
