@@ -21,6 +21,12 @@ class RotatorGeneric final : public Component {
   bool Rotating = false;  // the last look at the cameras allowed it
   int FrameCounter = 0;
   Ref<ModelView> MeshRend;  // if empty, the vehicle's hull or its own model
+
+ private:
+  void Created() override;
+  void SwitchedOn() override;
+  Loop UpdateRotation();
+  void CheckVisible();
 };
 
 }  // namespace motti

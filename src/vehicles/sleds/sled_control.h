@@ -19,6 +19,11 @@ class SledControl final : public Component {
   int Arearange = 0;             // metres: half the width of the square in which it is offered
   int poschecktime = 0;          // seconds
   bool PlayerNear = false;
+
+ private:
+  void Created() override;
+  void Frame() override;
+  Loop PlayerAreaCheckTimer();
 };
 
 }  // namespace motti

@@ -23,6 +23,12 @@ class SledMotor final : public Component {
   List<Ref<Animator>> ReindeerAnimators;
   Ref<Emitter> SledSnowParticlesL;
   Ref<Emitter> SledSnowParticlesR;
+
+ private:
+  void Frame() override;
+  void MeasureSpeed();
+  void Drive();
+  void SoundRunners(float pitch, float base_volume);
 };
 
 }  // namespace motti

@@ -5,6 +5,9 @@
 
 namespace motti {
 
-class FlameTankCol final : public Component {};
+class FlameTankCol final : public Component {
+ private:
+  void Entered(Object& other) override;
+};
 
 }  // namespace motti

@@ -58,6 +58,22 @@ class TankAI final : public Component {
   const Template* TankCommanderPrefab = nullptr;
   const Template* TankGunnerPrefab = nullptr;
   const Template* TankDriverPrefab = nullptr;
+
+ private:
+  void SwitchedOn() override;
+  void Started() override;
+  void Step() override;
+  Loop MainTimer();
+
+  void HeadForObjective();
+  void BurnFlameFuel();
+  void PulseDetector();
+  float BearingTo(Vec3 point) const;
+  void SpawnSoldierCrew();
+  Object& SpawnSoldier(const Template* kind, Vec3 local_position) const;
+  void FireShotMG();
+
+  int frame_counter_ = 0;  // steps since the detector's last pulse
 };
 
 }  // namespace motti

@@ -40,6 +40,8 @@ class TankControl final : public Component {
   void FlameThrowerOff();
   void BM13RocketsFire();
   void RefuelAttemptSet();
+  // Fixes a foot soldier to one of `SoldierPositions`, and lists him as a rider.
+  void SeatSoldier(Object& soldier, int seat);
 
   bool IsTracked() const { return Type == VehicleKind::kFinnishTank || Type == VehicleKind::kSovietTank; }
   bool HasGun() const { return IsTracked() || Type == VehicleKind::kArmouredCar; }
@@ -89,6 +91,39 @@ class TankControl final : public Component {
   Ref<Speaker> TankEngineSource;
   Ref<Speaker> TankCannonSource;
   Ref<Object> RespawnBase;  // if set, it is replaced only while its side holds this stronghold
+
+ private:
+  // What it added to its side's forces, and takes away again.
+  struct Enlistment {
+    int Sector = 0;
+    int Weight = 0;
+  };
+
+  void SwitchedOn() override;
+  void Started() override;
+  Loop MainTimer();
+  Loop MGTimer();
+  Loop FlameColTimer();
+
+  Side Faction() const;
+  bool IsListedKind() const { return HasGun() || TakesPassengers(); }
+  void CheckPlayerNear();
+  void TreesNearCheck() const;
+  void RefuelAttempt();
+  void Destruct();
+  void WriteOff() const;
+
+  Object& SpawnAtMuzzle(const Template* round);
+  void CannonReadyToFire() { ReadyToFire = true; }
+  void CannonParticlesOff();
+  void MachineGunParticlesOFF();
+  void FlameDmgColOn();
+  void FlameDmgColOff();
+  void SpawnFlamesOnGround() const;
+  void Bm13RocketLaunch();
+  void BM13FireEnded();
+
+  Enlistment enlisted_;
 };
 
 }  // namespace motti

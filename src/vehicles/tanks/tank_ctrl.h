@@ -22,6 +22,11 @@ class TankCTRL final : public Component {
   float DistanceToPlayerSqr = 0;
   float DisableRangeSqr = Squared(500);
   float DisableRangeVisibleSqr = Squared(800);
+
+ private:
+  void SwitchedOn() override;
+  Loop MainTimer();
+  void Switch(bool on);
 };
 
 }  // namespace motti

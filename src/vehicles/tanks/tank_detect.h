@@ -10,6 +10,9 @@ class TankAI;
 class TankDetect final : public Component {
  public:
   Ref<TankAI> RefTankAI;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti

@@ -5,6 +5,9 @@
 
 namespace motti {
 
-class TankFrontCol final : public Component {};
+class TankFrontCol final : public Component {
+ private:
+  void Entered(Object& other) override;
+};
 
 }  // namespace motti

@@ -7,6 +7,7 @@
 
 namespace motti {
 
+enum class TankOpmode;
 enum class VehicleKind;
 
 class TankManager final : public Singleton<TankManager> {
@@ -49,6 +50,11 @@ class TankManager final : public Singleton<TankManager> {
   List<const Template*> VehicleFrepabsRUS;
   List<const Template*> TankFrepabsFIN;  // by SubType
   List<const Template*> TankFrepabsRUS;
+
+ private:
+  void Created() override;
+  Loop MainTimer();
+  void ReleaseFollowers(TankOpmode opmode);
 };
 
 }  // namespace motti

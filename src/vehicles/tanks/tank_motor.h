@@ -12,6 +12,9 @@ class TankControl;
 
 class TankMotor final : public Component {
  public:
+  // Silences the engine and stills the wheels of a wreck.
+  void Stall();
+
   Ref<TankControl> RefTankControl;
   Ref<TankAI> RefTankAI;
   int Sector = 0;
@@ -33,8 +36,38 @@ class TankMotor final : public Component {
   float TurretRotation = 0;  // the brain's idle sweep of the turret
   float Speed = 0;           // m/s
   bool GunElevationCooldown = false;
-  float SlopeFactor = 1;  // above 1 uphill, below 1 downhill
+  float SlopeFactor = 1;  // below 1 with the nose lifted off the ground, above 1 with it dug in
   float ForwardBoost = 1;
+
+ private:
+  enum class EngineSound { kNone, kIdle, kDrive };
+
+  void SwitchedOn() override;
+  void Started() override;
+  void Step() override;
+  void Frame() override;
+  Loop MainTimer();
+
+  void SpinWheels();
+  void DriveByPlayer();
+  void DriveByAI();
+  void Push(float throttle);
+  bool ChangeEngineSound(EngineSound sound);
+  void PlayerEngineSound();
+  void AIEngineSound();
+  void AimByPlayer();
+  void AimByAI();
+  void RotateTurretToTarget();
+  void TurnTurret(float degrees);
+  void GunElevationCooldownFalse() { GunElevationCooldown = false; }
+  void SteerByPlayer();
+  void SteerByAI();
+  void TurnHull(float degrees_a_second);
+  void TurnFrontGear(float steering);
+  float DrawThrottle() const;
+
+  int raycastcounter_ = 0;
+  EngineSound engine_sound_ = EngineSound::kNone;
 };
 
 }  // namespace motti

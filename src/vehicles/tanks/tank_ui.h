@@ -40,6 +40,13 @@ class TankUI final : public Singleton<TankUI> {
   Ref<Text> VehicleWeapon;
   Ref<Text> HP;
   Ref<Text> FuelOil;
+
+ private:
+  void Frame() override;
+  void UpdateTextDisplay();
+  void UpdateDisplayHP();
+  void CannonReady();
+  void SetSight(bool on);
 };
 
 }  // namespace motti

@@ -16,7 +16,11 @@ class RollingStock : public Component {
   bool InsideNavCol = false;
   bool Reverse = false;    // rolling backwards
   float SpeedCurrent = 0;  // m/s along its nose
-  Vec3 Direction = kZero;
+
+ protected:
+  void ChangeDirection();
+  void Roll();
+  bool IsBackingOffTheLine() const { return SpeedCurrent < 0 && !ReverseNavCol; }
 };
 
 }  // namespace motti

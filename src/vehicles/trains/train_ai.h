@@ -13,6 +13,13 @@ class TrainAI final : public Component {
   Vec3 StartPosition = kZero;
   bool ReturningToStartPosition = false;
   float RangeAllowedFromStartPos = 500;
+
+ private:
+  void Created() override;
+  Loop MainTimer();
+  Loop MainTimerFast();
+  bool IsAtTheControls() const;
+  void StopReturningToStartPosition();
 };
 
 }  // namespace motti

@@ -12,6 +12,11 @@ class TrainCar final : public RollingStock {
  public:
   Ref<TrainEngine> RefTrainEngine;
   List<Ref<RotatorGeneric>> WheelRefRotatorGeneric;
+
+ private:
+  void Created() override;
+  void Frame() override;
+  Loop MainTimer();
 };
 
 }  // namespace motti

@@ -17,6 +17,8 @@ class TrainEngine final : public RollingStock {
   void UpdateHP();
   void TrainDestroyed();
   void TrainCollision(Object& targettrain);
+  // Stops dead at the rear end of the line, with the steam set to pull away from it.
+  void StopAtRearEnd();
   // The smoke puffs, which run while the player drives.
   void OperateTrain();
   void ExitTrain();
@@ -41,6 +43,16 @@ class TrainEngine final : public RollingStock {
   Ref<Emitter> SteamSmokeParticles;
   Ref<Object> DestroyedBlastParticles;
   Ref<Object> DestroyedParticles;
+
+ private:
+  void Created() override;
+  void Frame() override;
+  Loop MainTimer();
+  Loop SmokePuffTimer();
+
+  void SoundSteam();
+  void Accelerate(float throttle);
+  static void PractiseDriving();
 };
 
 }  // namespace motti

@@ -10,6 +10,9 @@ class TrainEngine;
 class TrainEngineCol final : public Component {
  public:
   Ref<TrainEngine> RefTrainEngine;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti

@@ -10,6 +10,10 @@ class RollingStock;
 class TrainNavColDetect final : public Component {
  public:
   Ref<RollingStock> RefRollingStock;
+
+ private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
 };
 
 }  // namespace motti

@@ -5,6 +5,8 @@
 
 namespace motti {
 
+class TrainEngine;
+
 class TrainUI final : public Singleton<TrainUI> {
  public:
   void BoardTrain();
@@ -21,6 +23,13 @@ class TrainUI final : public Singleton<TrainUI> {
   Ref<Object> OperateTrainUI;
   Ref<Slider> SteamSlider;
   Ref<Image> SteamGaugeArrow;
+
+ private:
+  void Started() override;
+  void Frame() override;
+  void ManFrontGun(TrainEngine& engine);
+
+  Ref<TrainEngine> driven_;  // the player's sensor may forget the active train before he has left it
 };
 
 }  // namespace motti
