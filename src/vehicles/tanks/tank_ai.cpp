@@ -59,7 +59,7 @@ Loop TankAI::MainTimer() {
   while (true) {
     if (RefTankControl->Type != VehicleKind::kPropellerSled) {
       UpdateAI();
-    } else if (!RefTankMotor->PlayerDriving && !RefGatlingGunControl->IsEnabled()) {
+    } else if (!RefTankMotor->PlayerDriving && !RefTankControl->Destroyed && !RefGatlingGunControl->IsEnabled()) {
       RefGatlingGunControl->Enable();
       RefGatlingGunAI->Enable();
     }

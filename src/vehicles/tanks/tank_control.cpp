@@ -1,5 +1,6 @@
 #include "vehicles/tanks/tank_control.h"
 
+#include "artillery/guns/gatling_gun_ai.h"
 #include "artillery/guns/gatling_gun_control.h"
 #include "artillery/launchers/bm13_control.h"
 #include "artillery/rounds/cannon_projectile.h"
@@ -122,6 +123,7 @@ void TankControl::TankDetroyed() {
   DestroyedParticles->Show();
   RefTankAI->Detect->Hide();
   RefTankMotor->Stall();
+  if (RefTankAI->RefGatlingGunAI) RefTankAI->RefGatlingGunAI->StopAI();
   CallAfter<&TankControl::Destruct>(kWreckSeconds);
   WarManager& war = *WarManager::Instance;
   WarManager::Add(war.SectorDeathsCav(Faction()), war.ActiveSector);
