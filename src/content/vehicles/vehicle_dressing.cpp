@@ -1,6 +1,12 @@
 #include "content/vehicles/vehicle_dressing.h"
 
+#include "artillery/guns/gatling_gun_control.h"
+#include "infantry/soldier_manager.h"
+#include "infantry/soldier_motor.h"
 #include "platform/physics/body.h"
+#include "vehicles/tanks/tank_ai.h"
+#include "vehicles/tanks/tank_control.h"
+#include "vehicles/tanks/tank_motor.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/model_view.h"
@@ -38,12 +44,33 @@ void ChaseView::Frame() {
   Self().Face(gun.ToWorld(kForward * kAimingRange));
 }
 
-void DustRaiser::SwitchedOn() { RestartLoop<&DustRaiser::Watch>(); }
+void ShownUnderWay::SwitchedOn() { RestartLoop<&ShownUnderWay::Watch>(); }
 
-Loop DustRaiser::Watch() {
+Loop ShownUnderWay::Watch() {
   while (true) {
-    co_await Seconds(0.5f);
-    Dust->SetShown(Chassis->Speed() > 3);
+    target_->SetShown(chassis_->Speed() > speed_);
+    co_await Seconds(0.25f);
+  }
+}
+
+void GunnersPlace::Started() {
+  const TankAI& brain = *Truck->RefTankAI;
+  Object& gunner = SpawnUnder(Self(), SoldierManager::Instance->RiflemanPrefab(brain.Faction));
+  SoldierMotor& motor = *gunner.Get<SoldierMotor>();
+  motor.Sector = Truck->RefTankMotor->Sector;
+  motor.Artillerist = true;
+  motor.OperatingMG = true;
+  TankControl::HoldFast(motor);
+  brain.RefGatlingGunControl->CrewGunner = gunner;
+  StartLoop<&GunnersPlace::Watch>();
+}
+
+Loop GunnersPlace::Watch() {
+  while (!Truck->Destroyed) co_await Seconds(0.5f);
+  if (const Ref<SoldierMotor> gunner = Self().GetInChildren<SoldierMotor>()) {
+    // At his gun, his death would leave the wreck passive, and so never replaced.
+    gunner->OperatingMG = false;
+    gunner->SoldierDeath();
   }
 }
 

@@ -1,9 +1,11 @@
-// What a vehicle does only for the eye. No rule reads any of it.
+// The small fittings of a vehicle, which follow what its rules do.
 #pragma once
 
 #include "platform/core/core.h"
 
 namespace motti {
+
+class TankControl;
 
 // Gives every painted surface at and below `root` that colour.
 void Paint(const Object& root, Colour paint);
@@ -38,14 +40,27 @@ class ChaseView final : public Component {
   void Frame() override;
 };
 
-// Shows its object's dust while the vehicle is under way.
-class DustRaiser final : public Component {
+// Shows an object only while the vehicle is under way.
+class ShownUnderWay final : public Component {
  public:
-  Ref<Body> Chassis;
-  Ref<Object> Dust;
+  ShownUnderWay(Ref<Body> chassis, Object& target, float speed) : chassis_(chassis), target_(target), speed_(speed) {}
 
  private:
   void SwitchedOn() override;
+  Loop Watch();
+
+  Ref<Body> chassis_;
+  Ref<Object> target_;
+  float speed_;
+};
+
+// The place behind a truck's machine gun. It fills itself with a gunner, who goes down with the truck.
+class GunnersPlace final : public Component {
+ public:
+  Ref<TankControl> Truck;
+
+ private:
+  void Started() override;
   Loop Watch();
 };
 

@@ -82,12 +82,15 @@ void TankControl::TreesNearCheck() const {
   if (TerrainUnderTank) TerrainCraterManager::Instance->CheckTreesNearExplosion(Position(), 3, TerrainUnderTank);
 }
 
-void TankControl::SeatSoldier(Object& soldier, int seat) {
-  SoldierMotor& rider = *soldier.Get<SoldierMotor>();
+void TankControl::HoldFast(SoldierMotor& rider) {
   rider.HumanRigidBody->SetKinematic(true);
   rider.HumanRigidBody->SetConstraints(kAllFrozen);
   rider.OnTruck = true;
   rider.SpeedMultiplier = 0;
+}
+
+void TankControl::SeatSoldier(Object& soldier, int seat) {
+  HoldFast(*soldier.Get<SoldierMotor>());
   soldier.SetParent(Self());
   soldier.SetLocalPosition(SoldierPositions[seat]);
   Soldiers.Add(soldier);

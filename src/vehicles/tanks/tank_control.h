@@ -10,6 +10,7 @@
 namespace motti {
 
 class Bm13Control;
+class SoldierMotor;
 class TankAI;
 class TankMotor;
 enum class ShellType;
@@ -42,6 +43,7 @@ class TankControl final : public Component {
   void RefuelAttemptSet();
   // Fixes a foot soldier to one of `SoldierPositions`, and lists him as a rider.
   void SeatSoldier(Object& soldier, int seat);
+  static void HoldFast(SoldierMotor& rider);
 
   bool IsTracked() const { return Type == VehicleKind::kFinnishTank || Type == VehicleKind::kSovietTank; }
   bool HasGun() const { return IsTracked() || Type == VehicleKind::kArmouredCar; }
