@@ -22,6 +22,7 @@ class ArtilleryManager final : public Singleton<ArtilleryManager> {
   void FireCannonButtonDown();
   void FireCannon();
   void ChangeProjectile();
+  // Writes what the gun is loaded with into its panel.
   void ShowProjectileType() const;
   void ArtillerySightUseOn();
   void ArtillerySightUseOff();
@@ -78,6 +79,7 @@ class ArtilleryManager final : public Singleton<ArtilleryManager> {
  private:
   void TakeWeapon();
   void ReleaseWeapon();
+  void ReturnAboardTrain();
   void SetGunMoving(bool moving);
   void ShowSight(bool shown);
   Loop FuseSetTimer();
@@ -88,6 +90,7 @@ class ArtilleryManager final : public Singleton<ArtilleryManager> {
   void MarkPosNullFIN();
   void MarkPosNullRUS();
 
+  void HideBarrageMarker();
   void StartBarrage();
   void StopBarrage();
   Loop BarrageTimer();

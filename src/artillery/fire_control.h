@@ -54,7 +54,6 @@ class FireControl : public Component {
   virtual bool HasValidKind() const;
   virtual bool IsWorthAShot(Object& target) const;
   virtual void Engage();
-  virtual void AttackTarget();
 
   void DetectTargets();
   void FireAtMark(Vec3 mark);
@@ -66,15 +65,14 @@ class FireControl : public Component {
   void ReckonElevation();
   // Lays the barrel at that elevation, give or take `spread` degrees both ways.
   void LayBarrel(float spread);
-  static bool IsLiveSoldier(const Object& target);
 
  private:
   void Step() override;
   Loop MainTimer();
   void DisableDetection();
-  void TargetAnalysisLogic();
   void TargetAnalysis();
   void PickNearest();
+  void AttackTarget();
 };
 
 }  // namespace motti

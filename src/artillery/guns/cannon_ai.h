@@ -27,13 +27,11 @@ class CannonAI final : public FireControl {
   bool HasValidKind() const override;
   bool IsWorthAShot(Object& target) const override;
   void Engage() override;
-  void AttackTarget() override;
   void AdjustBarrelElevation() override;
   void FireCannon() override;
 
-  void ChoosePlayerReload();
   float WaitBonus() const;
-  void AimAgain();
+  void AttackAirplane();
   void RocketLaunch();
 };
 

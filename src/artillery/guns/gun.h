@@ -48,6 +48,7 @@ class Gun : public AimedWeapon {
  private:
   void FireRound(float fusetime);
   void FireCanisterBalls();
+  void FollowSticks();
 };
 
 }  // namespace motti

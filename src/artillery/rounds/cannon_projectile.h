@@ -14,11 +14,11 @@ class CannonProjectile final : public Munition {
  public:
   ShellType ProjectileType = ShellType::kNone;
   Ref<Object> UnitWhichFired;  // the player's tank
-  bool BurstsOnFuse = false;   // otherwise FuseTime is ignored
+  bool FuseSetByPlayer = false;  // otherwise FuseTime is ignored
   bool ProjectilesExplodeOnImpact = false;
   bool AirplaneBomb = false;
   bool AirplaneMG = false;
-  bool AntiAirShell40mm = false;
+  bool AntiAirShell40mm = false;  // it bursts in the air by itself
   bool L39LahtiAP = false;
   float Dmg = 0;  // of its last hit on a tank
 
@@ -33,6 +33,7 @@ class CannonProjectile final : public Munition {
   void Hit(const Contact& contact) override;
   void Burst() override;
 
+  void LeaveShellBlast();
   void HitSoldier(const Object& soldier);
   void HitAirplane(const Object& airplane);
   void HitTrain(const Object& locomotive);

@@ -1,4 +1,5 @@
 // The blast of a shell, a bomb, a mortar round or a rocket: a trigger that hurts what enters it, by distance.
+// Whatever leaves one removes it again.
 #pragma once
 
 #include "platform/core/core.h"

@@ -32,23 +32,24 @@ class Munition : public Component {
  protected:
   enum class Crater { kSmall, kMedium };
 
+  // It has been stopped and silenced already.
   virtual void Burst() = 0;
 
-  // Stops it, and switches its collider off.
-  void Halt();
   // The report, the flash, the fire and the smoke.
   void ShowExplosion(float fire_seconds = 1, float smoke_seconds = 6);
   Object& LeaveBlast(const Template* blast);
   void DigCrater(const Object& ground, Crater size) const;
-  void WaterSplash() const;
+  // Makes a splash the first time that it is below the water, and tells whether it did.
+  bool EntersWater();
 
   // Direct hits. The first returns the side of the soldier.
-  Side KillSoldier(const Object& soldier) const;
+  static Side KillSoldier(const Object& soldier);
   static void StrikePlayer();
   static void StrikeBuilding(const Object& building);
 
  private:
   void HideFire();
+  void WaterSplash() const;
 };
 
 }  // namespace motti

@@ -5,6 +5,8 @@ namespace motti {
 
 enum class ShellType { kNone = 0, kSolid = 1, kShell = 2, kCaseShot = 3, kCanister = 4 };
 
+constexpr bool HasBurstingCharge(ShellType type) { return type == ShellType::kShell || type == ShellType::kCaseShot; }
+
 // How a rocket flies.
 enum class RocketKind {
   kSpent = 0,
