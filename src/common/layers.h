@@ -24,6 +24,7 @@ inline constexpr Layer kSovietBunkerEntry{23};
 inline constexpr Layer kShips{25};
 inline constexpr Layer kShipDetectors{26};  // triggers that look for ships only
 inline constexpr Layer kShoreSensors{27};
+inline constexpr Layer kRailway{29};  // its points, and the feelers with which trains find them
 
 constexpr Layer Soldiers(Side side) { return BySide(side, kFinnishSoldiers, kSovietSoldiers); }
 constexpr Layer Bullets(Side side) { return BySide(side, kFinnishBullets, kSovietBullets); }

@@ -1,5 +1,6 @@
 #include "content/scenes/battle.h"
 
+#include "content/vehicles/land_vehicles.h"
 #include "campaign/sector_control.h"
 #include "common/tags.h"
 #include "content/campaign/campaign.h"
@@ -51,6 +52,7 @@ Battle BeginBattle() {
   AddPlayer(battle);
   AddInfantry(battle);
   managers.Add<AirplaneManager>();
+  AddLandVehicles(battle);
   AddCampaign(battle);
   AddNavy(battle);
   AddEnvironment(battle);

@@ -22,6 +22,7 @@ void ApplyLayerTable() {
   MeetsOnly(kFormations, {kGround, kCommand});
   MeetsOnly(kDebris, {kGround});
   MeetsOnly(kMapIcons, {});
+  MeetsOnly(kRailway, {kRailway});
   HideFromRays({kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
 
   const LayerSet bullets{kFinnishBullets, kSovietBullets};

@@ -6,7 +6,7 @@
 
 namespace motti {
 
-class TankManager;
+struct Battle;
 
 namespace templates {
 
@@ -19,11 +19,11 @@ extern const Template kBM10, kAerosaniNKL6RUS, kTruckRUS, kBM13RocketArtillery;
 
 // For a scene that is being built: a vehicle on the ground at that place. While the enemy holds `respawn_base`, if one
 // is given, its loss is not made good.
-Object& PlaceVehicle(const Template& kind, Vec3 place, float heading, int sector, Ref<Object> respawn_base = nullptr);
+Object& PlaceVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector, Ref<Object> respawn_base = nullptr);
 // The same without a crew, for either side to take. Not for the trucks with a gunner.
-Object& ParkVehicle(const Template& kind, Vec3 place, float heading, int sector);
+Object& ParkVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector);
 
-// Tells the manager which templates replace lost vehicles.
-void ListReplacements(TankManager& manager);
+// The managers and panels of the land vehicles, the sled and the trains, and their lines in the registry.
+void AddLandVehicles(const Battle& battle);
 
 }  // namespace motti

@@ -1,5 +1,8 @@
 #include "content/vehicles/vehicle_dressing.h"
 
+#include "common/layers.h"
+#include "platform/audio/listener.h"
+#include "platform/physics/collider.h"
 #include "artillery/guns/gatling_gun_control.h"
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
@@ -22,6 +25,25 @@ constexpr float kAimingRange = 150;  // where the middle of the view meets the l
 
 void Paint(const Object& root, Colour paint) {
   for (const Ref<ModelView>& part : root.GetAllInChildren<ModelView>()) part->Tint = paint;
+}
+
+Object& AddHiddenVolume(Object& parent, std::string_view name, const Shape& shape) {
+  Object& volume = parent.AddChild(name);
+  volume.Hide();
+  volume.SetLayer(layers::kDetectors);
+  volume.Add<Trigger>(shape);
+  return volume;
+}
+
+Camera& AddViewCamera(Object& parent, std::string_view name, Vec3 at, float pitch) {
+  Object& view = parent.AddChild(name, at, {pitch, 0, 0});
+  view.Hide();
+  view.Add<Listener>();
+  auto& camera = view.Add<Camera>();
+  camera.Order = 1;
+  camera.NearClip = 0.3f;
+  camera.Layers = LayerSet::All().Without({layers::kMapIcons, layers::kHeld});
+  return camera;
 }
 
 void Scorching::SwitchedOn() { Paint(*Vehicle, kBurnt); }

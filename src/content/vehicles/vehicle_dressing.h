@@ -6,9 +6,15 @@
 namespace motti {
 
 class TankControl;
+struct Shape;
 
 // Gives every painted surface at and below `root` that colour.
 void Paint(const Object& root, Colour paint);
+
+// A child with a trigger that looks for solid things, hidden until the rules pulse it.
+Object& AddHiddenVolume(Object& parent, std::string_view name, const Shape& shape);
+// A camera that draws over the player's own while its object is shown.
+Camera& AddViewCamera(Object& parent, std::string_view name, Vec3 at = kZero, float pitch = 0);
 
 // On the smoke of a wreck: once that shows, the paint is burnt off the whole vehicle.
 class Scorching final : public Component {

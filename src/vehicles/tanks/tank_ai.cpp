@@ -1,5 +1,6 @@
 #include "vehicles/tanks/tank_ai.h"
 
+#include "infantry/targets.h"
 #include "artillery/guns/gatling_gun_ai.h"
 #include "artillery/guns/gatling_gun_control.h"
 #include "campaign/strategy_manager.h"
@@ -21,12 +22,7 @@ constexpr float kNoTargetDistanceSqr = 10'000'000;
 constexpr float kLevelRange = 200;  // at which the gun is laid level
 
 // Only soldiers and vehicles are fired at: the player on foot is neither.
-bool IsLiveTarget(Ref<Object> target) {
-  if (!target) return false;
-  if (const auto soldier = target->Get<SoldierMotor>()) return !soldier->Dead;
-  const auto vehicle = target->GetInParents<TankControl>();
-  return vehicle && !vehicle->Destroyed;
-}
+bool IsLiveTarget(Ref<Object> target) { return IsLiveSoldier(target) || IsLiveVehicle(target); }
 
 }  // namespace
 

@@ -1,0 +1,101 @@
+#include "content/vehicles/vehicle_panels.h"
+
+#include "content/scenes/battle.h"
+#include "vehicles/sleds/sled_ui.h"
+#include "vehicles/tanks/tank_ui.h"
+#include "vehicles/trains/train_ui.h"
+
+namespace motti {
+namespace {
+
+using namespace theme;
+
+constexpr Words kGetOut{"Get out", "Выйти"};
+
+void AddTankWeapons(TankUI& ui, Piece panel) {
+  ui.FireTankCannonButton = panel.Tile("FireTankCannonButton", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&TankUI::FireTankGun).FireKeys();
+  ui.FireBM13RocketButton = panel.Tile("FireBM13RocketButton", {"Rocket", "Ракета"}, icons::kRocket, kTrigger).Click(&TankUI::FireBM13Rocket).FireKeys();
+  panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock)).Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp).Key("g");
+  panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1)).Click(&TankUI::CannonSightOnOff).Key("q");
+}
+
+void AddTankOrders(TankUI& ui, Piece panel) {
+  const Piece orders = panel.Group("TankCommandUI").Hidden();
+  const Piece frame = orders.Row(At(kTopRight, {400, kTouch}, {12, 140}), kMiddleRight, 5);
+  ui.TankCommandUI = orders;
+  ui.TankCommandFrame = frame;
+  frame.Tile("TankFollowButton", {"Follow", "За мной"}, icons::kFollow).Click(&TankUI::TanksFollowButtonClick);
+  frame.Tile("TankFormLineButton", {"Line", "В линию"}, icons::kLine).Click(&TankUI::TanksFormLineClick);
+  frame.Tile("TankChargeButton", {"Charge", "В атаку"}, icons::kCharge).Click(&TankUI::TanksChargeButtonClick);
+  frame.Tile("TankStandGroundButton", {"Hold", "Стоять"}, icons::kHalt).Click(&TankUI::TanksStandGroundButtonClick);
+  frame.Tile("TankStayButton", {"Dismiss", "Вольно"}, icons::kDisperse).Click(&TankUI::TanksStayButtonClick);
+  ui.SetTankCommandButtonsLow();
+}
+
+void AddTankReadouts(TankUI& ui, Piece panel) {
+  const Piece plate = panel.Panel("VehiclePlate", In(kNearDock, {300, kTouch}, -1));
+  const auto label = [&](std::string_view name, float left, float right, int line, Vec2 align) {
+    const float top = 4 + 22 * static_cast<float>(line);
+    return plate.Label(name, {}, Inset(left, top, right, kTouch - top - 24), 19, align);
+  };
+  ui.VehicleName = label("VehicleName", 12, 90, 0, kMiddleLeft).Bold().Coloured(kAmber);
+  ui.VehicleType = label("VehicleType", 12, 90, 1, kMiddleLeft);
+  ui.VehicleWeapon = label("VehicleWeapon", 12, 90, 2, kMiddleLeft).Coloured(kFaintInk);
+  ui.HP = label("VehicleHP", 210, 12, 0, kMiddleRight);
+  ui.FuelOil = label("VehicleOil", 210, 12, 1, kMiddleRight);
+}
+
+void AddTankPanel(Piece hud, Piece veils) {
+  const Piece root = hud.Group("TankUI");
+  TankUI& ui = root->Add<TankUI>();
+  ui.NearTankUI = root.Tile("NearTankUI", {"Board", "Сесть"}, icons::kTank, Docked(kNearDock)).Click(&TankUI::EnterTankClick).Key("e").Hidden();
+  const Piece panel = root.Group("OperateTankUI").Hidden();
+  ui.OperateTankUI = panel;
+  panel.Icon("TankCrosshair", icons::kCrosshair, Sized(36, 36));
+  const Piece sight = veils.Group("TankSight").Hidden();
+  ui.TankSight = sight;
+  sight.Overlay("TankSightRim", Image::Form::kVignette, kBlack, 0.75f);
+  sight.Icon("TankReticle", icons::kGunReticle, Sized(520, 520), kBlack);
+  AddTankWeapons(ui, panel);
+  AddTankOrders(ui, panel);
+  AddTankReadouts(ui, panel);
+  panel.Tile("ExitTankButton", kGetOut, icons::kExit, Docked(kNearDock)).Click(&TankUI::ExitTankClick).Key("x");
+  ui.SoldiersEnterVehicleButton = panel.Tile("SoldiersEnterVehicleButton", {"Men on", "Посадка"}, icons::kBoard, Docked(kNearDock, 1)).Click(&TankUI::SoldiersEnterVehicleClick).Hidden();
+  ui.SoldiersExitVehicleButton = panel.Tile("SoldiersExitVehicleButton", {"Man off", "Высадка"}, icons::kDrop, Docked(kNearDock, 2)).Click(&TankUI::SoldiersExitVehicleClick).Hidden();
+}
+
+void AddSledPanel(Piece hud) {
+  const Piece root = hud.Group("SledUI");
+  SledUI& ui = root->Add<SledUI>();
+  ui.NearSledUI = root.Tile("NearSledUI", {"Sled", "Сани"}, icons::kBoard, Docked(kNearDock)).Click(&SledUI::EnterSled).Key("e").Hidden();
+  ui.OperateSledUI = root.Tile("OperateSledUI", {"Get off", "Сойти"}, icons::kExit, Docked(kNearDock)).Click(&SledUI::ExitSled).Key("x").Hidden();
+}
+
+void AddTrainPanel(Piece hud) {
+  const Piece root = hud.Group("TrainUI");
+  TrainUI& ui = root->Add<TrainUI>();
+  ui.NearTrainUI = root.Tile("NearTrainUI", {"Board", "Сесть"}, icons::kTrain, Docked(kNearDock)).Click(&TrainUI::BoardTrain).Key("e").Hidden();
+  ui.OnTrainUI = root.Tile("OnTrainUI", {"Drive", "Вести"}, icons::kGauge, Docked(kNearDock)).Click(&TrainUI::OperateTrain).Hidden();
+  const Piece panel = root.Group("OperateTrainUI").Hidden();
+  ui.OperateTrainUI = panel;
+
+  const Piece gauge = panel.Area("SteamGauge", Docked(kNearDock, -2));
+  gauge.Icon("SteamGaugeDial", icons::kDial);
+  ui.SteamGaugeArrow = gauge.Icon("SteamGaugeArrow", icons::kNeedle, {}, kAmber);
+  const Piece steam = panel.Lever("SteamSlider", In(kNearDock, {240, kTouch}, -1)).Click(&TrainUI::SteamSliderValueUpdate);
+  ui.SteamSlider = steam;
+  steam.Label("SteamCaption", {"Steam", "Пар"}, Band(24), kSmallType);
+  panel.Tile("ReverseTrainButton", {"Reverse", "Реверс"}, icons::kSwap, Docked(kNearDock)).Click(&TrainUI::ReversePower).Key("b");
+  panel.Tile("TrainFrontButton", {"Front", "Вперёд"}, icons::kEye, Docked(kNearDock)).Click(&TrainUI::FrontCamera).Key("f");
+  panel.Tile("ExitTrainButton", kGetOut, icons::kExit, Docked(kNearDock)).Click(&TrainUI::ExitTrain).Key("x");
+}
+
+}  // namespace
+
+void AddVehiclePanels(const Battle& battle) {
+  AddTankPanel(battle.Hud, battle.Veils);
+  AddSledPanel(battle.Hud);
+  AddTrainPanel(battle.Hud);
+}
+
+}  // namespace motti

@@ -1,0 +1,79 @@
+#include "content/vehicles/vehicle_rounds.h"
+
+#include "artillery/rounds/cannon_projectile.h"
+#include "artillery/rounds/cannon_shell_dmg_col.h"
+#include "artillery/rounds/rocket_projectile.h"
+#include "common/layers.h"
+#include "content/effects/effects.h"
+#include "content/sounds/guns.h"
+#include "content/sounds/speakers.h"
+#include "content/vehicles/vehicle_looks.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/emitter.h"
+#include "platform/render/model_view.h"
+#include "platform/render/trail.h"
+
+namespace motti {
+namespace {
+
+const Template kBlast("TankRoundBlast", [](Object& root) {
+  root.Add<Trigger>(Shape::Sphere(root.Add<CannonShellDmgCol>().BlastRadius));
+});
+const Template kBurst("TankRoundBurst", [](Object& root) { root.Add<Emitter>(effects::kMediumBurst); });
+const Template kBurstSmoke("TankRoundSmoke", [](Object& root) { root.Add<Emitter>(effects::kSmallBurstSmoke); });
+const Template kSplash("TankRoundSplash", [](Object& root) { root.Add<Emitter>(effects::kSplash); });
+
+void MakeMunition(Munition& munition, float mass) {
+  Object& root = munition.Self();
+  root.Add<Collider>(Shape::Sphere(0.05f));
+  munition.ProjectileRigidbody = root.Add<Body>(BodySettings{.Mass = mass, .Swept = Sweep::kBouncing});
+  munition.ExplosionParticleSystem = &kBurst;
+  munition.ExplosionSmokeLingerParticleSystem = &kBurstSmoke;
+  munition.WaterSplashPrefab = &kSplash;
+  munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
+}
+
+// A gun's push gives it some 360 m/s.
+void BuildTankRound(Object& root) {
+  auto& round = root.Add<CannonProjectile>();
+  MakeMunition(round, 3);
+  round.ProjectilesExplodeOnImpact = true;
+  round.ExplosionShellDmgColPrefab = &kBlast;
+  round.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kWhistle);
+  Object& shot = root.AddChild("Shot");
+  shot.SetLocalScale({0.7f, 0.7f, 0.25f});
+  round.MeshRendererProjectile = shot.Add<ModelView>(models::kRampRocket);
+  round.TrailRendererProjectile = AddTracer(root, 0.2f);
+}
+
+// It burns out at 66 m/s, which carries it as far as a launcher's crew reckons.
+void BuildRampRocket(Object& root) {
+  auto& rocket = root.Add<RocketProjectile>();
+  MakeMunition(rocket, 10);
+  rocket.RocketForce = 3500;
+  rocket.PropulsionBurnTime = 0.32f;
+  rocket.Inaccuracy = 20;
+  rocket.FuseTime = 12;
+  rocket.ExplosionShellDmgColPrefab = &kBlast;
+  rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
+  rocket.RocketMeshes = root.AddChild("Rocket");
+  rocket.RocketMeshes->Add<ModelView>(models::kRampRocket);
+  rocket.RocketFireParticles = AddEffect(root, "Flame", effects::kRocketTrail, kForward * -0.8f, {0, 180, 0}).Self();
+}
+
+void BuildFlamesOnGround(Object& root) {
+  root.SetLayer(layers::kDebris);
+  root.Add<Collider>(Shape::Sphere(0.15f), 1.0f);
+  root.Add<Body>(BodySettings{.Mass = 2, .Drag = 0.3f, .Constraints = kRotationFrozen});
+  root.Add<Emitter>(effects::kCampFire).Scale = 1.4f;
+  root.DestroyAfter(7);
+}
+
+}  // namespace
+
+const Template templates::kTankRound("TankRound", BuildTankRound);
+const Template templates::kRampRocket("RampRocket", BuildRampRocket);
+const Template templates::kFlamesOnGround("FlamesOnGround", BuildFlamesOnGround);
+
+}  // namespace motti
