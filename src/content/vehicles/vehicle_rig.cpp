@@ -79,7 +79,7 @@ void AddTurret(VehicleBuild& build, Side army) {
   for (const float side : {-1.0f, 1.0f}) {
     Object& marking = marked.AddChild("Marking", look.MarkingAt * Vec3{side, 1, 1}, {-look.MarkingLean, 90 * side, 0});
     marking.SetLocalScale(Vec3(0.21f));
-    marking.Add<ModelView>(BySide(army, models::kFinnishVehicleMarking, models::kSovietVehicleMarking)).CastsShadow = false;
+    marking.Add<ModelView>(BySide(army, &models::kFinnishVehicleMarking, &models::kSovietVehicleMarking)).CastsShadow = false;
   }
 }
 
