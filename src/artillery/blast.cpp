@@ -36,7 +36,8 @@ void VoiceCasualty(const Object& soldier, Casualty casualty) {
 void ShowFragmentCasualty(Side victim, Casualty casualty) {
   QuickTextUI& messages = *QuickTextUI::Instance;
   const bool finnish = victim == Side::kFinnish;
-  if (casualty == Casualty::kWounded) messages.SetText(finnish ? "Finnish Soldier Wounded!" : "Soviet Soldier Wounded!");
+  if (casualty == Casualty::kWounded)
+    messages.SetText(finnish ? "Finnish Soldier Wounded!" : "Soviet Soldier Wounded!");
   if (casualty == Casualty::kKilled) messages.SetText(finnish ? "Finnish Soldier Killed!" : "Soviet Soldier Killed!");
 }
 

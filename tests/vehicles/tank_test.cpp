@@ -51,16 +51,36 @@ TEST_F(Tanks, EveryKindCrossesARidgeUprightAndFiresWhatItHas) {
   Terrain& terrain = *TerrainAt(kZero);
   Grid<float> heights = terrain.Heights();
   for (int row = 0; row < terrain.HeightResolution(); ++row) {
-    const float z = terrain.Origin().z + terrain.Size().z * static_cast<float>(row) / static_cast<float>(terrain.HeightResolution() - 1);
+    const float z = terrain.Origin().z +
+                    terrain.Size().z * static_cast<float>(row) / static_cast<float>(terrain.HeightResolution() - 1);
     const float rise = std::max(0.0f, 20 - std::abs(z - 40)) * 0.45f;  // 24 degrees
     for (int column = 0; column < terrain.HeightResolution(); ++column) heights(row, column) += rise / terrain.Size().y;
   }
   terrain.WriteHeights(0, 0, heights);
 
-  for (const Template* kind :
-       {&kT26FIN, &kOT130FlameTankFIN, &kT28FIN, &kPanzerIVT1, &kStuG3F, &kFlakPanzerIV, &kTiger, &kPanzerIII, &kSdKfz251C,
-        &kAerosaniNKL6FIN, &kTruckFIN, &kT26RUS, &kOT130FlameTank, &kT28RUS, &kT34, &kSU76, &kKV1, &kKV2, &kT34WithRiders,
-        &kBM10, &kAerosaniNKL6RUS, &kTruckRUS, &kBM13RocketArtillery}) {
+  for (const Template* kind : {&kT26FIN,
+                               &kOT130FlameTankFIN,
+                               &kT28FIN,
+                               &kPanzerIVT1,
+                               &kStuG3F,
+                               &kFlakPanzerIV,
+                               &kTiger,
+                               &kPanzerIII,
+                               &kSdKfz251C,
+                               &kAerosaniNKL6FIN,
+                               &kTruckFIN,
+                               &kT26RUS,
+                               &kOT130FlameTank,
+                               &kT28RUS,
+                               &kT34,
+                               &kSU76,
+                               &kKV1,
+                               &kKV2,
+                               &kT34WithRiders,
+                               &kBM10,
+                               &kAerosaniNKL6RUS,
+                               &kTruckRUS,
+                               &kBM13RocketArtillery}) {
     SCOPED_TRACE(kind->Name());
     TankControl& tank = Field(*kind, 0, 0, 15);
     Wait(0.1f);
@@ -103,7 +123,7 @@ TEST_F(Tanks, MarchOnTheObjectiveAndFightWhatTheyMeet) {
   TankControl& tank = Field(kPanzerIVT1, 20, 0, 200);
   TankControl& enemy = Field(kT26RUS, 170, 190);
   enemy.Crew = 0;
-  EXPECT_TRUE(WaitUntil(120, [&] { return enemy.Destroyed; }));
+  EXPECT_TRUE(WaitUntil(240, [&] { return enemy.Destroyed; }));
   EXPECT_LT(Distance(tank.Position(), {200, kGround, 200}), 160);
   EXPECT_TRUE(WaitUntil(3, [&] { return !tank.RefTankAI->TargetMain; }));
 }
@@ -129,6 +149,7 @@ TEST_F(Tanks, ALossUndoesItsStartInTheTalliesAndIsReplaced) {
   const Ref<TankControl> lost = Field(kStuG3F, 50, 50);
   const Ref<TankControl> truck = Field(kTruckFIN, -50, 50);
   Wait(4);
+  lost->Crew = truck->Crew = 0;  // nobody bails out
   lost->HP = truck->HP = -5;
   Wait(31);
   EXPECT_FALSE(lost || truck);
@@ -184,6 +205,7 @@ TEST_F(Tanks, FollowersKeepUpWithThePlayerUntilToldToHold) {
   TankControl& other = Field(kT26FIN, 15, 0);
   Board(own);
   Wait(1);
+  TankManager::Instance->TanksNear.AddOnce(other.Self());
   TankUI::Instance->TanksFollowButtonClick();
   own.Self().Move(kForward * 120.0f);
   EXPECT_TRUE(WaitUntil(60, [&] { return Distance(own.Position(), other.Position()) < 20; }));

@@ -73,7 +73,8 @@ TEST_F(Trains, StopAtTheRearEndAndAreWreckedOnceByTheBufferStop) {
 TEST_F(Trains, OnlyTheEnemysMoveByThemselves) {
   Begin();
   Wait(0.5f);
-  const TrainEngine& own = PlaceTrain(LayRailway({{-20, 0, 0}, {-20, 0, 200}}, Railway::kLine), 70, {.HasDriver = true});
+  const TrainEngine& own =
+      PlaceTrain(LayRailway({{-20, 0, 0}, {-20, 0, 200}}, Railway::kLine), 70, {.HasDriver = true});
   const TrainEngine& enemy = PlaceTrain(Loop(), 60, {.Army = Side::kSoviet, .Armoured = true, .HasDriver = true});
   EXPECT_TRUE(WaitUntil(900, [&] { return std::abs(enemy.SpeedCurrent) > 1; }));
   EXPECT_FALSE(own.TrainStarted);

@@ -51,7 +51,8 @@ void GatlingGunControl::PulseDetector() {
 void GatlingGunControl::SetColliderOff() { RefGatlingGunAI->Detection->Hide(); }
 
 void GatlingGunControl::FaceTarget() {
-  if (const Ref<Object> target = RefGatlingGunAI->TargetMain) BarrelObject->Face(target->Position() + kUp * kChestHeight);
+  if (const Ref<Object> target = RefGatlingGunAI->TargetMain)
+    BarrelObject->Face(target->Position() + kUp * kChestHeight);
 }
 
 // Pushed against a stop of its mount, the whole carriage turns.

@@ -54,8 +54,9 @@ void Gun::FireRound(float fusetime) {
 void Gun::FireCanisterBalls() {
   for (std::size_t i = 0; i < kBallDistances.size(); ++i) {
     const Vec3 scatter{random::Int(-3, 3), random::Int(-3, 3), random::Int(-30, 30)};
-    Object& ball = Spawn(CannonCanisterShotPrefab, BarrelObject->Position() + BarrelObject->Forward() * kBallDistances[i],
-                         FromAngles(BarrelObject->Angles() + scatter));
+    Object& ball =
+        Spawn(CannonCanisterShotPrefab, BarrelObject->Position() + BarrelObject->Forward() * kBallDistances[i],
+              FromAngles(BarrelObject->Angles() + scatter));
     ball.Get<Body>()->AddForce(ball.Forward() * static_cast<float>(random::Int(6000, 6500)));
     ProjectileCanister[i] = ball;
   }

@@ -36,7 +36,8 @@ constexpr int kSmallestCrew = 2;          // a bullet leaves a tank that many
 void CannonProjectile::Started() {
   Self().DestroyAfter(kLifetime);
   const bool whistles = !(AirplaneBomb || L39LahtiAP || AntiAirShell40mm || AirplaneMG);
-  if (whistles && ShellIncomingAudioSource) ShellIncomingAudioSource->PlayOnce(SoundClips::Instance->CannonShellIncoming);
+  if (whistles && ShellIncomingAudioSource)
+    ShellIncomingAudioSource->PlayOnce(SoundClips::Instance->CannonShellIncoming);
   if (AntiAirShell40mm && !FuseSetByPlayer) CallAfter<&Munition::ExplodeShell>(random::Float(0.6f, 2));
 }
 

@@ -13,7 +13,7 @@ class TankControl;
 class CannonProjectile final : public Munition {
  public:
   ShellType ProjectileType = ShellType::kNone;
-  Ref<Object> UnitWhichFired;  // the player's tank
+  Ref<Object> UnitWhichFired;    // the player's tank
   bool FuseSetByPlayer = false;  // otherwise FuseTime is ignored
   bool ProjectilesExplodeOnImpact = false;
   bool AirplaneBomb = false;

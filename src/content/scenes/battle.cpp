@@ -1,6 +1,5 @@
 #include "content/scenes/battle.h"
 
-#include "content/vehicles/land_vehicles.h"
 #include "campaign/sector_control.h"
 #include "common/tags.h"
 #include "content/campaign/campaign.h"
@@ -12,6 +11,7 @@
 #include "content/scenes/sound_services.h"
 #include "content/shell/hud.h"
 #include "content/terrain/environment.h"
+#include "content/vehicles/land_vehicles.h"
 #include "platform/physics/collider.h"
 #include "player/player_stats.h"
 #include "player/skill_manager.h"

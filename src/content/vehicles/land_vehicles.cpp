@@ -1,16 +1,16 @@
 #include "content/vehicles/land_vehicles.h"
 
+#include "content/maps/landscape.h"
+#include "content/models/palette.h"
 #include "content/scenes/battle.h"
 #include "content/vehicles/sled.h"
 #include "content/vehicles/vehicle_panels.h"
+#include "content/vehicles/vehicle_rig.h"
 #include "economy/build_manager.h"
 #include "vehicles/sleds/sled_manager.h"
-#include "vehicles/trains/train_manager.h"
-#include "content/models/palette.h"
-#include "content/vehicles/vehicle_rig.h"
-#include "content/maps/landscape.h"
 #include "vehicles/tanks/tank_manager.h"
 #include "vehicles/tanks/tank_motor.h"
+#include "vehicles/trains/train_manager.h"
 
 namespace motti {
 namespace {
@@ -26,17 +26,25 @@ constexpr VehicleDesign kT34{"T-34", "Medium Tank", "76 mm Gun", &looks::kT34, k
 constexpr VehicleDesign kSU76{"SU-76", "Assault Gun", "76 mm Field Gun", &looks::kSU76, kHowitzer, 80, 1, 0.6f};
 constexpr VehicleDesign kKV1{"KV-1", "Heavy Tank", "76 mm Gun", &looks::kKV1, kCannon, 160, 0.85f, 0.8f, 4, true};
 constexpr VehicleDesign kKV2{"KV-2", "Heavy Tank", "152 mm Howitzer", &looks::kKV2, kHowitzer, 160, 0.85f, 0.6f};
-constexpr VehicleDesign kPanzerIII{"Panzer III", "Medium Tank", "50 mm Gun", &looks::kPanzerIII, kCannon, 100, 1, 1, 4, true};
-constexpr VehicleDesign kPanzerIV{"Panzer IV", "Medium Tank", "75 mm Gun", &looks::kPanzerIV, kCannon, 120, 1, 1, 4, true};
+constexpr VehicleDesign kPanzerIII{"Panzer III", "Medium Tank", "50 mm Gun", &looks::kPanzerIII, kCannon, 100, 1, 1, 4,
+                                   true};
+constexpr VehicleDesign kPanzerIV{"Panzer IV", "Medium Tank", "75 mm Gun", &looks::kPanzerIV, kCannon, 120, 1, 1,
+                                  4,           true};
 constexpr VehicleDesign kStuG{"StuG III", "Assault Gun", "75 mm Gun", &looks::kStuG, kHowitzer, 110, 1, 0.6f};
-constexpr VehicleDesign kFlakPanzer{"Flakpanzer IV", "Anti-aircraft Tank", "4 x 20 mm Guns", &looks::kFlakPanzer, kCannon, 90, 1, 1.5f, 4, true};
-constexpr VehicleDesign kTiger{"Tiger", "Heavy Tank", "88 mm Gun", &looks::kTiger, kHowitzer, 160, 0.85f, 0.7f, 4, true};
-constexpr VehicleDesign kHalfTrack{"Sd.Kfz. 251", "Half-track", "37 mm Gun", &looks::kHalfTrack, kCannon, 70, 0.9f, 1.2f, 3};
-constexpr VehicleDesign kBA10{"BA-10", "Armoured Car", "45 mm Gun", &looks::kArmouredCar, kCannon, 70, 1, 1.2f, 3, true};
-constexpr VehicleDesign kAerosani{"NKL-6", "Propeller Sled", "Machine Gun", &looks::kPropellerSled, kMachineGun, 50, 1, 2, 2};
+constexpr VehicleDesign kFlakPanzer{
+    "Flakpanzer IV", "Anti-aircraft Tank", "4 x 20 mm Guns", &looks::kFlakPanzer, kCannon, 90, 1, 1.5f, 4, true};
+constexpr VehicleDesign kTiger{"Tiger", "Heavy Tank", "88 mm Gun", &looks::kTiger, kHowitzer, 160, 0.85f, 0.7f,
+                               4,       true};
+constexpr VehicleDesign kHalfTrack{
+    "Sd.Kfz. 251", "Half-track", "37 mm Gun", &looks::kHalfTrack, kCannon, 70, 0.9f, 1.2f, 3};
+constexpr VehicleDesign kBA10{"BA-10", "Armoured Car", "45 mm Gun", &looks::kArmouredCar, kCannon, 70, 1, 1.2f, 3,
+                              true};
+constexpr VehicleDesign kAerosani{
+    "NKL-6", "Propeller Sled", "Machine Gun", &looks::kPropellerSled, kMachineGun, 50, 1, 2, 2};
 constexpr VehicleDesign kSisu{"Sisu", "Truck", "Machine Gun", &looks::kFinnishTruck, kMachineGun, 60, 1.2f, 3, 1};
 constexpr VehicleDesign kZis{"ZIS-5", "Truck", "Machine Gun", &looks::kSovietTruck, kMachineGun, 60, 1.2f, 3, 1};
-constexpr VehicleDesign kBM13{"BM-13", "Rocket Launcher", "16 x 132 mm Rockets", &looks::kRocketTruck, kRocketRamp, 60, 1.1f, 0.7f, 2};
+constexpr VehicleDesign kBM13{
+    "BM-13", "Rocket Launcher", "16 x 132 mm Rockets", &looks::kRocketTruck, kRocketRamp, 60, 1.1f, 0.7f, 2};
 
 constexpr Colour kFinnishPaint = kFinnishGreen.MixedWith(kWhitewash, 0.3f);
 constexpr Colour kGermanPaint = kArmourGrey.Shaded(1.1f);
@@ -54,15 +62,24 @@ void Soviet(Object& root, const VehicleDesign& design, VehicleKind kind, int sub
 
 // A tank's number is its place among the replacements below.
 const Template templates::kT26FIN("T26FIN", [](Object& root) { Finnish(root, kT26, kFinnishTank, kFinnishPaint, 0); });
-const Template templates::kOT130FlameTankFIN("OT130FlameTankFIN", [](Object& root) { Finnish(root, kOT130, kFinnishTank, kFinnishPaint, 1); });
+const Template templates::kOT130FlameTankFIN("OT130FlameTankFIN", [](Object& root) {
+  Finnish(root, kOT130, kFinnishTank, kFinnishPaint, 1);
+});
 const Template templates::kT28FIN("T28FIN", [](Object& root) { Finnish(root, kT28, kFinnishTank, kFinnishPaint, 2); });
-const Template templates::kPanzerIVT1("PanzerIVT1", [](Object& root) { Finnish(root, kPanzerIV, kFinnishTank, kGermanPaint, 3); });
+const Template templates::kPanzerIVT1("PanzerIVT1",
+                                      [](Object& root) { Finnish(root, kPanzerIV, kFinnishTank, kGermanPaint, 3); });
 const Template templates::kStuG3F("StuG3F", [](Object& root) { Finnish(root, kStuG, kFinnishTank, kFinnishPaint, 4); });
-const Template templates::kFlakPanzerIV("FlakPanzerIV", [](Object& root) { Finnish(root, kFlakPanzer, kFinnishTank, kArmourSand, 5); });
-const Template templates::kTiger("Tiger", [](Object& root) { Finnish(root, motti::kTiger, kFinnishTank, kArmourSand, 6); });
-const Template templates::kPanzerIII("PanzerIII", [](Object& root) { Finnish(root, motti::kPanzerIII, kFinnishTank, kGermanPaint, 7); });
-const Template templates::kSdKfz251C("SdKfz251C", [](Object& root) { Finnish(root, kHalfTrack, kArmouredCar, kGermanPaint); });
-const Template templates::kAerosaniNKL6FIN("AerosaniNKL6FIN", [](Object& root) { Finnish(root, kAerosani, kPropellerSled, kWhitewash); });
+const Template templates::kFlakPanzerIV("FlakPanzerIV",
+                                        [](Object& root) { Finnish(root, kFlakPanzer, kFinnishTank, kArmourSand, 5); });
+const Template templates::kTiger("Tiger",
+                                 [](Object& root) { Finnish(root, motti::kTiger, kFinnishTank, kArmourSand, 6); });
+const Template templates::kPanzerIII("PanzerIII", [](Object& root) {
+  Finnish(root, motti::kPanzerIII, kFinnishTank, kGermanPaint, 7);
+});
+const Template templates::kSdKfz251C("SdKfz251C",
+                                     [](Object& root) { Finnish(root, kHalfTrack, kArmouredCar, kGermanPaint); });
+const Template templates::kAerosaniNKL6FIN("AerosaniNKL6FIN",
+                                           [](Object& root) { Finnish(root, kAerosani, kPropellerSled, kWhitewash); });
 const Template templates::kTruckFIN("TruckFIN", [](Object& root) { Finnish(root, kSisu, kTruck, kFinnishPaint); });
 
 const Template templates::kT26RUS("T26RUS", [](Object& root) { Soviet(root, kT26, kSovietTank, 0); });
@@ -72,11 +89,14 @@ const Template templates::kT34("T34", [](Object& root) { Soviet(root, motti::kT3
 const Template templates::kSU76("SU76", [](Object& root) { Soviet(root, motti::kSU76, kSovietTank, 4); });
 const Template templates::kKV1("KV1", [](Object& root) { Soviet(root, motti::kKV1, kSovietTank, 5); });
 const Template templates::kKV2("KV2", [](Object& root) { Soviet(root, motti::kKV2, kSovietTank, 6); });
-const Template templates::kT34WithRiders("T34WithRiders", [](Object& root) { Soviet(root, motti::kT34, kSovietTank, 7); });
+const Template templates::kT34WithRiders("T34WithRiders",
+                                         [](Object& root) { Soviet(root, motti::kT34, kSovietTank, 7); });
 const Template templates::kBM10("BM10", [](Object& root) { Soviet(root, kBA10, kArmouredCar); });
-const Template templates::kAerosaniNKL6RUS("AerosaniNKL6RUS", [](Object& root) { Soviet(root, kAerosani, kPropellerSled); });
+const Template templates::kAerosaniNKL6RUS("AerosaniNKL6RUS",
+                                           [](Object& root) { Soviet(root, kAerosani, kPropellerSled); });
 const Template templates::kTruckRUS("TruckRUS", [](Object& root) { Soviet(root, kZis, kTruck); });
-const Template templates::kBM13RocketArtillery("BM13RocketArtillery", [](Object& root) { Soviet(root, kBM13, kTruck); });
+const Template templates::kBM13RocketArtillery("BM13RocketArtillery",
+                                               [](Object& root) { Soviet(root, kBM13, kTruck); });
 
 namespace {
 
@@ -108,8 +128,10 @@ void Register(TemplateRegistry& registry) {
 
 void ListReplacements(TankManager& manager) {
   namespace t = templates;
-  manager.TankFrepabsFIN = {&t::kT26FIN, &t::kOT130FlameTankFIN, &t::kT28FIN, &t::kPanzerIVT1, &t::kStuG3F, &t::kFlakPanzerIV, &t::kTiger, &t::kPanzerIII};
-  manager.TankFrepabsRUS = {&t::kT26RUS, &t::kOT130FlameTank, &t::kT28RUS, &t::kT34, &t::kSU76, &t::kKV1, &t::kKV2, &t::kT34WithRiders};
+  manager.TankFrepabsFIN = {&t::kT26FIN, &t::kOT130FlameTankFIN, &t::kT28FIN, &t::kPanzerIVT1,
+                            &t::kStuG3F, &t::kFlakPanzerIV,      &t::kTiger,  &t::kPanzerIII};
+  manager.TankFrepabsRUS = {&t::kT26RUS, &t::kOT130FlameTank, &t::kT28RUS, &t::kT34, &t::kSU76, &t::kKV1,
+                            &t::kKV2,    &t::kT34WithRiders};
   manager.VehicleFrepabsFIN = {nullptr, nullptr, nullptr, &t::kSdKfz251C, &t::kAerosaniNKL6FIN, &t::kTruckFIN};
   manager.VehicleFrepabsRUS = {nullptr, nullptr, nullptr, &t::kBM10, &t::kAerosaniNKL6RUS, &t::kTruckRUS};
 }
@@ -124,7 +146,8 @@ void AddLandVehicles(const Battle& battle) {
   AddVehiclePanels(battle);
 }
 
-Object& PlaceVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector, Ref<Object> respawn_base) {
+Object& PlaceVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector,
+                     Ref<Object> respawn_base) {
   Object& vehicle = PlaceOn(terrain, kind, place, heading);
   vehicle.Move(kUp * 2.0f * kVehicleOriginHeight);
   vehicle.Get<TankMotor>()->Sector = sector;

@@ -19,7 +19,8 @@ extern const Template kBM10, kAerosaniNKL6RUS, kTruckRUS, kBM13RocketArtillery;
 
 // For a scene that is being built: a vehicle on the ground at that place. While the enemy holds `respawn_base`, if one
 // is given, its loss is not made good.
-Object& PlaceVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector, Ref<Object> respawn_base = nullptr);
+Object& PlaceVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector,
+                     Ref<Object> respawn_base = nullptr);
 // The same without a crew, for either side to take. Not for the trucks with a gunner.
 Object& ParkVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector);
 

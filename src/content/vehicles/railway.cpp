@@ -90,12 +90,15 @@ void Grade(Terrain& terrain, const Way& way) {
   Grid<float> heights = terrain.Heights();
   for (const Vec3& point : way) {
     const Vec3 middle = (point - terrain.Origin()) / cell;
-    for (int row = std::max(RoundToInt(middle.z) - reach, 0); row < std::min(RoundToInt(middle.z) + reach, samples); ++row) {
-      for (int column = std::max(RoundToInt(middle.x) - reach, 0); column < std::min(RoundToInt(middle.x) + reach, samples); ++column) {
+    for (int row = std::max(RoundToInt(middle.z) - reach, 0); row < std::min(RoundToInt(middle.z) + reach, samples);
+         ++row) {
+      for (int column = std::max(RoundToInt(middle.x) - reach, 0);
+           column < std::min(RoundToInt(middle.x) + reach, samples); ++column) {
         const Vec3 place = terrain.Origin() + Vec3{column, 0, row} * cell;
         const Vec3 track = Nearest(way, place);
         const float land = (Length(Level(track - place)) - bed) / (bank - bed);
-        heights(row, column) = Lerp((track.y - terrain.Origin().y) / terrain.Size().y, terrain.Heights()(row, column), land);
+        heights(row, column) =
+            Lerp((track.y - terrain.Origin().y) / terrain.Size().y, terrain.Heights()(row, column), land);
       }
     }
   }
@@ -158,7 +161,8 @@ Railway LayRailway(const std::vector<Vec3>& corners, Railway::Form shape) {
   Way way = Stepped(Rounded(corners, closed));
   if (closed) way.pop_back();
   std::vector<Ref<Terrain>> terrains = FindAll<Terrain>();
-  std::erase_if(terrains, [](Ref<Terrain> terrain) { return !terrain->Self().IsActive() || !terrain->Self().Get<Collider>(); });
+  std::erase_if(terrains,
+                [](Ref<Terrain> terrain) { return !terrain->Self().IsActive() || !terrain->Self().Get<Collider>(); });
   SetGradient(terrains, way, closed);
   const int count = static_cast<int>(way.size());
   if (closed) way.push_back(way.front());
@@ -204,7 +208,9 @@ TrainEngine& PlaceTrain(const Railway& railway, float metres, const TrainMakeUp&
   return *engine;
 }
 
-const Template templates::kFinnishRingRailway("FinnishRingRailway", [](Object& root) { BuildRing(root, {.Army = Side::kFinnish, .HasDriver = true}); });
+const Template templates::kFinnishRingRailway("FinnishRingRailway", [](Object& root) {
+  BuildRing(root, {.Army = Side::kFinnish, .HasDriver = true});
+});
 const Template templates::kSovietRingRailway("SovietRingRailway", [](Object& root) {
   BuildRing(root, {.Army = Side::kSoviet, .Armoured = true, .HasDriver = true});
 });

@@ -27,7 +27,16 @@ constexpr float kPairHalfWidth = 0.55f;
 
 const Model kSledBody("SledBody", [](Kit& kit) {
   const Kit side = kit.Mirrored();
-  side.ExtrudeX(kDarkWood, {{-3.2f, 0}, {-0.4f, 0}, {0.05f, 0.17f}, {0.32f, 0.55f}, {0.24f, 0.58f}, {0, 0.24f}, {-0.42f, 0.07f}, {-3.2f, 0.07f}}, 0.42f, 0.52f);
+  side.ExtrudeX(kDarkWood,
+                {{-3.2f, 0},
+                 {-0.4f, 0},
+                 {0.05f, 0.17f},
+                 {0.32f, 0.55f},
+                 {0.24f, 0.58f},
+                 {0, 0.24f},
+                 {-0.42f, 0.07f},
+                 {-3.2f, 0.07f}},
+                0.42f, 0.52f);
   side.NotFar().Repeated(4, kForward * 0.8f).Box(kLog, {0.47f, 0.36f, -3}, {0.06f, 0.6f, 0.06f});
   side.NotFar().Pipe(kLog, {{0.47f, 0.68f, -3.05f}, {0.47f, 0.66f, -0.6f}, {0.47f, 0.56f, 0.28f}}, 0.035f);
   kit.NotFar().Rod(kLog, {-0.5f, 0.5f, 0.25f}, {0.5f, 0.5f, 0.25f}, 0.04f, {}, 5);
@@ -109,9 +118,17 @@ void BuildSled(Object& root) {
   auto& motor = root.Add<SledMotor>();
   motor.FromSledControl = sled;
   motor.Opmode = SledOpmode::kAudible;
-  motor.SledRigidbody = root.Add<Body>(BodySettings{.Mass = 24, .Drag = 1, .AngularDrag = 8, .CentreOfMass = Vec3{0, 0, -1.5f}, .Inertia = Vec3{60, 600, 30}});
-  root.Add<Collider>(Shape::Hull({{-0.55f, 0, -2.9f}, {0.55f, 0, -2.9f}, {-0.55f, 0, -0.4f}, {0.55f, 0, -0.4f},
-                                  {-0.55f, 0.4f, -3.2f}, {0.55f, 0.4f, -3.2f}, {-0.55f, 0.4f, 0.3f}, {0.55f, 0.4f, 0.3f}}), 0.3f);
+  motor.SledRigidbody = root.Add<Body>(BodySettings{
+      .Mass = 24, .Drag = 1, .AngularDrag = 8, .CentreOfMass = Vec3{0, 0, -1.5f}, .Inertia = Vec3{60, 600, 30}});
+  root.Add<Collider>(Shape::Hull({{-0.55f, 0, -2.9f},
+                                  {0.55f, 0, -2.9f},
+                                  {-0.55f, 0, -0.4f},
+                                  {0.55f, 0, -0.4f},
+                                  {-0.55f, 0.4f, -3.2f},
+                                  {0.55f, 0.4f, -3.2f},
+                                  {-0.55f, 0.4f, 0.3f},
+                                  {0.55f, 0.4f, 0.3f}}),
+                     0.3f);
   root.Add<ModelView>(kSledBody);
 
   auto& harness = root.Add<Harness>();

@@ -1,6 +1,5 @@
 #include "content/vehicles/trains.h"
 
-#include "content/vehicles/vehicle_weapons.h"
 #include "artillery/guns/gun_42_pounder_control.h"
 #include "common/layers.h"
 #include "common/tags.h"
@@ -9,6 +8,7 @@
 #include "content/sounds/speakers.h"
 #include "content/sounds/trains.h"
 #include "content/vehicles/vehicle_dressing.h"
+#include "content/vehicles/vehicle_weapons.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -74,7 +74,8 @@ void MakeRollingStock(RollingStock& stock, const Model& look, Side army, float r
 
   Object& buffers = root.AddChild("Buffers");
   buffers.SetTag(tags::kTrainBumper);
-  buffers.Add<Collider>(Shape::Box({2.7f, kFootplate - 0.1f, front + rear - 0.8f}, {0, kFootplate / 2 + 0.05f, (front - rear) / 2}));
+  buffers.Add<Collider>(
+      Shape::Box({2.7f, kFootplate - 0.1f, front + rear - 0.8f}, {0, kFootplate / 2 + 0.05f, (front - rear) / 2}));
 }
 
 void AddDrivers(TrainEngine& engine) {

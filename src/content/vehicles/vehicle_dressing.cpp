@@ -1,19 +1,19 @@
 #include "content/vehicles/vehicle_dressing.h"
 
-#include "common/layers.h"
-#include "platform/audio/listener.h"
-#include "platform/physics/collider.h"
 #include "artillery/guns/gatling_gun_control.h"
+#include "common/layers.h"
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
+#include "platform/audio/listener.h"
 #include "platform/physics/body.h"
-#include "vehicles/tanks/tank_ai.h"
-#include "vehicles/tanks/tank_control.h"
-#include "vehicles/tanks/tank_motor.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/model_view.h"
 #include "shell/camera_main_control.h"
+#include "vehicles/tanks/tank_ai.h"
+#include "vehicles/tanks/tank_control.h"
+#include "vehicles/tanks/tank_motor.h"
 
 namespace motti {
 namespace {

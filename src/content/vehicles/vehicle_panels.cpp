@@ -13,10 +13,18 @@ using namespace theme;
 constexpr Words kGetOut{"Get out", "Выйти"};
 
 void AddTankWeapons(TankUI& ui, Piece panel) {
-  ui.FireTankCannonButton = panel.Tile("FireTankCannonButton", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&TankUI::FireTankGun).FireKeys();
-  ui.FireBM13RocketButton = panel.Tile("FireBM13RocketButton", {"Rocket", "Ракета"}, icons::kRocket, kTrigger).Click(&TankUI::FireBM13Rocket).FireKeys();
-  panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock)).Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp).Key("g");
-  panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1)).Click(&TankUI::CannonSightOnOff).Key("q");
+  ui.FireTankCannonButton = panel.Tile("FireTankCannonButton", {"Fire", "Огонь"}, icons::kFire, kTrigger)
+                                .Click(&TankUI::FireTankGun)
+                                .FireKeys();
+  ui.FireBM13RocketButton = panel.Tile("FireBM13RocketButton", {"Rocket", "Ракета"}, icons::kRocket, kTrigger)
+                                .Click(&TankUI::FireBM13Rocket)
+                                .FireKeys();
+  panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock))
+      .Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp)
+      .Key("g");
+  panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1))
+      .Click(&TankUI::CannonSightOnOff)
+      .Key("q");
 }
 
 void AddTankOrders(TankUI& ui, Piece panel) {
@@ -48,7 +56,10 @@ void AddTankReadouts(TankUI& ui, Piece panel) {
 void AddTankPanel(Piece hud, Piece veils) {
   const Piece root = hud.Group("TankUI");
   TankUI& ui = root->Add<TankUI>();
-  ui.NearTankUI = root.Tile("NearTankUI", {"Board", "Сесть"}, icons::kTank, Docked(kNearDock)).Click(&TankUI::EnterTankClick).Key("e").Hidden();
+  ui.NearTankUI = root.Tile("NearTankUI", {"Board", "Сесть"}, icons::kTank, Docked(kNearDock))
+                      .Click(&TankUI::EnterTankClick)
+                      .Key("e")
+                      .Hidden();
   const Piece panel = root.Group("OperateTankUI").Hidden();
   ui.OperateTankUI = panel;
   panel.Icon("TankCrosshair", icons::kCrosshair, Sized(36, 36));
@@ -60,33 +71,55 @@ void AddTankPanel(Piece hud, Piece veils) {
   AddTankOrders(ui, panel);
   AddTankReadouts(ui, panel);
   panel.Tile("ExitTankButton", kGetOut, icons::kExit, Docked(kNearDock)).Click(&TankUI::ExitTankClick).Key("x");
-  ui.SoldiersEnterVehicleButton = panel.Tile("SoldiersEnterVehicleButton", {"Men on", "Посадка"}, icons::kBoard, Docked(kNearDock, 1)).Click(&TankUI::SoldiersEnterVehicleClick).Hidden();
-  ui.SoldiersExitVehicleButton = panel.Tile("SoldiersExitVehicleButton", {"Man off", "Высадка"}, icons::kDrop, Docked(kNearDock, 2)).Click(&TankUI::SoldiersExitVehicleClick).Hidden();
+  ui.SoldiersEnterVehicleButton =
+      panel.Tile("SoldiersEnterVehicleButton", {"Men on", "Посадка"}, icons::kBoard, Docked(kNearDock, 1))
+          .Click(&TankUI::SoldiersEnterVehicleClick)
+          .Hidden();
+  ui.SoldiersExitVehicleButton =
+      panel.Tile("SoldiersExitVehicleButton", {"Man off", "Высадка"}, icons::kDrop, Docked(kNearDock, 2))
+          .Click(&TankUI::SoldiersExitVehicleClick)
+          .Hidden();
 }
 
 void AddSledPanel(Piece hud) {
   const Piece root = hud.Group("SledUI");
   SledUI& ui = root->Add<SledUI>();
-  ui.NearSledUI = root.Tile("NearSledUI", {"Sled", "Сани"}, icons::kBoard, Docked(kNearDock)).Click(&SledUI::EnterSled).Key("e").Hidden();
-  ui.OperateSledUI = root.Tile("OperateSledUI", {"Get off", "Сойти"}, icons::kExit, Docked(kNearDock)).Click(&SledUI::ExitSled).Key("x").Hidden();
+  ui.NearSledUI = root.Tile("NearSledUI", {"Sled", "Сани"}, icons::kBoard, Docked(kNearDock))
+                      .Click(&SledUI::EnterSled)
+                      .Key("e")
+                      .Hidden();
+  ui.OperateSledUI = root.Tile("OperateSledUI", {"Get off", "Сойти"}, icons::kExit, Docked(kNearDock))
+                         .Click(&SledUI::ExitSled)
+                         .Key("x")
+                         .Hidden();
 }
 
 void AddTrainPanel(Piece hud) {
   const Piece root = hud.Group("TrainUI");
   TrainUI& ui = root->Add<TrainUI>();
-  ui.NearTrainUI = root.Tile("NearTrainUI", {"Board", "Сесть"}, icons::kTrain, Docked(kNearDock)).Click(&TrainUI::BoardTrain).Key("e").Hidden();
-  ui.OnTrainUI = root.Tile("OnTrainUI", {"Drive", "Вести"}, icons::kGauge, Docked(kNearDock)).Click(&TrainUI::OperateTrain).Hidden();
+  ui.NearTrainUI = root.Tile("NearTrainUI", {"Board", "Сесть"}, icons::kTrain, Docked(kNearDock))
+                       .Click(&TrainUI::BoardTrain)
+                       .Key("e")
+                       .Hidden();
+  ui.OnTrainUI = root.Tile("OnTrainUI", {"Drive", "Вести"}, icons::kGauge, Docked(kNearDock))
+                     .Click(&TrainUI::OperateTrain)
+                     .Hidden();
   const Piece panel = root.Group("OperateTrainUI").Hidden();
   ui.OperateTrainUI = panel;
 
   const Piece gauge = panel.Area("SteamGauge", Docked(kNearDock, -2));
   gauge.Icon("SteamGaugeDial", icons::kDial);
   ui.SteamGaugeArrow = gauge.Icon("SteamGaugeArrow", icons::kNeedle, {}, kAmber);
-  const Piece steam = panel.Lever("SteamSlider", In(kNearDock, {240, kTouch}, -1)).Click(&TrainUI::SteamSliderValueUpdate);
+  const Piece steam =
+      panel.Lever("SteamSlider", In(kNearDock, {240, kTouch}, -1)).Click(&TrainUI::SteamSliderValueUpdate);
   ui.SteamSlider = steam;
   steam.Label("SteamCaption", {"Steam", "Пар"}, Band(24), kSmallType);
-  panel.Tile("ReverseTrainButton", {"Reverse", "Реверс"}, icons::kSwap, Docked(kNearDock)).Click(&TrainUI::ReversePower).Key("b");
-  panel.Tile("TrainFrontButton", {"Front", "Вперёд"}, icons::kEye, Docked(kNearDock)).Click(&TrainUI::FrontCamera).Key("f");
+  panel.Tile("ReverseTrainButton", {"Reverse", "Реверс"}, icons::kSwap, Docked(kNearDock))
+      .Click(&TrainUI::ReversePower)
+      .Key("b");
+  panel.Tile("TrainFrontButton", {"Front", "Вперёд"}, icons::kEye, Docked(kNearDock))
+      .Click(&TrainUI::FrontCamera)
+      .Key("f");
   panel.Tile("ExitTrainButton", kGetOut, icons::kExit, Docked(kNearDock)).Click(&TrainUI::ExitTrain).Key("x");
 }
 

@@ -1,12 +1,11 @@
 #include "content/vehicles/vehicle_rig.h"
 
-#include "content/infantry/soldiers.h"
-#include "content/sounds/guns.h"
-#include "content/sounds/nature.h"
-#include "shell/game_manager.h"
 #include "common/sectors.h"
 #include "common/tags.h"
 #include "content/effects/effects.h"
+#include "content/infantry/soldiers.h"
+#include "content/sounds/guns.h"
+#include "content/sounds/nature.h"
 #include "content/sounds/speakers.h"
 #include "content/vehicles/vehicle_dressing.h"
 #include "content/vehicles/vehicle_weapons.h"
@@ -15,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/emitter.h"
 #include "platform/render/model_view.h"
+#include "shell/game_manager.h"
 #include "vehicles/rotator_generic.h"
 #include "vehicles/tanks/tank_ai.h"
 #include "vehicles/tanks/tank_ctrl.h"
@@ -79,7 +79,8 @@ void AddTurret(VehicleBuild& build, Side army) {
   for (const float side : {-1.0f, 1.0f}) {
     Object& marking = marked.AddChild("Marking", look.MarkingAt * Vec3{side, 1, 1}, {-look.MarkingLean, 90 * side, 0});
     marking.SetLocalScale(Vec3(0.21f));
-    marking.Add<ModelView>(BySide(army, &models::kFinnishVehicleMarking, &models::kSovietVehicleMarking)).CastsShadow = false;
+    marking.Add<ModelView>(BySide(army, &models::kFinnishVehicleMarking, &models::kSovietVehicleMarking)).CastsShadow =
+        false;
   }
 }
 
@@ -179,7 +180,8 @@ void AddSmokeAndSound(VehicleBuild& build) {
   AddSound(*control.DestroyedFireParticles, SoundKind::kAmbience, clips::kFireBurning);
 
   const bool winter = GameManager::Instance && GameManager::Instance->Winter;
-  Object& dust = AddHiddenEffect(build.Frame, "Dust", winter ? effects::kSnowDust : effects::kDust, {0, 0.2f, -size.z / 2});
+  Object& dust =
+      AddHiddenEffect(build.Frame, "Dust", winter ? effects::kSnowDust : effects::kDust, {0, 0.2f, -size.z / 2});
   build.Root.Add<ShownUnderWay>(build.Motor.TankRigidbody, dust, 3.0f);
 
   control.TankEngineSource = AddSpeaker(build.Root.AddChild("Engine"), SoundKind::kEngine);
@@ -204,9 +206,11 @@ VehicleBuild AddRules(Object& root, const VehicleDesign& design, const VehicleSe
   control.HP = design.HitPoints;
   control.Crew = design.Crew;
   brain.Faction = service.Army;
-  brain.TankCommanderPrefab = brain.TankGunnerPrefab = brain.TankDriverPrefab = BySide(service.Army, &templates::kSMGFinnish, &templates::kSovietSoldier);
+  brain.TankCommanderPrefab = brain.TankGunnerPrefab = brain.TankDriverPrefab =
+      BySide(service.Army, &templates::kSMGFinnish, &templates::kSovietSoldier);
   motor.Sector = sectors::kSandbox;
   motor.SpeedFactorMaster = design.SpeedFactor;
+  motor.SpeedFactor = 0;  // or it would run away from whoever has just built it
   motor.TurretRotationSpeedFactor = design.TurretSpeed;
   return {root, root.AddChild("Frame", kDown * kVehicleOriginHeight), *design.Look, control, brain, motor};
 }

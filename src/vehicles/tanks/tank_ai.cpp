@@ -1,11 +1,11 @@
 #include "vehicles/tanks/tank_ai.h"
 
-#include "infantry/targets.h"
 #include "artillery/guns/gatling_gun_ai.h"
 #include "artillery/guns/gatling_gun_control.h"
 #include "campaign/strategy_manager.h"
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
+#include "infantry/targets.h"
 #include "player/player_motor.h"
 #include "vehicles/tanks/tank_control.h"
 #include "vehicles/tanks/tank_motor.h"
