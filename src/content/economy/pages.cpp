@@ -79,7 +79,8 @@ void AddTableButtons(const Piece& page, Ref<Text> choice) {
     const Piece card = AddCard(page, fmt::format("Table{}", button), Sized(117, 134), BuildTableButtons()[button - 1],
                                row.PriceFor(PlayerSide(), *BuildManager::Instance), choice)
                            .Click(&BuildUI::BuildButtonClick, button);
-    if (!row.Builds() && button != kDigNumber) card.Disabled()->FindChild("Price")->Hide();
+    const bool available = row.Builds() && BuildRowOf(button).TemplateFor(PlayerSide(), *BuildManager::Instance);
+    if (!available && button != kDigNumber) card.Disabled()->FindChild("Price")->Hide();
   }
 }
 
