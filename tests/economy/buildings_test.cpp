@@ -174,6 +174,21 @@ TEST_F(BuildingsTest, StandingChurchesRingAtNoonAndInACampaignReleaseSoviets) {
   EXPECT_NEAR((*manned)->Soldier->Position().z, 312, 1);
 }
 
+TEST_F(BuildingsTest, FactoriesMakeTheirSidesTankInTheMorningOfACampaignOnly) {
+  for (const bool campaign : {true, false}) {
+    campaign ? BeginCampaign() : Begin();
+    const FactoryControl& finnish = *Place(templates::kFactoryAxis, -300, 100).Get<FactoryControl>();
+    const FactoryControl& soviet = *Place(templates::kFactorySoviet, 300, 100).Get<FactoryControl>();
+    SetHour(8);
+    Wait(15.2f);
+    EXPECT_EQ(finnish.Tank ? finnish.Tank->Name() : "", campaign ? "PanzerIII" : "");
+    EXPECT_EQ(soviet.Tank ? soviet.Tank->Name() : "", campaign ? "T34" : "");
+    const Ref<Object> first = soviet.Tank;
+    Wait(30);
+    EXPECT_EQ(soviet.Tank, first);
+  }
+}
+
 }  // namespace
 
 }  // namespace motti

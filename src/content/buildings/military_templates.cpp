@@ -46,7 +46,8 @@ Object& AddNightLamp(Object& parent, Vec3 local_position, Colour tint, float ran
 
 void MakeWire(Object& root, const Design& design, Vec3 size, Vec3 centre) {
   design.Raise(root, tags::kStructure);
-  AddSensor(root, "Barbs", Shape::Box(size, centre));
+  AddSensor(root, "Barbs", Shape::Box(size, centre)).Add<BarbedWireDetect>().RefBarbedWireControl =
+      root.Add<BarbedWireControl>();
 }
 
 void MakeOfficersTent(Object& root, const Design& design) {
