@@ -42,7 +42,7 @@ Loop FireControl::PlayerReloadTimer() {
   co_await Seconds(random::Float(ReloadMin, ReloadMax));
   if (Weapon().Destroyed) co_return;
   Weapon().PlayerReloaded = true;
-  GameMainUI::Instance->FireCannonButton->Show();
+  if (!Weapon().NavalGun) GameMainUI::Instance->FireCannonButton->Show();  // a ship has its own
 }
 
 float FireControl::RoundWait() const { return random::Float(14, 16); }

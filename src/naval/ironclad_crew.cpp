@@ -72,7 +72,6 @@ void IroncladCrew::RamCrewSpawn() {
 
 void IroncladCrew::MortarCrewSpawn() {
   const Side side = RefIroncladControl->Faction;
-  if (!RefIroncladControl->MortarControl) return;
   MortarControl& mortar = *RefIroncladControl->MortarControl;
   mortar.CrewGunner = Post(SpawnSailor(side, *GunnerPositions[0]), mortar.CrewPosGunner);
   mortar.CrewArtillerist = Post(SpawnSailor(side, *GunnerPositions[1]), mortar.CrewPosArtillerist);

@@ -4,6 +4,7 @@
 #include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
 #include "content/buildings/buildings.h"
+#include "content/campaign/radio.h"
 #include "content/campaign/strongholds.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/landscape.h"
@@ -63,7 +64,8 @@ const Props kQuay{
     {&kWarehouseWalls, nullptr, {22, -32}},
     {&kBarnOpenLow, nullptr, {-22, -22}, 90},
     {&kOfficersTent, &kOfficersTentRUS, {-14, -42}, -90},
-    {&kCampFire, nullptr, {7, -20}},
+    {&kCampFire, nullptr, {7, -22}},
+    {&kRadio, nullptr, {-7, -36}, 90},
 };
 
 struct Position {

@@ -75,8 +75,9 @@ void BuildDock(Object& root, Side side) {
   const Vec3 size = models::kPierSize;
   root.Add<ModelView>(models::kPier);
   root.Add<Collider>(Shape::Box({size.x, 4, size.z}, {0, size.y - 2, size.z / 2}));
-  root.AddChild("Crane", {0, size.y, size.z - 2.5f}, {0, BySide(side, 50.0f, -50.0f), 0})
-      .Add<ModelView>(models::kDockCrane);
+  Object& crane = root.AddChild("Crane", {0, size.y, size.z - 2.5f}, {0, BySide(side, 50.0f, -50.0f), 0});
+  crane.Add<ModelView>(models::kDockCrane);
+  crane.Add<Collider>(Shape::Box({2.6f, 2, 2.6f}, kUp));
 
   DockControl& dock = root.Add<DockControl>();
   dock.Faction = side;

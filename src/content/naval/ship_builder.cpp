@@ -10,6 +10,7 @@
 #include "content/naval/ship_models.h"
 #include "content/sounds/ships.h"
 #include "content/sounds/speakers.h"
+#include "content/vehicles/vehicle_dressing.h"
 #include "naval/health_bar_naval.h"
 #include "naval/ironclad_ai.h"
 #include "naval/ironclad_col.h"
@@ -21,7 +22,6 @@
 #include "naval/ironclad_nav_col_detect.h"
 #include "naval/ironclad_soldier_detect.h"
 #include "naval/text3d_rot_to_cam_naval.h"
-#include "platform/audio/listener.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -214,22 +214,19 @@ class ShipBuilder {
 
   void AddCameras() {
     const auto view = [&](const char* name, Vec3 place, Vec3 angles) -> Camera& {
-      Object& eye = root_.AddChild(name, place, angles);
-      eye.Hide();
-      eye.Add<Listener>();
-      Camera& camera = eye.Add<Camera>();
-      camera.Layers = LayerSet::All().Without({layers::kMapIcons, layers::kHeld});
-      camera.NearClip = 0.4f;
+      Camera& camera = AddViewCamera(root_, name, place);
+      camera.Self().SetLocalAngles(angles);
       return camera;
     };
     ship_.RearCamera = view("RearCamera", {0, 4 + hull_.Length * 0.3f, -5 - hull_.Length * 0.95f}, {9, 0, 0});
     const float bow_gun = plan_.BowGuns.empty() ? Half() * 0.5f : plan_.BowGuns[0].Trunnion.z;
     ship_.CannonsFront.GunCamera =
         view("CannonFrontCamera", {0, hull_.Deck + (plan_.IsSmall() ? 2.4f : 3.6f), bow_gun - 1.5f}, {3, 0, 0});
-    const float side_gun = plan_.SideGuns.empty() ? 0 : plan_.SideGuns.back().Trunnion.z;
-    const Vec3 beam{hull_.Beam / 2 - 2, hull_.Deck + 3.3f, side_gun};
-    ship_.CannonsLeft.GunCamera = view("CannonLeftCamera", beam * Vec3{-1, 1, 1}, {5, -90, 0});
-    ship_.CannonsRight.GunCamera = view("CannonRightCamera", beam, {5, 90, 0});
+    const float side_gun =
+        plan_.SideGuns.empty() ? 0 : (plan_.SideGuns.front().Trunnion.z + plan_.SideGuns.back().Trunnion.z) / 2;
+    const Vec3 beam{plan_.IsSmall() ? 0.9f : 1.7f, hull_.Deck + 3.5f, side_gun};
+    ship_.CannonsLeft.GunCamera = view("CannonLeftCamera", beam * Vec3{-1, 1, 1}, {9, -90, 0});
+    ship_.CannonsRight.GunCamera = view("CannonRightCamera", beam, {9, 90, 0});
   }
 
   template <class Detector>
@@ -291,7 +288,7 @@ class ShipBuilder {
     const float scale = plan_.IsSmall() ? 0.45f : 1;
     for (const Vec3& mouth : plan_.Funnels) {
       Emitter& smoke = AddEffect(visible_, "ChimneySmoke", effects::kFunnelSmoke, mouth);
-      smoke.Scale = scale;
+      smoke.Scale = 0.6f * scale;
       (ship_.ChimneySmoke1 ? ship_.ChimneySmoke2 : ship_.ChimneySmoke1) = smoke;
     }
     ship_.WaterParticles = AddEffect(visible_, "Wake", effects::kWake, {0, 0.2f, Half() * 0.8f});

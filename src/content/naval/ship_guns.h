@@ -8,8 +8,7 @@ namespace motti {
 class IroncladControl;
 class Object;
 
-// Mounts the guns of the plan under `deck`, and enters them in the ship's batteries. A barge or a schooner gets its
-// mortar.
+// Mounts the guns of the plan under `deck`, and enters them in the ship's batteries.
 void ArmShip(IroncladControl& ship, Object& deck, const ShipPlan& plan);
 
 }  // namespace motti

@@ -36,25 +36,25 @@ void AddDeckPanels(Piece hud, ShipUI& ui) {
                                    .Click(&ShipUI::DisembarkSoldiers)
                                    .Hidden();
 
-  const Piece plate = hud.Panel("ShipNearInfoUI", In(kStatusDock, {260, 60})).Hidden();
+  const Piece plate = hud.Panel("ShipNearInfoUI", In(kNearDock, {200, kTouch}, -1)).Hidden();
   ui.ShipNearInfoUI = plate;
-  ui.ShipNearInfoName = plate.Label("ShipNearInfoName", {}, Band(32, 2)).Bold();
-  ui.ShipNearInfoTypeName = plate.Label("ShipNearInfoTypeName", {}, Band(24, 32), kSmallType).Coloured(kFaintInk);
+  ui.ShipNearInfoName = plate.Label("ShipNearInfoName", {}, Band(32, 8)).Bold();
+  ui.ShipNearInfoTypeName = plate.Label("ShipNearInfoTypeName", {}, Band(24, 40), kSmallType).Coloured(kFaintInk);
 }
 
 void AddShipInfo(Piece hud, ShipUI& ui) {
-  const Piece plate = hud.Panel("ShipInfoUI", In(kStatusDock, {380, 84})).Hidden();
+  const Piece plate = hud.Panel("ShipInfoUI", In(kSquadDock, {330, kTouch}, -100)).Hidden();
   ui.ShipInfoUI = plate;
   const auto line = [&](std::string_view name, Vec2 size, Vec2 place, float type) {
     return plate.Label(name, {}, At(kTopLeft, size, place), type, kMiddleLeft);
   };
-  ui.ShipName = line("ShipName", {196, 30}, {12, 2}, kBodyType).Bold();
-  ui.ShipTypeName = line("ShipTypeName", {280, 22}, {12, 30}, kSmallType).Coloured(kFaintInk);
-  ui.ShipHP = line("ShipHP", {84, 30}, {212, 2}, kBodyType).Coloured(kAmber);
-  ui.ShipCrew = line("ShipCrew", {100, 26}, {12, 54}, 20);
-  plate.Icon("MinesIcon", icons::kMine, At(kTopLeft, {22, 22}, {112, 56}));
-  ui.MinesLeft = line("MinesLeft", {40, 26}, {140, 54}, 20);
-  const Place gauge = At(kMiddleRight, {74, 74}, {6, 0});
+  ui.ShipName = line("ShipName", {156, 30}, {12, 0}, kBodyType).Bold();
+  ui.ShipTypeName = line("ShipTypeName", {230, 22}, {12, 27}, kSmallType).Coloured(kFaintInk);
+  ui.ShipHP = line("ShipHP", {80, 30}, {174, 0}, kBodyType).Coloured(kAmber);
+  ui.ShipCrew = line("ShipCrew", {100, 26}, {12, 48}, 20);
+  plate.Icon("MinesIcon", icons::kMine, At(kTopLeft, {22, 22}, {112, 50}));
+  ui.MinesLeft = line("MinesLeft", {40, 26}, {140, 48}, 20);
+  const Place gauge = At(kMiddleRight, {68, 68}, {6, 0});
   plate.Icon("SteamGauge", icons::kDial, gauge);
   ui.SteamGaugeArrow = plate.Icon("SteamGaugeArrow", icons::kNeedle, gauge, kAmber);
 }

@@ -66,6 +66,7 @@ const ShipPlan kSchooner{.Hull = {.Length = 32, .Beam = 7.4f, .Deck = 1.7f, .Ent
                          .Houses = {{-7, -4, 2.8f, 1.1f}},
                          .Helm = -9.4f,
                          .SideGuns = {{{2.5f, 3, -3}}},
+                         .Mortar = 2.5f,
                          .Masthead = 19};
 
 const ShipPlan kTorpedoBoat{
@@ -86,6 +87,7 @@ const ShipPlan kSmallGunboat{
 const ShipPlan kBarge{
     .Hull = {.Length = 15, .Beam = 6, .Deck = 0.95f, .Entry = 0.3f, .Stem = 0.75f, .Transom = 0.85f, .Rail = 0.7f},
     .Helm = -6,
+    .Mortar = 1.5f,
     .Masthead = 4.5f,
     .HasWheel = false};
 

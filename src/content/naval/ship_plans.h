@@ -2,6 +2,7 @@
 // is seen is the deck that is walked on. The origin is amidships at the waterline, and +z is the bow.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/maths.h"
@@ -48,6 +49,7 @@ struct ShipPlan {
   std::vector<Vec3> Funnels;  // their mouths
   std::vector<GunPlace> BowGuns;
   std::vector<GunPlace> SideGuns;
+  std::optional<float> Mortar;  // z
   float Masthead = 6;
   bool HasWheel = true;
 

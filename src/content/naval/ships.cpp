@@ -10,7 +10,8 @@ constexpr Seaworthiness kHeavy{.Power = 2000, .Tonnes = 650, .AngularDrag = 0.7f
 constexpr Seaworthiness kRamming{.Power = 2000, .Tonnes = 400, .AngularDrag = 0.7f};  // 13 m/s
 constexpr Seaworthiness kSailing{.Power = 1000, .Tonnes = 370, .AngularDrag = 0.9f};  // 7 m/s
 // Two boats that turn alike would chase each other round one circle for ever.
-constexpr Seaworthiness kSwift{.Power = 200, .Tonnes = 38, .AngularDrag = 2};        // 14 m/s
+constexpr Seaworthiness kNimble{.Power = 200, .Tonnes = 44, .AngularDrag = 1.1f};    // 12 m/s
+constexpr Seaworthiness kSwift{.Power = 200, .Tonnes = 38, .AngularDrag = 3};        // 14 m/s
 constexpr Seaworthiness kArmoured{.Power = 200, .Tonnes = 50, .AngularDrag = 3.2f};  // 11 m/s
 constexpr Seaworthiness kSluggish{.Power = 90, .Tonnes = 38, .AngularDrag = 2};      // 6 m/s
 
@@ -47,7 +48,7 @@ void TorpedoBoat(Object& root, Side side) {
                    .Kind = ShipKind::kRam,
                    .Plan = plans::kTorpedoBoat,
                    .Look = finnish ? models::kFinnishTorpedoBoat : models::kSovietTorpedoBoat,
-                   .Handling = kSwift,
+                   .Handling = finnish ? kNimble : kSwift,
                    .Variant = &IroncladControl::TorpedoBoat});
 }
 

@@ -24,16 +24,6 @@ const Template kBurst("TankRoundBurst", [](Object& root) { root.Add<Emitter>(eff
 const Template kBurstSmoke("TankRoundSmoke", [](Object& root) { root.Add<Emitter>(effects::kSmallBurstSmoke); });
 const Template kSplash("TankRoundSplash", [](Object& root) { root.Add<Emitter>(effects::kSplash); });
 
-void MakeMunition(Munition& munition, float mass) {
-  Object& root = munition.Self();
-  root.Add<Collider>(Shape::Sphere(0.05f));
-  munition.ProjectileRigidbody = root.Add<Body>(BodySettings{.Mass = mass, .Swept = Sweep::kBouncing});
-  munition.ExplosionParticleSystem = &kBurst;
-  munition.ExplosionSmokeLingerParticleSystem = &kBurstSmoke;
-  munition.WaterSplashPrefab = &kSplash;
-  munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
-}
-
 // A gun's push gives it some 360 m/s.
 void BuildTankRound(Object& root) {
   auto& round = root.Add<CannonProjectile>();
@@ -71,6 +61,16 @@ void BuildFlamesOnGround(Object& root) {
 }
 
 }  // namespace
+
+void MakeMunition(Munition& munition, float mass) {
+  Object& root = munition.Self();
+  root.Add<Collider>(Shape::Sphere(0.05f));
+  munition.ProjectileRigidbody = root.Add<Body>(BodySettings{.Mass = mass, .Swept = Sweep::kBouncing});
+  munition.ExplosionParticleSystem = &kBurst;
+  munition.ExplosionSmokeLingerParticleSystem = &kBurstSmoke;
+  munition.WaterSplashPrefab = &kSplash;
+  munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
+}
 
 const Template templates::kTankRound("TankRound", BuildTankRound);
 const Template templates::kRampRocket("RampRocket", BuildRampRocket);

@@ -3,11 +3,19 @@
 
 #include "platform/core/core.h"
 
-namespace motti::templates {
+namespace motti {
+
+class Munition;
+
+// Gives a round its body, and the burst, smoke and splash of a shell.
+void MakeMunition(Munition& munition, float mass);
+
+namespace templates {
 
 extern const Template kTankRound;
 extern const Template kRampRocket;
 // Burning oil from a flamethrower.
 extern const Template kFlamesOnGround;
 
-}  // namespace motti::templates
+}  // namespace templates
+}  // namespace motti
