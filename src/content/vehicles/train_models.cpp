@@ -129,10 +129,10 @@ const Model kArmouredWagonBody("ArmouredWagon", [](Kit& kit) {
 
 }  // namespace
 
-constexpr CarLook kTender{&kTenderBody, 6, 3};
+constexpr CarLook kTender{&kTenderBody, 6, 3, true};
 constexpr CarLook kBoxCar{&kBoxCarBody, 8, 3.7f};
 constexpr CarLook kTimberCar{&kTimberCarBody, 8, 2.8f};
-constexpr CarLook kArmouredWagon{&kArmouredWagonBody, 8.2f, 3.1f};
+constexpr CarLook kArmouredWagon{&kArmouredWagonBody, 8.2f, 3.1f, true};
 
 const Model kRailSection("RailSection", [](Kit& kit) {
   constexpr int kSleepers = 8;

@@ -28,6 +28,7 @@ struct CarLook {
   const Model* Body = nullptr;
   float Length = 0;  // over the buffers
   float Height = 0;
+  bool InLivery = false;  // tinted like its locomotive
 };
 
 extern const CarLook kTender, kBoxCar, kTimberCar, kArmouredWagon;

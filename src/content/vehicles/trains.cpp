@@ -49,6 +49,8 @@ class DriversRig final : public Rig {
   float angle_ = 0;
 };
 
+Colour LiveryOf(Side army) { return BySide(army, Colour::Hex(0x3f624b), palette::kSovietGreen); }
+
 Object& AddAxle(Object& root, float z, float radius) {
   Object& axle = root.AddChild("Axle", {0, radius, z});
   axle.SetLocalScale({1, radius, radius});
@@ -63,10 +65,10 @@ void AddSolid(Object& root, std::string_view name, Vec3 low, Vec3 high) {
 }
 
 // What the locomotive and the cars share: they are moved by code, feel their way, and can be run into.
-void MakeRollingStock(RollingStock& stock, const Model& look, Side army, float rear, float front) {
+void MakeRollingStock(RollingStock& stock, const Model& look, Colour paint, float rear, float front) {
   Object& root = stock.Self();
   root.Add<Body>(BodySettings{.Kinematic = true});
-  root.Add<ModelView>(look).Tint = BySide(army, Colour::Hex(0x35513f), palette::kSovietGreen);
+  root.Add<ModelView>(look).Tint = paint;
   Object& feeler = root.AddChild("NavDetect");
   feeler.SetLayer(layers::kRailway);
   feeler.Add<Trigger>(Shape::Sphere(0.3f));
@@ -127,11 +129,12 @@ TrainEngine& BuildLocomotive(Object& root, const TrainMakeUp& make_up) {
   engine.EnginePower = 2;
   if (make_up.HasDriver) root.Add<TrainAI>().RefTrainEngine = engine;
   const float front = make_up.Armoured ? kGunDeckFront : kLocomotiveFront;
-  MakeRollingStock(engine, make_up.Armoured ? kArmouredLocomotive : kLocomotive, make_up.Army, kLocomotiveRear, front);
+  MakeRollingStock(engine, make_up.Armoured ? kArmouredLocomotive : kLocomotive, LiveryOf(make_up.Army),
+                   kLocomotiveRear, front);
   AddDrivers(engine);
   AddCab(engine, make_up.Armoured ? 2.4f : 3.8f);
   AddSmokeAndSound(engine, make_up.Armoured ? Vec3{0, 3.55f, 1.6f} : kFunnelTop);
-  engine.FrontCamera = AddViewCamera(root, "FrontCamera", {2.6f, 5, -7}, 8);
+  engine.FrontCamera = AddViewCamera(root, "FrontCamera", {2.2f, 5.6f, -9.5f}, 8);
   if (make_up.Armoured) AddFrontGun(engine);
 
   Object& reach = root.AddChild("EngineVolume");
@@ -148,7 +151,7 @@ TrainCar& BuildCar(Object& root, const CarLook& look, TrainEngine& engine) {
   auto& car = root.Add<TrainCar>();
   car.RefTrainEngine = engine;
   const float half = look.Length / 2;
-  MakeRollingStock(car, *look.Body, engine.Faction, half, half);
+  MakeRollingStock(car, *look.Body, look.InLivery ? LiveryOf(engine.Faction) : Colour(), half, half);
   AddSolid(root, "Load", {-1.35f, kFootplate, 0.55f - half}, {1.35f, look.Height, half - 0.55f});
   for (const float end : {-0.26f, 0.26f}) {
     auto& wheels = AddAxle(root, look.Length * end, kCarWheelRadius).Add<RotatorGeneric>();

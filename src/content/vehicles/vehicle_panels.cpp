@@ -2,6 +2,8 @@
 
 #include "content/scenes/battle.h"
 #include "vehicles/sleds/sled_ui.h"
+#include "vehicles/tanks/tank_control.h"
+#include "vehicles/tanks/tank_manager.h"
 #include "vehicles/tanks/tank_ui.h"
 #include "vehicles/trains/train_ui.h"
 
@@ -12,6 +14,20 @@ using namespace theme;
 
 constexpr Words kGetOut{"Get out", "Выйти"};
 
+// Leaves out the buttons that would do nothing on the vehicle just boarded.
+class FittedButtons final : public Component {
+ public:
+  Ref<Object> MachineGun;
+  Ref<Object> Sight;
+
+ private:
+  void SwitchedOn() override {
+    const TankControl& tank = *TankManager::Instance->ActiveTank->Get<TankControl>();
+    MachineGun->SetShown(tank.MGProjectile != nullptr);
+    Sight->SetShown(tank.HasGun());
+  }
+};
+
 void AddTankWeapons(TankUI& ui, Piece panel) {
   ui.FireTankCannonButton = panel.Tile("FireTankCannonButton", {"Fire", "Огонь"}, icons::kFire, kTrigger)
                                 .Click(&TankUI::FireTankGun)
@@ -19,12 +35,13 @@ void AddTankWeapons(TankUI& ui, Piece panel) {
   ui.FireBM13RocketButton = panel.Tile("FireBM13RocketButton", {"Rocket", "Ракета"}, icons::kRocket, kTrigger)
                                 .Click(&TankUI::FireBM13Rocket)
                                 .FireKeys();
-  panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock))
-      .Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp)
-      .Key("g");
-  panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1))
-      .Click(&TankUI::CannonSightOnOff)
-      .Key("q");
+  auto& fitted = panel->Add<FittedButtons>();
+  fitted.MachineGun = panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock))
+                          .Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp)
+                          .Key("g");
+  fitted.Sight = panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1))
+                     .Click(&TankUI::CannonSightOnOff)
+                     .Key("q");
 }
 
 void AddTankOrders(TankUI& ui, Piece panel) {

@@ -65,7 +65,7 @@ void AddChassis(VehicleBuild& build) {
 }
 
 // The gun comes to point forwards by two about-turns, one of the mount and one within the turret.
-void AddTurret(VehicleBuild& build, Side army) {
+void AddTurret(VehicleBuild& build) {
   const VehicleLook& look = build.Look;
   Object& turret = build.Frame.AddChild("TurretMount", look.TurretAt, kAboutFace).AddChild("Turret");
   build.Motor.Turret = turret;
@@ -75,6 +75,10 @@ void AddTurret(VehicleBuild& build, Side army) {
     build.Motor.GunBarrel = turret.AddChild("GunBarrel", look.GunAt * Vec3{-1, 1, -1}, kAboutFace);
     if (look.Gun) build.Motor.GunBarrel->Add<ModelView>(look.Gun);
   }
+}
+
+void AddMarkings(VehicleBuild& build, Side army) {
+  const VehicleLook& look = build.Look;
   Object& marked = look.MarkingOnHull ? build.Frame : *build.TurretShell;
   for (const float side : {-1.0f, 1.0f}) {
     Object& marking = marked.AddChild("Marking", look.MarkingAt * Vec3{side, 1, 1}, {-look.MarkingLean, 90 * side, 0});
@@ -163,7 +167,7 @@ void AddCamera(VehicleBuild& build) {
   const TankMotor& motor = build.Motor;
   Object& view = AddViewCamera(motor.GunBarrel ? *motor.GunBarrel : *build.TurretShell, "RearCamera").Self();
   auto& chase = view.Add<ChaseView>();
-  chase.Behind = {0, motor.GunBarrel ? 2.3f : 3.6f, -3.5f - build.Look.Size.z * 0.85f};
+  chase.Behind = {0, motor.GunBarrel ? 2.2f : 3.6f, -6.5f - build.Look.Size.z * 0.85f};
   chase.Eye = {0, 0.45f, build.Look.GunLength};
   build.Control.RearCamera = view;
 }
@@ -222,11 +226,12 @@ void BuildVehicle(Object& root, const VehicleDesign& design, const VehicleServic
   const VehicleLook& look = build.Look;
   build.Motor.TankMainMeshRend = build.Frame.Add<ModelView>(look.Hull);
   AddChassis(build);
-  AddTurret(build, service.Army);
+  AddTurret(build);
   if (look.Tracks) AddTrackWheels(build, *look.Tracks);
   if (look.Tyres) AddTyres(build, *look.Tyres);
   if (service.Kind == VehicleKind::kPropellerSled) AddPropellerAndSki(build);
   Paint(root, service.Paint);
+  AddMarkings(build, service.Army);
   ArmVehicle(build, design);
   AddSensors(build, design.Arms);
   AddSeats(build);
