@@ -7,6 +7,7 @@
 namespace motti::layers {
 
 inline constexpr Layer kDefault{0};
+inline constexpr Layer kRailway{7};  // its points, and the feelers with which trains find them
 inline constexpr Layer kGround{8};
 inline constexpr Layer kFinnishSoldiers{9};
 inline constexpr Layer kSovietSoldiers{10};
@@ -24,7 +25,6 @@ inline constexpr Layer kSovietBunkerEntry{23};
 inline constexpr Layer kShips{25};
 inline constexpr Layer kShipDetectors{26};  // triggers that look for ships only
 inline constexpr Layer kShoreSensors{27};
-inline constexpr Layer kRailway{29};  // its points, and the feelers with which trains find them
 
 constexpr Layer Soldiers(Side side) { return BySide(side, kFinnishSoldiers, kSovietSoldiers); }
 constexpr Layer Bullets(Side side) { return BySide(side, kFinnishBullets, kSovietBullets); }
