@@ -25,7 +25,10 @@ inline constexpr Layer kSovietBunkerEntry{23};
 inline constexpr Layer kShips{25};
 inline constexpr Layer kShipDetectors{26};  // triggers that look for ships only
 inline constexpr Layer kShoreSensors{27};
+inline constexpr Layer kFinnishBlades{30};  // bayonets, sabers and rammers, during a blow
+inline constexpr Layer kSovietBlades{31};
 
+constexpr Layer Blades(Side side) { return BySide(side, kFinnishBlades, kSovietBlades); }
 constexpr Layer Soldiers(Side side) { return BySide(side, kFinnishSoldiers, kSovietSoldiers); }
 constexpr Layer Bullets(Side side) { return BySide(side, kFinnishBullets, kSovietBullets); }
 constexpr Layer BunkerEntry(Side side) { return BySide(side, kFinnishBunkerEntry, kSovietBunkerEntry); }

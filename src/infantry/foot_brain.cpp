@@ -1,11 +1,11 @@
 #include "infantry/foot_brain.h"
 
+#include "artillery/crewed_weapon.h"
 #include "infantry/formations/formation_motor.h"
 #include "infantry/formations/formation_stats.h"
 #include "infantry/soldier_ctrl.h"
 #include "infantry/soldier_motor.h"
 #include "platform/physics/body.h"
-#include "shell/war_manager.h"
 
 namespace motti {
 
@@ -14,6 +14,11 @@ void FootBrain::ArtilleristOperate() {
   FromSoldierMotor->Artillerist = true;
   Waypoint = CannonCrewPos->Position();
   FromSoldierMotor->Opmode4();
+}
+
+void FootBrain::LeavePost() {
+  const Ref<CrewedWeapon> weapon = CannonCrewPos ? CannonCrewPos->GetInParents<CrewedWeapon>() : nullptr;
+  if (weapon) weapon->LeavePost(Self());
 }
 
 void FootBrain::MoveToFormtion(Object& formation) {
@@ -44,8 +49,7 @@ void FootBrain::PulseDetector() {
 
 void FootBrain::DisableByPlayerRange() {
   const SoldierCTRL& distance_switch = *FromSoldierCTRL;
-  if (FromSoldierMotor->Sector != WarManager::Instance->ActiveSector || FromSoldierMotor->Dead) return;
-  if (distance_switch.Disabled || distance_switch.NavalCrew) return;
+  if (FromSoldierMotor->Dead || distance_switch.Disabled || distance_switch.NavalCrew) return;
   if (!distance_switch.IsPlayerWithin(DisableRange, DisableRangeVisible)) DisableSoldierImplement();
 }
 

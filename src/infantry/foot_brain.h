@@ -13,6 +13,8 @@ class FootBrain : public UnitBrain {
  public:
   // Sends him to `CannonCrewPos` as a gun crew man, if he has a post.
   void ArtilleristOperate();
+  // Frees the gun's post that he holds, if any.
+  void LeavePost();
   // Takes the lowest free slot of the formation, unless it is full.
   virtual void MoveToFormtion(Object& formation);
   // The child that senses for him, which the distance switch hides and shows.

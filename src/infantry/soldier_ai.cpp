@@ -1,7 +1,6 @@
 // The soldier's decisions. What he does with his weapons is in soldier_ai_weapons.cpp.
 #include "infantry/soldier_ai.h"
 
-#include "campaign/strategy_manager.h"
 #include "common/tags.h"
 #include "economy/build_manager.h"
 #include "infantry/soldier_ctrl.h"
@@ -10,7 +9,6 @@
 #include "infantry/targets.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "shell/war_manager.h"
 #include "terrain/day_night_cycle.h"
 
@@ -41,7 +39,7 @@ void SoldierAI::SwitchedOn() {
   CallAfter<&SoldierAI::StartMainTimer>(random::Float(0, 0.5f));
   StartLoop<&SoldierAI::GrenadeReloadTimer>();
   FixedFrameCount = random::Int(0, FramesBeforeTargetDetect + 1);
-  CallAfter<&SoldierAI::DisableByPlayerRange>(0.1f);
+  CallAfter<&SoldierAI::DisableInActiveSector>(0.1f);
   if (FromSoldierMotor->Artillerist) FramesBeforeTargetDetect = 300;
   MaxTargetDistance = DrawEngagementRange(*FromSoldierMotor);
   SizeDetector(false);
@@ -61,9 +59,13 @@ Loop SoldierAI::MainTimer() {
     co_await Seconds(MusketReloadTime);
     MusketReloadTime = 3;
     DayNightChange();
-    DisableByPlayerRange();
+    DisableInActiveSector();
     Decide();
   }
+}
+
+void SoldierAI::DisableInActiveSector() {
+  if (FromSoldierMotor->Sector == WarManager::Instance->ActiveSector) DisableByPlayerRange();
 }
 
 void SoldierAI::Decide() {
@@ -96,21 +98,12 @@ void SoldierAI::DayNightChange() {
 
 void SoldierAI::StrategicObjectiveCheck() {
   SoldierMotor& body = *FromSoldierMotor;
-  if (Defender || body.Opmode != SoldierOpmode::kIdle || !Targets->IsEmpty() || Faction == Side::kNone) return;
+  if (Defender || body.Opmode != SoldierOpmode::kIdle || !Targets->IsEmpty()) return;
   if (body.Sector != WarManager::Instance->ActiveSector) return;
   // A Soviet leaves even a post that he was told to defend.
   if (Faction == Side::kFinnish && body.Defending) return;
 
-  const StrategyManager& command = *StrategyManager::Of(Faction);
-  if (!command.ObjectivePrimary) {
-    if (command.InRetreat) Waypoint = RetreatPostion;
-    return;
-  }
-  const Vec3 objective = command.ObjectivePrimary->Position();
-  if (Distance(objective, Position()) > 1000) return;
-  Waypoint = objective + Vec3{random::Int(-20, 20), 0, random::Int(-20, 20)};
-  DistanceToObjectiveSqr = DistanceSquared(Waypoint, Position());
-  if (DistanceToObjectiveSqr <= Squared(100)) return;
+  if (!HeadForObjective(Position())) return;
   body.Opmode3();
   body.HumanAnimator->SetBool("AimCrouching", false);
   body.HumanAnimator->SetBool("Aim", false);
@@ -155,12 +148,8 @@ void SoldierAI::ChooseTarget(Ref<Object> target, float distance_squared) {
 
 void SoldierAI::RaycastTargetLineOfSight() {
   if (!TargetMain) return;
-  const Vec3 eye = Position() + Self().Up() * kEyeHeight;
-  const std::optional<RayHit> hit = CastRay(eye, TargetMain->Position() + TargetMain->Up() - eye, kSightRange);
-  if (!hit) return;
-  const Tag seen = hit->Other->GetTag();
-  LineOfSight = seen == BySide(Faction, tags::kSoldierN, tags::kSoldierS) || seen == tags::kTank ||
-                seen == tags::kHorse || seen == tags::kPlayer;
+  Look(Position() + Self().Up() * kEyeHeight, TargetMain->Position() + TargetMain->Up(), kSightRange,
+       {tags::kTank, tags::kHorse});
 }
 
 void SoldierAI::AttackTarget() {

@@ -49,6 +49,7 @@ class SoldierAI final : public FootBrain {
   // Deciding.
   void StartMainTimer();
   Loop MainTimer();
+  void DisableInActiveSector();
   void Decide();
   void SizeDetector(bool night);
   void DayNightChange();
@@ -56,8 +57,8 @@ class SoldierAI final : public FootBrain {
   void TargetAnalysis();
   void FeelOutnumbered();
   void ChooseTarget(Ref<Object> target, float distance_squared);
-  void RaycastTargetLineOfSight();
-  void AttackTarget();
+  void RaycastTargetLineOfSight() override;
+  void AttackTarget() override;
   void AttackTank();
   void AttackFromAfar();
   void AttackFromNear();

@@ -25,6 +25,16 @@ class SoldierCutTrees final : public Component {
   int ActiveTree = 0;
   bool TreeSelected = false;
   float AxeTime = 0;  // seconds at this tree
+
+ private:
+  void SwitchedOn() override;
+  Loop MainTimer();
+  void CheckForTreesNear();
+  void SelectRandomTree();
+  List<int> FreeTrees() const;  // as indices of those collected
+  void Claim(int collected);
+
+  Ref<Terrain> terrain_;  // that the trees were read from
 };
 
 }  // namespace motti

@@ -6,7 +6,6 @@
 #include "infantry/targets.h"
 #include "player/player_motor.h"
 #include "shell/game_manager.h"
-#include "vehicles/tanks/tank_ai.h"
 
 namespace motti {
 
@@ -16,8 +15,7 @@ void SoldierDetect::Entered(Object& other) {
   if (other.HasTag(tags::Soldier(enemy))) {
     if (IsLiveSoldier(other)) brain.Targets->AddOnce(other);
   } else if (other.HasTag(tags::kTank)) {
-    const Ref<TankAI> crew = other.GetInParents<TankAI>();
-    if (IsLiveVehicle(other) && crew && crew->Faction == enemy) brain.Targets->AddOnce(other);
+    if (IsLiveVehicleOf(enemy, other)) brain.Targets->AddOnce(other);
   } else if (other.HasTag(tags::kPlayer)) {
     if (PlayerSide() == enemy && NoticesPlayer(other)) brain.Targets->AddOnce(other);
   } else if (other.HasTag(tags::kTargetDummy) && brain.FromSoldierMotor->Opmode != SoldierOpmode::kFollow) {

@@ -7,6 +7,8 @@
 
 namespace motti {
 
+class CrewedWeapon;
+
 class SoldierManager final : public Singleton<SoldierManager> {
  public:
   // Orders.
@@ -73,6 +75,14 @@ class SoldierManager final : public Singleton<SoldierManager> {
   const Template* ArtilleristSovietPrefab = nullptr;
   const Template* CavalrySovietPrefab = nullptr;
   const Template* MusicianBanjoNorth = nullptr;
+
+ private:
+  void DelaySoldiersCutTrees();
+  void ManCannonImplement(CrewedWeapon& weapon);
+  // Halts the followers, and forgets them and the men near.
+  void DismissSquad();
+  void SetBoardedShown(bool shown);
+  void DelayNewRecuitsText(int recruits);
 };
 
 }  // namespace motti

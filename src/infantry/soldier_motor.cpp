@@ -4,16 +4,15 @@
 
 #include "common/tags.h"
 #include "infantry/formations/formation_motor.h"
-#include "infantry/officer_ai.h"
+#include "infantry/officers/officer_ai.h"
+#include "infantry/slope.h"
 #include "infantry/soldier_ai.h"
 #include "infantry/soldier_cut_trees.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "player/player_motor.h"
-#include "shell/war_manager.h"
 
 namespace motti {
 namespace {
@@ -79,6 +78,7 @@ void SoldierMotor::SetPresent(bool present) {
   SetEnabled(present);
   HumanAnimator->SetEnabled(present);
   SetSolid(present);
+  if (Officer) return;
   for (const Ref<Speaker>& speaker : {MainAudioSource, MusketAudioSource, FootStepsSource})
     speaker->SetEnabled(present);
   Armature->SetShown(present);
@@ -95,9 +95,7 @@ void SoldierMotor::Started() {
   RallyPoint = LastDryPosition = Position();
   MusketLoaded = true;
   TemperatureFactor = random::Float(0.75f, 1);
-  WarManager& war = *WarManager::Instance;
-  ++war.ForceCount(Brain()->Faction);
-  WarManager::Add(war.SectorForces(Brain()->Faction), Sector);
+  Brain()->CountIn(Sector);
 }
 
 void SoldierMotor::SwitchedOn() {
@@ -117,6 +115,7 @@ void SoldierMotor::Step() {
   const float pace = in_ranks ? FromFormationMotor->Speed : Speed;
   if (!Musician) SoundFootsteps(pace);
   if (!InFormation || Opmode == SoldierOpmode::kFire) Move();
+  if (Opmode != SoldierOpmode::kCutWood) SwingAxe(false);
   HumanAnimator->SetFloat("WalkSpeed", Ski_Infantry ? 0 : pace / 2);
   if (in_ranks) Self().SetLocalPosition({0, Self().LocalPosition().y, 0});
   PointWeapon();
@@ -124,14 +123,14 @@ void SoldierMotor::Step() {
 
 void SoldierMotor::ProbeSlope() {
   steps_since_probe_ = 0;
-  SlopeAngle = 90;
+  SlopeAngle = kLevelSlope;
   SlopeFactor = 1;
   if (Opmode == SoldierOpmode::kIdle) return;
-  const std::optional<RayHit> below = CastRay(Position(), kDown, 1.5f, LayerSet::All(), &Self());
+  const std::optional<RayHit> below = GroundUnder(Self());
   if (!below) return;
   if (below->Other->HasTag(tags::kTerrain) || below->Other->HasTag(tags::kEarthWorks)) {
-    SlopeAngle = AngleBetween(-below->Normal, Self().Forward());
-    if (SlopeAngle > 0) SlopeFactor = 90 / SlopeAngle;
+    SlopeAngle = SlopeAngleOf(*below, Self());
+    SlopeFactor = SlopeFactorOf(SlopeAngle);
   } else {
     SlopeAngle = 40;
   }
@@ -139,7 +138,7 @@ void SoldierMotor::ProbeSlope() {
 
 void SoldierMotor::SoundFootsteps(float pace) {
   Speaker& steps = *FootStepsSource;
-  if (Speed <= 0.1f) {
+  if (pace <= 0.1f) {
     if (steps.Volume > 0.01f) {
       steps.Volume -= kStepTime;
     } else {
@@ -226,16 +225,18 @@ void SoldierMotor::WalkToGun() {
 void SoldierMotor::Chop() {
   if (Officer || !RefSoldierCutTrees) return;
   SoldierCutTrees& work = *RefSoldierCutTrees;
+  if (!work.TreeSelected) return SwingAxe(false);
   AimEvery(kStepsBetweenAims);
   const bool too_far = IsFartherThan(1.6f);
-  if (too_far || RelativePosMagnitudeSqr < Squared(0.6f)) {
-    Push((too_far ? 15000 : -13000) * SlopeFactor);
-    HumanAnimator->SetBool("AxeSwing", false);
-    return;
-  }
-  if (work.TreeSelected) work.AxeTime += kStepTime;
+  const bool in_reach = !too_far && RelativePosMagnitudeSqr >= Squared(0.6f);
+  SwingAxe(in_reach);
+  if (!in_reach) return Push((too_far ? 15000 : -13000) * SlopeFactor);
+  work.AxeTime += kStepTime;
   if (work.AxeTime >= 20) work.TreeFall();
-  if (work.TreeSelected) HumanAnimator->SetBool("AxeSwing", true);
+}
+
+void SoldierMotor::SwingAxe(bool swinging) {
+  if (std::exchange(swinging_axe_, swinging) != swinging) HumanAnimator->SetBool("AxeSwing", swinging);
 }
 
 void SoldierMotor::Push(float force) {

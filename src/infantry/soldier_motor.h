@@ -46,7 +46,7 @@ class SoldierMotor final : public Component {
   void ManDefenses();
   // A null line is silence.
   void Shout(const Clip* line);
-  // An absent man is not moved, seen, heard or touched.
+  // An absent man is not moved or touched, nor, unless he is an officer, seen or heard.
   void SetPresent(bool present);
   // Does nothing to a dead man. The kill is the caller's to credit.
   void SoldierDeath();
@@ -168,6 +168,7 @@ class SoldierMotor final : public Component {
   void Advance();
   void WalkToGun();
   void Chop();
+  void SwingAxe(bool swinging);
   void Push(float force);
   Vec3 Destination() const;
   void AimEvery(int steps);
@@ -196,16 +197,15 @@ class SoldierMotor final : public Component {
 
   // Death.
   void LeaveSquad();
-  void LeaveStronghold();
   void CountDeath() const;
   void LeaveSeat();
-  void LeaveFormation();
   void DisablePhysics();
   void DestroyDelay();
   void DestroyCorpseIfInvisible();
 
   int steps_since_aim_ = 0;
   int steps_since_probe_ = 0;
+  bool swinging_axe_ = false;
 };
 
 }  // namespace motti

@@ -1,9 +1,6 @@
 // A man's death, which takes him off every list he is on, and the removal of his corpse.
-#include "artillery/crewed_weapon.h"
-#include "campaign/strongpoint_control.h"
 #include "common/tags.h"
 #include "infantry/formations/formation_motor.h"
-#include "infantry/formations/formation_stats.h"
 #include "infantry/human_stats.h"
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
@@ -29,14 +26,12 @@ void SoldierMotor::SoldierDeath() {
   if (BayonetDmgCol) BayonetDmgCol->Hide();
 
   LeaveSquad();
-  LeaveStronghold();
+  Brain()->LeaveStronghold();
   CountDeath();
-  FootBrain& brain = *Brain();
-  if (brain.SoldierDetect) brain.SoldierDetect->Hide();
-  brain.Disable();
-  brain.StopAllLoops();
+  Brain()->Retire();
+  Brain()->DisplayStateText->Hide();
   LeaveSeat();
-  LeaveFormation();
+  if (InFormation && FromFormationMotor) FromFormationMotor->LoseMan(Self());
   Self().Get<HumanStats>()->Disable();
 
   DestroyDelay();
@@ -56,34 +51,22 @@ void SoldierMotor::LeaveSquad() {
   SoldierManager& squad = *SoldierManager::Instance;
   squad.SoldiersNear.Remove(Self());
   squad.SoldiersFollowing.Remove(Self());
-  if (!Brain()->CommandedByPlayer) return;
-  squad.SoldiersCommanded.Remove(Self());
-  Brain()->DisplayText->Hide();
-}
-
-void SoldierMotor::LeaveStronghold() {
-  const FootBrain& brain = *Brain();
-  if (!brain.StrongholdNear || !brain.Stronghold || brain.Faction == Side::kNone) return;
-  StrongpointControl& stronghold = *brain.Stronghold->Get<StrongpointControl>();
-  stronghold.SoldiersNear(brain.Faction).Remove(Self());
-  stronghold.UpdateStrongpoint();
+  Brain()->LeaveCommand();
 }
 
 void SoldierMotor::CountDeath() const {
   WarManager& war = *WarManager::Instance;
   const Side side = Brain()->Faction;
   const bool gunner = Artillerist || ArtilleryOfficer;
-  --war.ForceCount(side);
-  WarManager::Add(war.SectorForces(side), war.ActiveSector, -1);
-  WarManager::Add(war.SectorDeaths(side), war.ActiveSector);
+  Brain()->CountLoss();
   WarManager::Add(gunner ? war.SectorDeathsArt(side) : war.SectorDeathsInf(side), war.ActiveSector);
 }
 
 // His post at a gun, or his place on a train or a vehicle.
 void SoldierMotor::LeaveSeat() {
   bool falls_off = OnTruck;
-  if (const Ref<Object> post = Brain()->CannonCrewPos) {
-    if (const Ref<CrewedWeapon> weapon = post->GetInParents<CrewedWeapon>()) weapon->LeavePost(Self());
+  if (Brain()->CannonCrewPos) {
+    Brain()->LeavePost();
   } else if (const Ref<TankAI> truck = Self().GetInParents<TankAI>(); OperatingMG && truck && truck->MG_GunnerPresent) {
     truck->TruckMacgineGunnerDead();
     truck->StopAI();
@@ -92,14 +75,6 @@ void SoldierMotor::LeaveSeat() {
   if (const Ref<TankControl> vehicle = Self().GetInParents<TankControl>()) vehicle->Soldiers.Remove(Self());
   if (falls_off || OnTrain) Self().Detach();
   if (falls_off) HumanRigidBody->SetKinematic(false);
-}
-
-void SoldierMotor::LeaveFormation() {
-  if (!InFormation || !FromFormationMotor) return;
-  List<Ref<Object>>& roster = FromFormationMotor->FromFormationStats->Soldiers;
-  roster.Remove(Self());
-  Self().Detach();
-  if (roster.IsEmpty()) FromFormationMotor->DestroyFormation();
 }
 
 void SoldierMotor::DisablePhysics() { SetSolid(false); }

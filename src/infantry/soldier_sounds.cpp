@@ -8,6 +8,19 @@ namespace {
 
 const Clip* OneOf(const List<const Clip*>& clips) { return random::Pick(clips); }
 
+// The first two or three takes of each phrase, and then single ones.
+const Clip* OneOf(std::initializer_list<const Takes*> phrases, int takes, List<const Clip*> clips) {
+  for (const Takes* phrase : phrases) {
+    for (int take = 1; take <= takes; ++take) clips.Add(phrase->Take(take));
+  }
+  return OneOf(clips);
+}
+
+const Clip* SovietAssentOr(const List<const Clip*>& others) {
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  return OneOf({&rus.Yes, &rus.YesSir, &rus.Okay, &rus.Affirmative}, 2, others);
+}
+
 List<const Clip*> SovietTunes() {
   const SoundClips& all = *SoundClips::Instance;
   return {all.BattleHymnOfTheRepublic,
@@ -83,6 +96,76 @@ const Clip* MarchingTune(Side side) {
   if (side != Side::kFinnish) return SovietTunes()[random::Int(0, kSovietMarches)];
   const SoundClips& all = *SoundClips::Instance;
   return OneOf({all.Dixie, all.CrippleCreekAlt, all.CumberlandGap, all.ShenandoahBreakdown});
+}
+
+const Clip* PistolCall() { return random::Chance(0.6f) ? SoundClips::Instance->LetsGo : FireCall(); }
+
+const Clip* FireCall() { return OneOf({SoundClips::Instance->ShootHim, SoundClips::Instance->Fire}); }
+
+const Clip* FollowOrder(Side side) {
+  const SoundClipsFIN& fin = *SoundClipsFIN::Instance;
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  if (side == Side::kFinnish) return OneOf({fin.FollowMe, fin.ThisWay, fin.ComeOn, fin.Go, fin.GetInLine});
+  return OneOf({&rus.FollowMe, &rus.ThisWay, &rus.ComeOn, &rus.DavaiDavai, &rus.Go}, 3, {});
+}
+
+const Clip* StayOrder(Side side) {
+  const SoundClipsFIN& fin = *SoundClipsFIN::Instance;
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  if (side == Side::kFinnish) return OneOf({fin.StayHere, fin.Stay, fin.Wait, fin.AtEaseSoldiers, fin.ThankYou});
+  return OneOf({&rus.Stay, &rus.StayHere, &rus.Wait, &rus.AtEaseSoldiers}, 3,
+               {rus.Okay.Take(1), rus.Okay.Take(2), rus.Hmm.Take(1), rus.ISmellSausages.Take(1)});
+}
+
+const Clip* ChargeOrder(Side side) {
+  const SoundClipsFIN& fin = *SoundClipsFIN::Instance;
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  if (side == Side::kFinnish) return OneOf({fin.Charge, fin.Go, fin.Forward, fin.Attack});
+  return OneOf({&rus.Charge, &rus.DavaiDavai, &rus.GoGoGo}, 2, {rus.ForMotherRussia.Take(1), rus.Forward.Take(1)});
+}
+
+const Clip* FollowReply(Side side) {
+  const SoundClipsFIN& fin = *SoundClipsFIN::Instance;
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  if (side == Side::kFinnish)
+    return OneOf({fin.YesSir, fin.Okay, fin.Affirmative, fin.Yes, fin.ForTheFatherland, fin.ComeOn});
+  return SovietAssentOr({rus.Go.Take(3), rus.IamTired.Take(2), rus.Hmm.Take(2), rus.Forward.Take(3)});
+}
+
+const Clip* StayReply(Side side) {
+  const SoundClipsFIN& fin = *SoundClipsFIN::Instance;
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  if (side == Side::kFinnish) return OneOf({fin.YesSir, fin.Okay, fin.Affirmative, fin.Yes});
+  return SovietAssentOr({rus.IamTired.Take(1), rus.IamTired.Take(2), rus.WhereAreWe.Take(2), rus.WhereAreWe.Take(3)});
+}
+
+const Clip* ChargeReply(Side side) {
+  const SoundClipsFIN& fin = *SoundClipsFIN::Instance;
+  const SoundClipsRUS& rus = *SoundClipsRUS::Instance;
+  const Takes& scream = SoundClips::Instance->DeepScream;
+  if (side == Side::kFinnish)
+    return OneOf({fin.Charge, fin.ForTheFatherland, fin.Forward, fin.Attack, fin.Go, fin.Cheering1, scream.Take(1),
+                  scream.Take(2), fin.PerkeleSatanaOldMan});
+  return OneOf({&rus.Charge, &rus.ForMotherRussia, &rus.GoGoGo, &rus.DavaiDavai, &scream}, 2,
+               {rus.Charge.Take(3), rus.ForMotherRussia.Take(3), rus.Attack.Take(1), rus.Forward.Take(1),
+                rus.Cheer.Take(3), rus.Cheer.Take(3)});
+}
+
+const Clip* TroopFollowReply() {
+  const SoundClips& all = *SoundClips::Instance;
+  return random::Chance(0.6f) ? OneOf({all.YesSir, all.YesSir, all.NoProblem, all.Ok}) : nullptr;
+}
+
+const Clip* TroopStayReply() {
+  const SoundClips& all = *SoundClips::Instance;
+  return random::Chance(0.6f) ? OneOf({all.YesSir, all.Ok}) : nullptr;
+}
+
+const Clip* TroopChargeReply(Side side) {
+  const SoundClips& all = *SoundClips::Instance;
+  if (side != Side::kFinnish) return OneOf({all.GoGoGo, all.YesSir, all.WatchOurFlanks});
+  return OneOf({&all.RebelYell}, 3,
+               {all.GoGoGo, all.YesSir, all.WatchOurFlanks, all.ChargeThemBoysChargeThem, nullptr});
 }
 
 }  // namespace motti::soldier_sounds

@@ -10,6 +10,9 @@ class SoldierAI;
 class SoldierVaskelControl final : public Component {
  public:
   Ref<SoldierAI> RefSoldierMotor;  // his brain
+
+ private:
+  void Started() override;
 };
 
 }  // namespace motti

@@ -15,6 +15,10 @@ class SpawnUnitsManager final : public Singleton<SpawnUnitsManager> {
   float SpawnTime = 30;      // seconds between rounds
   List<Ref<Object>> SpawnedUnits;
   Ref<Object> Soldier;  // the last one made
+
+ private:
+  void Started() override;
+  Loop MainTimer();
 };
 
 }  // namespace motti

@@ -16,6 +16,15 @@ class UnitBrain : public Component {
   // What a target scan starts from, and the value it gives to the player and to the dead.
   static constexpr float kUnratedTarget = 1000;
 
+  // Adds him to his side's forces in that sector.
+  void CountIn(int sector) const;
+  // What every death does: he leaves the player's recruits and his stronghold, and is counted out of his side's forces.
+  void LeaveCommand();
+  void LeaveStronghold();
+  void CountLoss() const;
+  // He senses and decides no more.
+  void Retire();
+
   Side Faction = Side::kNone;
   bool CommandedByPlayer = false;
   Ref<Object> SoldierDetect;  // the child that collects enemies
@@ -38,6 +47,35 @@ class UnitBrain : public Component {
   bool LineOfSight = false;               // from the last ray that met anything
 
   Ref<Object> MusketProjectile;  // the last bullet fired
+
+ protected:
+  struct Sidearm {
+    const Template* Bullet;
+    Ref<Object> Pistol;
+    Ref<Speaker> Report;
+    Ref<Speaker> Voice;
+    Ref<Object> Smoke;
+    Ref<Object> Flash;
+    Ref<Object> Cloud;
+  };
+
+  virtual void RaycastTargetLineOfSight() = 0;
+  virtual void AttackTarget() = 0;
+
+  // Puts `Waypoint` near his side's objective, and tells whether that is far enough from `from` to set out for.
+  bool HeadForObjective(Vec3 from);
+  bool IsObjectiveInRegion(bool louisiana) const;
+  // Sets `LineOfSight` to whether the ray meets an enemy on foot, the player, or a thing with one of those tags.
+  void Look(Vec3 eye, Vec3 point, float reach, std::initializer_list<Tag> also = {});
+
+  // The scan of officers and riders: attacks each man he sees in turn, and forgets the dead and those beyond `range`.
+  void ScanMen(float range);
+  void Discharge(const Sidearm& sidearm, float spread);
+
+ private:
+  void ConsiderMan(Ref<Object> target, float distance_squared);
+  void PistolSmokeParticleOff(Ref<Object> smoke, Ref<Speaker> voice);
+  void PistolParticleOff(Ref<Object> effect);
 };
 
 }  // namespace motti

@@ -6,6 +6,9 @@
 
 namespace motti {
 
-class PlayerDetectCommand final : public Component {};
+class PlayerDetectCommand final : public Component {
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+};
 
 }  // namespace motti

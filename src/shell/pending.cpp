@@ -57,16 +57,6 @@ void GameMainUI::ATGrenadeButtonUp() {}
 void GameMainUI::ATGrenadeSpecialButtonUp() {}
 void GameMainUI::PanzerfaustFireButtonClick() {}
 void GameMainUI::PanzerschreckFireButtonClick() {}
-void GameMainUI::SoldiersNearFollowButtonClick() {}
-void GameMainUI::SoldiersStayButtonClick() {}
-void GameMainUI::SoldiersChargeForward() {}
-void GameMainUI::SoldiersCutTrees() {}
-void GameMainUI::Formation() {}
-void GameMainUI::BreakFormation() {}
-void GameMainUI::FormationColumn() {}
-void GameMainUI::FormationLine() {}
-void GameMainUI::FormationClick(int) {}
-void GameMainUI::CavalryCall() {}
 void GameMainUI::MountHorse() {}
 void GameMainUI::DisountHorse() {}
 void GameMainUI::TakeLandMineFromSupplyCrate() {}

@@ -1,9 +1,16 @@
 #include "content/infantry/infantry.h"
 
+#include "content/infantry/animals.h"
+#include "content/infantry/formations.h"
+#include "content/infantry/officers.h"
 #include "content/infantry/soldiers.h"
+#include "content/infantry/squad_panels.h"
 #include "content/scenes/battle.h"
+#include "economy/build_manager.h"
+#include "infantry/formations/formation_manager.h"
 #include "infantry/soldier_manager.h"
-#include "shell/game_main_ui.h"
+#include "infantry/spawn_units_manager.h"
+#include "player/horse_manager.h"
 
 namespace motti {
 namespace {
@@ -15,25 +22,39 @@ void RegisterSoldiers(SoldierManager& men) {
   men.SniperFinnishPrefab = &kSniperFinnish;
   men.SMGFinnishPrefab = &kSMGFinnish;
   men.MG42FinnishPrefab = &kMG42Finnish;
+  men.GermanPanzerfaustInfantryPrefab = &kFinnishSoldier;
+  men.ATFinnishPrefab = &kATFinnish;
   men.SkiSoldierFinnishPrefab = &kSkiSoldierFinnish;
   men.SkiSoldierSMGFinnishPrefab = &kSkiSoldierSMGFinnish;
   men.SkiSniperFinnishPrefab = &kSkiSniperFinnish;
-  men.GermanPanzerfaustInfantryPrefab = men.ATFinnishPrefab = &kFinnishSoldier;
-  men.OfficerFinnishPrefab = men.ArtilleristFinnishPrefab = &kFinnishSoldier;
+  men.MusicianBanjoSouth = &kMusicianBanjoSouth;
+  men.OfficerFinnishPrefab = &kOfficerFinnish;
+  men.ArtilleristFinnishPrefab = &kArtilleristFinnish;
+  men.CavalryFinnishPrefab = &kCavalryFinnish;
 
   men.SovietSoldierPrefab = &kSovietSoldier;
   men.SniperSovietPrefab = &kSniperSoviet;
   men.MGSovietPrefab = &kMGSoviet;
-  men.ATSovietPrefab = men.OfficerSovietPrefab = &kSovietSoldier;
-  men.FlagbearerSovietPrefab = men.ArtilleristSovietPrefab = &kSovietSoldier;
+  men.ATSovietPrefab = &kATSoviet;
+  men.MusicianBanjoNorth = &kMusicianBanjoNorth;
+  men.OfficerSovietPrefab = &kOfficerSoviet;
+  men.ArtilleristSovietPrefab = &kArtilleristSoviet;
+  men.FlagbearerSovietPrefab = &kFlagbearerSoviet;
+  men.CavalrySovietPrefab = &kCavalrySoviet;
 }
 
 }  // namespace
 
 void AddInfantry(const Battle& battle) {
   RegisterSoldiers(battle.Managers.Add<SoldierManager>());
-  battle.Ui.SoldierUI = battle.Hud.Group("SoldierUI").Hidden();
-  battle.Ui.FormationUI = battle.Hud.Group("FormationUI").Hidden();
+  FormationManager& formations = battle.Managers.Add<FormationManager>();
+  formations.FormationSPrefab = &templates::kFormationS;
+  formations.FormationNPrefab = &templates::kFormationN;
+  battle.Managers.Add<SpawnUnitsManager>();
+  HorseManager::Instance->HorseT1 = &templates::kHorseT1;
+  BuildManager::Instance->Reindeer = &templates::kReindeer;
+  BuildManager::Instance->ReindeerTransport = &templates::kReindeerTransport;
+  AddSquadPanels(battle);
 }
 
 }  // namespace motti

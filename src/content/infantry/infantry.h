@@ -4,7 +4,7 @@ namespace motti {
 
 struct Battle;
 
-// The squad, and the registry of soldiers' templates.
+// The squad and its panels, formations, and the templates of men and animals.
 void AddInfantry(const Battle& battle);
 
 }  // namespace motti

@@ -1,127 +1,103 @@
 #include "content/infantry/soldiers.h"
 
-#include "common/layers.h"
-#include "common/sectors.h"
-#include "common/tags.h"
-#include "content/effects/effects.h"
 #include "content/figures/hand_weapon.h"
-#include "content/figures/soldier.h"
+#include "content/infantry/anatomy.h"
+#include "content/infantry/specialists.h"
 #include "content/player/rounds.h"
-#include "content/sounds/bodies.h"
-#include "content/sounds/speakers.h"
-#include "infantry/human_stats.h"
+#include "infantry/musician_detect.h"
 #include "infantry/soldier_ai.h"
-#include "infantry/soldier_ctrl.h"
+#include "infantry/soldier_at.h"
+#include "infantry/soldier_cut_trees.h"
 #include "infantry/soldier_detect.h"
 #include "infantry/soldier_motor.h"
+#include "infantry/soldier_vaskel_control.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/speaker.h"
-#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/render/model_view.h"
 #include "platform/render/sign.h"
+#include "player/weapons/musket_bayonet_attack_col_npc.h"
 
 namespace motti {
 namespace {
 
-// With these a march is 3 m/s, and he stops within a metre.
-constexpr BodySettings kBuild{.Mass = 50, .Drag = 1, .AngularDrag = 1, .Constraints = kRotationFrozen};
-constexpr float kFooting = 0.35f;
+constexpr Sweeping kThrust{{0.9f, 0.3f, 1.2f}, {0, 1.1f, 0.9f}};
 
-// A variant says only how it differs from a rifleman.
-struct SoldierKind {
-  Side Army;
-  Outfit Dress;
-  bool SoldierMotor::*Trade = nullptr;
-};
+using Trade = bool SoldierMotor::*;
 
-void WireFigure(SoldierMotor& body, const SoldierFigure& figure) {
-  body.HumanAnimator = figure.Movement;
-  body.Armature = figure.Armature;
-  body.SoldierMesh = figure.Mesh;
-  body.SoldierLOD1MeshRend = figure.FarView;
-  body.LeftHand = figure.LeftHand;
-  body.RightHand = figure.RightHand;
-  body.Musket = figure.Weapon;
-  body.SkiPoleHandL = figure.SkiPoleLeft;
-  body.SkiPoleHandR = figure.SkiPoleRight;
-  body.SkiPolesOnBack = figure.SkiPolesOnBack;
-  body.MusketFireParticles = AddHiddenEffect(*figure.Muzzle, "Flash", effects::kMuzzleFlash);
-  body.MusketFireSmoke = AddHiddenEffect(*figure.Muzzle, "Smoke", effects::kMuzzleSmoke);
-  body.MusketSmokeCloudParticles = AddHiddenEffect(*figure.Muzzle, "Cloud", effects::kMuzzleCloud);
-}
-
-SoldierMotor& AddBody(Object& man, const SoldierKind& kind) {
-  man.SetTag(tags::Soldier(kind.Army));
-  man.SetLayer(layers::Soldiers(kind.Army));
-  man.Add<Collider>(Shape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}), kFooting);
-  man.Add<HumanStats>();
-
-  SoldierMotor& body = man.Add<SoldierMotor>();
-  body.HumanRigidBody = man.Add<Body>(kBuild);
-  body.Sector = sectors::kSandbox;
-  body.Morale = 80;
-  body.Ski_Infantry = kind.Dress.Skis;
-  if (kind.Trade) body.*kind.Trade = true;
-  body.BloodSplatterParticles = AddHiddenEffect(man, "Blood", effects::kBlood);
-  body.MainAudioSource = AddSpeaker(man, SoundKind::kVoice);
-  body.MusketAudioSource = AddSpeaker(man, SoundKind::kShot);
-  body.FootStepsSource = AddSpeaker(man, SoundKind::kFootsteps, clips::kFootsteps);
-  WireFigure(body, AddSoldierFigure(man, kind.Dress));
-  return body;
-}
-
-Object& AddHiddenSign(Object& man, std::string_view name, float height) {
-  Object& sign = man.AddChild(name, kUp * height);
-  sign.Add<Sign>().LineHeight = 0.4f;
-  sign.Hide();
-  return sign;
-}
-
-// Generated bases lie up to 780 m apart, and a man who is switched off takes no part in the war.
-void WireBrain(FootBrain& brain, SoldierMotor& body, Side side) {
-  Object& man = body.Self();
-  brain.FromSoldierMotor = body;
-  brain.Faction = side;
-  brain.Soviet = side == Side::kSoviet;
-  brain.DisableRange = 900;
-  brain.DisableRangeVisible = 1000;
-  brain.DisplayText = AddHiddenSign(man, "Name", 2.1f);
-  brain.DisplayStateText = AddHiddenSign(man, "State", 2.4f);
-  brain.SoldierDetect = man.AddChild("Detector");
-  brain.SoldierDetect->SetLayer(layers::kDetectors);
-  brain.SoldierDetect->Hide();
-
-  SoldierCTRL& distance_switch = man.Add<SoldierCTRL>();
-  distance_switch.FromSoldierMotor = body;
-  distance_switch.DisableRange = 850;
-  distance_switch.DisableRangeVisible = 950;
-  brain.FromSoldierCTRL = distance_switch;
-}
-
-void BuildSoldier(Object& man, const SoldierKind& kind) {
-  SoldierMotor& body = AddBody(man, kind);
+SoldierAI& AddUnarmedMan(Object& man, Side side, const Outfit& dress, Trade trade) {
+  SoldierMotor& body = AddFootBody(man, side, dress);
+  if (trade) body.*trade = true;
   SoldierAI& brain = man.Add<SoldierAI>();
   body.FromSoldierAI = brain;
-  WireBrain(brain, body, kind.Army);
-  brain.SoldierDetectCol = brain.SoldierDetect->Add<Trigger>(Shape::Sphere(70));
+  WireFootBrain(brain, body, side);
+  return brain;
+}
+
+void Arm(SoldierAI& brain) {
+  Object& man = brain.Self();
+  SoldierMotor& body = *brain.FromSoldierMotor;
+  brain.SoldierDetect = AddSense(man, "Detector", 70);
+  brain.SoldierDetect->Hide();
   brain.SoldierDetect->Add<SoldierDetect>().FromSoldierAI = brain;
+  brain.SoldierDetectCol = brain.SoldierDetect->Get<Trigger>();
+  body.BayonetDmgCol = AddBlade(man, "Bayonet", brain.Faction, kThrust);
+  body.BayonetDmgCol->Add<MusketBayonetAttackColNPC>().FromSoldierAI = brain;
   brain.BayonetRange = 7;
   brain.Grenades = 2;
   brain.HandGrenadeRains = &templates::kHandGrenadeRains;
   brain.HandGrenadeKetchum = &templates::kHandGrenadeKetchum;
   body.HumanAnimator->Bind<&SoldierAI::MusketToLeftHand>("MusketToLeftHand", brain);
   body.HumanAnimator->Bind<&SoldierAI::MusketToRightHand>("MusketToRightHand", brain);
+
+  if (body.AT_PanzerfaustInfantry) brain.PanzerfaustRockets = 3;
+  if (body.AT_Infantry) {
+    brain.RefSoldierAT = man.Add<SoldierAT>();
+    brain.RefSoldierAT->L39ProjectilePrefab = &templates::kBullet;
+  }
 }
 
-template <Side kArmy, Outfit (*kDress)(Side), bool SoldierMotor::*kTrade = nullptr>
+void GiveAxe(SoldierAI& brain) {
+  SoldierCutTrees& work = brain.Self().Add<SoldierCutTrees>();
+  work.FromSoldierAI = brain;
+  work.FromSoldierMotor = brain.FromSoldierMotor;
+  brain.FromSoldierMotor->RefSoldierCutTrees = work;
+  brain.FromSoldierMotor->CanNotWork = false;
+}
+
+// A variant says only how it differs from a rifleman.
+template <Side kArmy, Outfit (*kDress)(Side), Trade kTrade = nullptr>
 void Soldier(Object& man) {
-  BuildSoldier(man, {kArmy, kDress(kArmy), kTrade});
+  SoldierAI& brain = AddUnarmedMan(man, kArmy, kDress(kArmy), kTrade);
+  Arm(brain);
+  GiveAxe(brain);
 }
 
-template <const HandWeapon& kWeapon, bool SoldierMotor::*kTrade = nullptr>
+template <const HandWeapon& kWeapon, Trade kTrade = nullptr>
 void SkiTrooper(Object& man) {
-  BuildSoldier(man, {Side::kFinnish, outfits::Skier(kWeapon), kTrade});
+  Arm(AddUnarmedMan(man, Side::kFinnish, outfits::Skier(kWeapon), kTrade));
+}
+
+template <Side kArmy, Outfit (*kDress)(Side)>
+void Musician(Object& man) {
+  const Outfit dress = kDress(kArmy);
+  SoldierAI& brain = AddUnarmedMan(man, kArmy, dress, &SoldierMotor::Musician);
+  brain.FromSoldierMotor->BanjoType = dress.Weapon == &weapons::kBanjo;
+  brain.MusicianDetect = AddSense(man, "Earshot", 20);
+  brain.MusicianDetect->Add<MusicianDetect>().FromSoldierAI = brain;
+}
+
+// He looks for no enemies.
+template <Side kArmy>
+void Doctor(Object& man) {
+  AddUnarmedMan(man, kArmy, outfits::Doctor(kArmy), &SoldierMotor::Doctor).SoldierDetect = man.AddChild("Detector");
+}
+
+void BuildVaskel(Object& man) {
+  SoldierAI& brain =
+      AddUnarmedMan(man, Side::kFinnish, outfits::Sharpshooter(Side::kFinnish), &SoldierMotor::Sharpshooter);
+  Arm(brain);
+  brain.FromSoldierMotor->Vaskel = true;
+  brain.DisplayText->Get<Sign>()->SetText("Vaskel");
+  man.Add<SoldierVaskelControl>().RefSoldierMotor = brain;
 }
 
 }  // namespace
@@ -129,20 +105,32 @@ void SkiTrooper(Object& man) {
 namespace templates {
 
 using enum Side;
-using namespace outfits;
 
-const Template kFinnishSoldier{"FinnishSoldier", Soldier<kFinnish, Rifleman>};
-const Template kFinnishSoldierAlt{"FinnishSoldierAlt", Soldier<kFinnish, WinterRifleman>};
-const Template kSniperFinnish{"SniperFinnish", Soldier<kFinnish, Sharpshooter, &SoldierMotor::Sharpshooter>};
-const Template kSMGFinnish{"SMGFinnish", Soldier<kFinnish, SubmachineGunner, &SoldierMotor::SMG_Infantry>};
-const Template kMG42Finnish{"MG42Finnish", Soldier<kFinnish, MachineGunner, &SoldierMotor::MG_Infantry>};
+const Template kFinnishSoldier{"FinnishSoldier", Soldier<kFinnish, outfits::Rifleman>};
+const Template kFinnishSoldierAlt{"FinnishSoldierAlt", Soldier<kFinnish, outfits::WinterRifleman>};
+const Template kSniperFinnish{"SniperFinnish", Soldier<kFinnish, outfits::Sharpshooter, &SoldierMotor::Sharpshooter>};
+const Template kSMGFinnish{"SMGFinnish", Soldier<kFinnish, outfits::SubmachineGunner, &SoldierMotor::SMG_Infantry>};
+const Template kMG42Finnish{"MG42Finnish", Soldier<kFinnish, outfits::MachineGunner, &SoldierMotor::MG_Infantry>};
+const Template kGermanPanzerfaustInfantry{"GermanPanzerfaustInfantry",
+                                          Soldier<kFinnish, outfits::RocketMan, &SoldierMotor::AT_PanzerfaustInfantry>};
+const Template kATFinnish{"ATFinnish", Soldier<kFinnish, outfits::AntiTankRifleman, &SoldierMotor::AT_Infantry>};
 const Template kSkiSoldierFinnish{"SkiSoldierFinnish", SkiTrooper<weapons::kRifle>};
 const Template kSkiSoldierSMGFinnish{"SkiSoldierSMGFinnish", SkiTrooper<weapons::kSuomi, &SoldierMotor::SMG_Infantry>};
 const Template kSkiSniperFinnish{"SkiSniperFinnish", SkiTrooper<weapons::kSniperRifle, &SoldierMotor::Sharpshooter>};
+const Template kMusicianBanjoSouth{"MusicianBanjoSouth", Musician<kFinnish, outfits::BanjoPlayer>};
 
-const Template kSovietSoldier{"SovietSoldier", Soldier<kSoviet, Rifleman>};
-const Template kSniperSoviet{"SniperSoviet", Soldier<kSoviet, Sharpshooter, &SoldierMotor::Sharpshooter>};
-const Template kMGSoviet{"MGSoviet", Soldier<kSoviet, MachineGunner, &SoldierMotor::MG_Infantry>};
+const Template kSovietSoldier{"SovietSoldier", Soldier<kSoviet, outfits::Rifleman>};
+const Template kSniperSoviet{"SniperSoviet", Soldier<kSoviet, outfits::Sharpshooter, &SoldierMotor::Sharpshooter>};
+const Template kMGSoviet{"MGSoviet", Soldier<kSoviet, outfits::MachineGunner, &SoldierMotor::MG_Infantry>};
+const Template kATSoviet{"ATSoviet", Soldier<kSoviet, outfits::AntiTankRifleman, &SoldierMotor::AT_Infantry>};
+const Template kMusicianBanjoNorth{"MusicianBanjoNorth", Musician<kSoviet, outfits::BanjoPlayer>};
+
+const Template kVaskel{"Vaskel", BuildVaskel};
+const Template kDoctorFinnish{"DoctorFinnish", Doctor<kFinnish>};
+const Template kDoctorSoviet{"DoctorSoviet", Doctor<kSoviet>};
+const Template kDrummerFinnish{"DrummerFinnish", Musician<kFinnish, outfits::Drummer>};
+const Template kDrummerSoviet{"DrummerSoviet", Musician<kSoviet, outfits::Drummer>};
 
 }  // namespace templates
+
 }  // namespace motti

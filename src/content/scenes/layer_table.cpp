@@ -23,11 +23,14 @@ void ApplyLayerTable() {
   MeetsOnly(kDebris, {kGround});
   MeetsOnly(kMapIcons, {});
   MeetsOnly(kRailway, {kRailway});
-  HideFromRays({kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
+  HideFromRays({kFinnishBlades, kSovietBlades, kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
 
   const LayerSet bullets{kFinnishBullets, kSovietBullets};
   for (const Layer layer : {kFinnishBullets, kSovietBullets, kHeld}) SetLayersMeet(layer, bullets, false);
   SetLayersMeet(kHeld, {kGround, kPlayer}, false);
+
+  // Men in a crowd do not stab their comrades in the back.
+  for (const Side side : kBothSides) MeetsOnly(Blades(side), {Soldiers(EnemyOf(side)), kPlayer, kDefault});
 
   // A bunker's entrance stops only the soldiers of the side that does not hold it.
   for (const Side side : kBothSides) MeetsOnly(BunkerEntry(side), {Soldiers(EnemyOf(side))});

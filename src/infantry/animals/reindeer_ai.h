@@ -11,6 +11,11 @@ class ReindeerAI final : public Component {
  public:
   Ref<ReindeerMotor> RefReindeerMotor;
   bool PlayerNear = false;
+
+ private:
+  void SwitchedOn() override;
+  Loop MainTimer();
+  void CheckPlayerNear();
 };
 
 }  // namespace motti

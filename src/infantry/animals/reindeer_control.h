@@ -19,6 +19,12 @@ class ReindeerControl final : public Component {
   float HP = 0;
   bool Dead = false;
   int Meat = 0;
+
+ private:
+  void Started() override;
+  void DisablePhysics();
+  void DestroyDelay();
+  void DestroyCorpseIfInvisible();
 };
 
 }  // namespace motti

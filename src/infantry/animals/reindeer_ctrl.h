@@ -18,6 +18,12 @@ class ReindeerCTRL final : public Component {
   bool NearPlayer = false;
   float DistanceToPlayerSqr = 0;
   float DisableRangeSqr = Squared(500);
+
+ private:
+  void SwitchedOn() override;
+  Loop MainTimer();
+  void CheckPlayerNear();
+  void GiveMeat();
 };
 
 }  // namespace motti

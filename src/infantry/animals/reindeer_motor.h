@@ -32,6 +32,15 @@ class ReindeerMotor final : public Component {
   float RotationSpeed = 0;
   float RotationSpeedFactor = 1;
   float MotorTimerSeconds = 3;  // the longest round
+
+ private:
+  void Start(ReindeerOpmode mode);
+  Loop UpdateOpmode();
+  void Approach();
+  void TurnIdly();
+  void Walk(float scale);
+  Loop IdleSpeedTimer();
+  void DrawWandering();
 };
 
 }  // namespace motti

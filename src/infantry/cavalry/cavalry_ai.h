@@ -18,6 +18,23 @@ class CavalryAI final : public UnitBrain {
   Ref<HorseControl> FromHorseControl;
   const Template* MusketProjectilePrefab = nullptr;
   Ref<Object> SaberDmgCol;  // hidden between blows
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void DisableByPlayerRange();
+  void ChooseCourse();
+  void StrategicObjectiveCheck();
+  void FollowCavalryFlagbearer();
+  void MindHorse();
+
+  void TargetAnalysis();
+  void RaycastTargetLineOfSight() override;
+  void AttackTarget() override;
+  void StopAttack();
+  void AimPistol(bool aiming);
+  void FirePistol();
+  void SwingSaber(bool swinging);
 };
 
 }  // namespace motti

@@ -12,9 +12,10 @@ class HorseControl;
 
 class CavalryCTRL final : public Component {
  public:
-  // Sets `Disabled` and starts watching for the player's return.
-  void WaitForPlayer();
+  // Switches him and his horse off, and starts watching for the player's return.
+  void DisableSoldierImplement();
   void EnableCavalry();
+  bool IsPlayerWithin(float range_unseen, float range_seen) const;
 
   Ref<CavalryAI> FromCavalryAI;
   Ref<CavalryMotor> FromCavalryMotor;
@@ -23,6 +24,10 @@ class CavalryCTRL final : public Component {
   // Metres from the player within which he is woken, out of sight and in sight.
   float DisableRange = 0;
   float DisableRangeVisible = 0;
+
+ private:
+  Loop MainTimer();
+  void SetDisabled(bool disabled);
 };
 
 }  // namespace motti

@@ -10,6 +10,9 @@ class CavalryAI;
 class CavalryDetect final : public Component {
  public:
   Ref<CavalryAI> FromCavalryAI;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti

@@ -26,6 +26,9 @@ class CavalryMotor final : public Component {
   void Opmode3();
 
   void Jump();
+  // A null line is silence.
+  void Shout(const Clip* line);
+  // Does nothing to a dead man.
   void SoldierDeath();
   // Replaces him by a foot soldier with the same health.
   void HorseDeadOfficerSpawn();
@@ -55,17 +58,34 @@ class CavalryMotor final : public Component {
   // His parts.
   Ref<Animator> HumanAnimator;
   Ref<Body> HumanRigidBody;
-  Ref<Object> Armature;
-  Ref<Object> SoldierMesh;
   Ref<ModelView> SoldierSkinnedMesh;  // tells whether he is in sight
-  Ref<Object> Saber;
   Ref<Object> Pistol;
   Ref<Object> PistolFireSmoke;
   Ref<Object> PistolFireParticles;
   Ref<Object> PistolSmokeCloudParticles;
   Ref<Speaker> MainAudioSource;  // his voice
   Ref<Speaker> PistolAudioSource;
-  Ref<Speaker> FootStepsSource;
+
+ private:
+  void Started() override;
+  void Step() override;
+
+  void SoundHooves();
+  void UpdateOpmode0();
+  void UpdateOpmode1();
+  void UpdateOpmode2();
+  void UpdateOpmode3();
+  bool IsTurnDue(int steps);
+  void TurnHorseTo(Vec3 point);
+  void Spur(float force);
+
+  void LeaveRanks();
+  void SpawnInfantry();
+  void DisablePhysics();
+  void DestroyDelay();
+  void DestroyCorpseIfInvisible();
+
+  int steps_since_turn_ = 0;
 };
 
 }  // namespace motti

@@ -10,7 +10,16 @@ class CavalryMotor;
 
 class HorseControl final : public Component {
  public:
+  // Does nothing to a dead horse.
   void HorseDeath();
+
+  // What a rider does with it. The slope and `SpeedMultiplier` scale the push, and its urge to turn the degrees.
+  void Push(float force);
+  void Veer(float degrees);
+  // Lifts it out of deep water, and tells whether it had to.
+  bool StayAfloat();
+  void SoundHooves(float pitch, float volume);
+  void SetSolid(bool solid);
 
   Ref<CavalryMotor> FromCavalryMotor;  // its cavalryman, if it has one
   bool PlayerIsRiding = false;
@@ -30,7 +39,6 @@ class HorseControl final : public Component {
   float RotationSpeedFactor = 1;
   float SpeedFactor = 0;
   bool MountedPlayerIdle = false;  // left without the spur, it walks on by itself
-  bool MountedPlayerIdleInvoking = false;
 
   float Speed = 0;  // measured, m/s
   float SpeedMultiplier = 1;
@@ -45,6 +53,24 @@ class HorseControl final : public Component {
   Ref<Object> BloodSplatterParticles;
   Ref<Speaker> HorseAudioSource;
   bool AudioPrioritySet = false;
+
+ private:
+  void Started() override;
+  void Step() override;
+  void Frame() override;
+  Loop MainTimer();
+
+  void TrainPlayer();
+  void WatchSpur();
+  void MountedIdle();
+  void ShowGait();
+  void CarryPlayer();
+  void RollOver();
+  void DelayHorseDeadOfficerSpawn();
+  void DestroyDelay();
+  void DestroyCorpseIfInvisible();
+
+  int steps_since_probe_ = 0;
 };
 
 }  // namespace motti

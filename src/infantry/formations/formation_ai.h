@@ -24,6 +24,16 @@ class FormationAI final : public Component {
   int FixedFrameCount = 0;      // steps since it was last on
   SharedTargets Targets = std::make_shared<List<Ref<Object>>>();
   List<Ref<Object>> TargetsToRemove;
+
+ private:
+  void SwitchedOn() override;
+  void Step() override;
+  void StartMainTimer();
+  Loop MainTimer();
+  void DisableByPlayerRange();
+  void StrategicObjectiveCheck();
+  void TargetAnalysis();
+  void SendTargetsToSoldier();
 };
 
 }  // namespace motti

@@ -11,12 +11,17 @@ class FormationMotor;
 
 class FormationCTRL final : public Component {
  public:
-  // Sets `Disabled` and starts watching for the player's return.
-  void WaitForPlayer();
+  // If he is far away, switches the formation off and starts watching for his return.
+  void DisableByPlayerRange();
 
   Ref<FormationAI> FromFormationAI;
   Ref<FormationMotor> FromFormationMotor;
   bool Disabled = false;
+
+ private:
+  Loop MainTimer();
+  bool IsPlayerInRange() const;
+  void SetDisabled(bool disabled);
 };
 
 }  // namespace motti

@@ -12,6 +12,9 @@ class FormationDetect final : public Component {
  public:
   Ref<FormationStats> FromFormationStats;
   Ref<FormationAI> FromFormationAI;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti

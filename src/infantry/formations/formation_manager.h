@@ -6,6 +6,8 @@
 
 namespace motti {
 
+class FormationMotor;
+
 class FormationManager final : public Singleton<FormationManager> {
  public:
   // The following and near soldiers join the last formation, or a new one if that is full.
@@ -14,7 +16,11 @@ class FormationManager final : public Singleton<FormationManager> {
   void CreateFormation();
   // Shows the formation panel while any formation is near.
   void UddateFormationButtons();
+  // Whether the next man to join needs a new formation.
+  bool IsLastFull() const;
   void BreakFormationAuto(Object& formation);
+  // Ends a formation that has no men left.
+  void DestroyFormation(Object& formation);
 
   // Orders to the active formation.
   void BreakFormation();
@@ -31,6 +37,10 @@ class FormationManager final : public Singleton<FormationManager> {
   const Template* FormationSPrefab = nullptr;
   const Template* FormationNPrefab = nullptr;
   const Template* FormationPrefab(Side side) const { return BySide(side, FormationSPrefab, FormationNPrefab); }
+
+ private:
+  void NewFormation();
+  Ref<FormationMotor> ActiveMotor() const;
 };
 
 }  // namespace motti

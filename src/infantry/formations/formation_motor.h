@@ -17,8 +17,8 @@ class FormationMotor final : public Component {
   void Line();
   void Coloumn();
   void Wedge();
-  // For a formation whose last man has died.
-  void DestroyFormation();
+  // Takes a dead man off the roster. The formation ends with its last.
+  void LoseMan(Object& man);
 
   Ref<FormationStats> FromFormationStats;
   Ref<FormationAI> FromFormationAI;
@@ -31,8 +31,8 @@ class FormationMotor final : public Component {
   float SpeedMultiplier = 1;
   float RotationSpeed = 0;
   float RandomRotationSpeed = 0;  // a drift of heading while it advances
-  float SlopeAngle = 0;
-  float SlopeFactor = 0;
+  float SlopeAngle = 90;
+  float SlopeFactor = 1;
 
   // The slots, and their local positions in each shape.
   List<Ref<Object>> UnitPositions;
@@ -43,6 +43,22 @@ class FormationMotor final : public Component {
   bool LineLerp = false;
   bool ColoumnLerp = false;
   bool WedgeLerp = false;
+
+ private:
+  void Started() override;
+  void Step() override;
+  void Frame() override;
+
+  void BeginChange(FormationShape shape);
+  void StopLerp(FormationShape shape);
+  bool& LerpOf(FormationShape shape);
+  void StraightenSlots();
+  void Reshape();
+  void March();
+
+  float change_progress_ = 0;
+  float last_heading_ = 0;
+  int steps_since_probe_ = 0;
 };
 
 }  // namespace motti

@@ -18,6 +18,9 @@ class FormationStats final : public Component {
   List<float> SoldierHealth;   // by slot
   float FormationHealth = 0;   // their mean
   float FormationMorale = 0;
+
+ private:
+  void Started() override;
 };
 
 }  // namespace motti

@@ -34,6 +34,18 @@ class OfficerCommandAI final : public Component {
   const Template* AirSupportFlareRUS = nullptr;
   const Template* AirSupportFlare(Side side) const { return BySide(side, AirSupportFlareFIN, AirSupportFlareRUS); }
   Ref<Object> SignalFlare;  // the last one lit
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void MainProcess();
+  void CommandDetectColOff();
+  void OfficerCommandTacticalAnalysis();
+  void IssueOrderToSoldiers();
+  void ArtilleryAndAirSupportAnalysis();
+  void ArtAirSupportCooldownOver();
+  void RequestArtillerySupport();
+  void SpawnFlare(const Template* flare);
 };
 
 }  // namespace motti

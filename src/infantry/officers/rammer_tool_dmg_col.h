@@ -10,6 +10,9 @@ class OfficerAI;
 class RammerToolDmgCol final : public Component {
  public:
   Ref<OfficerAI> FromOfficerAI;
+
+ private:
+  void Hit(const Contact& contact) override;
 };
 
 }  // namespace motti

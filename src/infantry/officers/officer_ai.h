@@ -17,6 +17,33 @@ class OfficerAI final : public FootBrain {
   // Damage volumes, hidden between blows. Only gun crews have a rammer.
   Ref<Object> SaberDmgCol;
   Ref<Object> RammerToolDmgCol;
+
+ private:
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+  void Step() override;
+
+  // Deciding.
+  bool IsGunner() const;
+  void StartMainTimer();
+  Loop MainTimer();
+  void Decide();
+  void StrategicObjectiveCheck();
+  void CavalryCallCheck();
+  void CavalryCallStop();
+  void TargetAnalysis();
+  void RaycastTargetLineOfSight() override;
+  void AttackTarget() override;
+  void StopAttack();
+
+  // Weapons.
+  void OpenFire(const Clip* call);
+  void DrawPistol(bool drawn);
+  void FirePistol();
+  void SaberAttack();
+  void SwingSaber(bool swinging);
+  void ArtilleristAttack();
+  void SwingRammer(bool swinging);
 };
 
 }  // namespace motti

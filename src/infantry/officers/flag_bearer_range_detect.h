@@ -11,6 +11,16 @@ class OfficerAI;
 class FlagBearerRangeDetect final : public Component {
  public:
   Ref<OfficerAI> FromOfficerAI;
+
+ private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+  void Removed() override;
+  // The man's, or the player's, `FlagBearerNear`. Null unless he is of the bearer's side.
+  Ref<Object>* FlagNear(Object& man) const;
+  void Inspire(Object& man, bool inspired) const;
+
+  List<Ref<Object>> inspired_;
 };
 
 }  // namespace motti

@@ -12,6 +12,9 @@ class OfficerCommandDetect final : public Component {
  public:
   Ref<OfficerAI> RefOfficerAI;
   Ref<OfficerCommandAI> RefOfficerCommandAI;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti

@@ -5,11 +5,19 @@
 
 namespace motti {
 
+class CrewedWeapon;
 class OfficerAI;
 
 class OfficerDetect final : public Component {
  public:
   Ref<OfficerAI> FromOfficerAI;
+
+ private:
+  void Entered(Object& other) override;
+  void ClaimPost(Object& other);
+  void JoinCrew(CrewedWeapon& weapon);
+  void JoinOrCapture(CrewedWeapon& weapon);
+  void ManMachineGun(CrewedWeapon& gun);
 };
 
 }  // namespace motti

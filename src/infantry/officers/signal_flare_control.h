@@ -5,6 +5,8 @@
 
 namespace motti {
 
-class SignalFlareControl final : public Component {};
+class SignalFlareControl final : public Component {
+  void Started() override { Self().DestroyAfter(60); }
+};
 
 }  // namespace motti

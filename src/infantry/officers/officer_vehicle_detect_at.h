@@ -12,6 +12,9 @@ class OfficerVehicleDetectAT final : public Component {
  public:
   Ref<OfficerAI> RefOfficerAI;
   Ref<OfficerAT> RefOfficerAT;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti
