@@ -38,6 +38,7 @@ void StrongpointControl::UpdateStrongpoint() {
 void StrongpointControl::TakeControl(Side taker) {
   const Side loser = EnemyOf(taker);
   Faction = taker;
+  HasChangedHands = true;
   ShowFlagOf(taker);
   MapIconFlag(taker)->Show();
   MapIconFlag(loser)->Hide();

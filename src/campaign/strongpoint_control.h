@@ -47,6 +47,7 @@ class StrongpointControl final : public Component {
   float ConfederateControlFactor = 0;  // Finns to each Soviet at the last count; 0.5 when nobody is inside
   Side Faction = Side::kNone;
   Side FactionStart = Side::kNone;
+  bool HasChangedHands = false;  // in this scene
 
   Ref<Object> ConfederateFlag;
   Ref<Object> UnionFlag;

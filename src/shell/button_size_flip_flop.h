@@ -12,6 +12,9 @@ class ButtonSizeFlipFlop final : public Component {
   bool On = false;
   float Frequency = 2;
   float SizeFactorIncrease = 0.15f;
+
+ private:
+  void Frame() override;
 };
 
 }  // namespace motti

@@ -5,6 +5,12 @@
 
 namespace motti {
 
-class CameraMapControl final : public Singleton<CameraMapControl> {};
+class CameraMapControl final : public Singleton<CameraMapControl> {
+ public:
+  static constexpr float kHeight = 2000;
+
+ private:
+  void Frame() override;
+};
 
 }  // namespace motti

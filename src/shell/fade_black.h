@@ -16,6 +16,12 @@ class FadeBlack final : public Component {
   float NewAlphaValue = 1;
   bool FadeIsDone = true;
   Colour NewColor;
+
+ private:
+  void Created() override;
+  void Started() override;
+  void Frame() override;
+  void DelayedStart() { FadeIsDone = false; }
 };
 
 }  // namespace motti

@@ -1,11 +1,22 @@
 // The HUD's displays, menus and map. The buttons for what is in hand are in game_main_ui_weapons.cpp.
 #include "shell/game_main_ui.h"
 
+#include "campaign/map_manager.h"
+#include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
+#include "player/player_motor.h"
 #include "player/player_stats.h"
+#include "player/player_tools.h"
 #include "player/skill_manager.h"
+#include "shell/camera_main_control.h"
+#include "shell/camera_manager.h"
+#include "shell/game_manager.h"
 #include "shell/messages.h"
+#include "shell/save_manager.h"
+#include "shell/sound_clips.h"
+#include "shell/sound_sources_2d.h"
 #include "shell/war_manager.h"
+#include "vehicles/tanks/tank_ui.h"
 
 namespace motti {
 namespace {
@@ -25,6 +36,19 @@ constexpr HealthBand kHealthBands[] = {
     {std::numeric_limits<int>::min(), "Unconscious", "Без сознания"},
 };
 
+// By branch, less one: the Finnish and the Soviet name in English, and then in Russian.
+constexpr std::array<std::array<std::string_view, 4>, 5> kBranchNames{{
+    {"Axis Infantry", "Soviet Infantry", "Финская пехота", "Советская пехота"},
+    {"Axis Engineer", "Soviet Engineer", "Финский инженер", "Советский инженер"},
+    {"Axis Artillery", "Soviet Artillery", "Финская артиллерия", "Советская артиллерия"},
+    {"Axis Airforce", "Soviet Airforce", "Финская авиация", "Советская авиация"},
+    {"Axis Sniper", "Soviet Sniper", "Финский снайпер", "Советский снайпер"},
+}};
+
+// Half the height of the map view, in metres.
+constexpr float kNearestMap = 300;
+constexpr float kWidestMap = 1200;
+
 }  // namespace
 
 void GameMainUI::HealthUpdate() {
@@ -37,7 +61,122 @@ void GameMainUI::DelayRedDmgStop() { CallAfter<&GameMainUI::RedDmgStop>(0.5f); }
 
 void GameMainUI::RedDmgStop() { RedDmgSplatter->Hide(); }
 
-void GameMainUI::Started() { HealthUpdate(); }
+void GameMainUI::StatsButtonClick() {
+  StatsUI->SetShown(!StatsUI->IsShown());
+  if (!StatsUI->IsShown()) return;
+  MenuUI->Hide();
+  StatsUpdate();
+}
+
+void GameMainUI::StatsBackButton() { StatsUI->Hide(); }
+
+void GameMainUI::MenuButtonClick() {
+  MenuUI->SetShown(!MenuUI->IsShown());
+  if (MenuUI->IsShown()) StatsUI->Hide();
+}
+
+void GameMainUI::SkillsButtonClick() { SkillsUI->SetShown(!SkillsUI->IsShown()); }
+
+void GameMainUI::QuitToMenuButtonClick() {
+  SaveManager::Instance->SaveGame();
+  SaveManager::Instance->SaveToDisk();
+  CallAfter<&GameMainUI::QuitGame>(1);
+}
+
+void GameMainUI::QuitGame() { LoadScene("StartMenu"); }
+
+void GameMainUI::RespawnPlayer() {
+  PlayerStats::Instance->Health = 0;
+  PlayerStats::Instance->HealthUpdate();
+  SoundSources2D::Instance->PlaySound(SoundClips::Instance->PlayerWoundedSounds[0], 0.8f);
+}
+
+void GameMainUI::MapButtonClick() { MapUI->IsShown() ? CloseMap() : OpenMap(); }
+
+void GameMainUI::MapZoomIn() { ZoomMap(-100); }
+
+void GameMainUI::MapZoomOut() { ZoomMap(100); }
+
+void GameMainUI::OpenMap() {
+  PlayerMotor& player = *PlayerMotor::Instance;
+  const CameraManager& cameras = *CameraManager::Instance;
+  if (player.DrivingTank && TankUI::Instance->TankSight->IsShown()) TankUI::Instance->CannonSightOnOff();
+  if (player.UsingCannon && ArtillerySightTex->IsShown()) CannonSightUse();
+  if (const Tool tool = PlayerTools::Instance->ActiveTool; tool == Tool::kRifle || tool == Tool::kBinoculars) {
+    player.HeadCamera->FieldOfView = player.CloudCam->FieldOfView = 60;
+    player.CloudCam->Self().Hide();
+    cameras.CameraMain->FarClip = CameraMainControl::Instance->FarClipPlane;
+    player.Aiming = false;
+    player.AimCorrecting = true;
+  }
+  Map->Show();
+  MapUI->Show();
+  cameras.CameraMain->Disable();
+  cameras.CameraMap->Self().Show();
+  MapManager::Instance->UpdateMapText();
+}
+
+// The main camera comes back in a vehicle too, beneath the vehicle's own: he needs it when he climbs out.
+void GameMainUI::CloseMap() {
+  const CameraManager& cameras = *CameraManager::Instance;
+  Map->Hide();
+  MapUI->Hide();
+  PlayerMotor::Instance->CloudCam->Self().Show();
+  cameras.CameraMain->Enable();
+  cameras.CameraMap->Self().Hide();
+}
+
+void GameMainUI::ZoomMap(float metres) {
+  float& size = CameraManager::Instance->CameraMap->OrthographicSize;
+  size += metres;
+  MapZoomInButton->SetShown(size > kNearestMap);
+  MapZoomOutButton->SetShown(size < kWidestMap);
+}
+
+void GameMainUI::StatsUpdate() {
+  const PlayerStats& stats = *PlayerStats::Instance;
+  StatsText->SetText(
+      fmt::format("Kills: {}\nFriendly kills : {}\nAdmissions to fieldhospitals: {}\nOrders Completed: {}\nStrongholds "
+                  "conquered: {}",
+                  stats.Kills, stats.FriendlyKills, stats.Deaths, stats.OrdersCompleted, stats.StrongholdsConquered));
+  const SkillManager& skill = *SkillManager::Instance;
+  StatsSkills->SetText(
+      fmt::format("Reputation: {}, Patriotism: {}, Leadership: {}\n\n", skill.Reputation, skill.Patriotism,
+                  skill.Leadership) +
+      fmt::format("Rifle: {}, Pistol: {}, Reload: {}, Aim: {}\n", skill.Musket, skill.Revolver, skill.Reload,
+                  skill.Aim) +
+      fmt::format("Artillery: {}, Knife: {}, Sharpshooter: {}\n", skill.Artillery, skill.Saber, skill.Sharpshooter) +
+      fmt::format("Locomotive: {}, Carpentry: {}, Metallurgy: {}\n", skill.Locomotive, skill.Carpentry,
+                  skill.Metallurgy) +
+      fmt::format("HorseControl: {}, Driving: {}, Tank Warfare: {}, Mechanic: {}\n", skill.HorseControl, skill.Driving,
+                  skill.TankWarfare, skill.Mechanic) +
+      fmt::format("Engineering: {}, Flying: {}, Air Combat: {}, Ground Attack: {}", skill.Engineering, skill.Flying,
+                  skill.AirCombat, skill.GroundAttack));
+}
+
+void GameMainUI::UpdateArmyBranchText() {
+  const GameManager& game = *GameManager::Instance;
+  std::string label = ArmyBranch->GetText();
+  if (const int branch = static_cast<int>(game.ArmyBranchType); branch >= 1 && branch <= std::ssize(kBranchNames)) {
+    const auto& names = kBranchNames[branch - 1];
+    label = InPlayerLanguage(names[game.UnionFaction], names[2 + game.UnionFaction]).value_or(label);
+  }
+  if (game.Mode == Difficulty::kEasy) label += " (EASY)";
+  if (game.Mode == Difficulty::kHard) label += " (Hard)";
+  if (game.Mode == Difficulty::kElite) label += " (Elite!)";
+  ArmyBranch->SetText(label);
+}
+
+// In the air war the men on the ground are of no account.
+void GameMainUI::DelayDisableUnitCount() {
+  if (WarManager::Instance->ActiveSector == sectors::kAirWar) Dollars->Self().Hide();
+}
+
+void GameMainUI::Started() {
+  HealthUpdate();
+  UpdateArmyBranchText();
+  CallAfter<&GameMainUI::DelayDisableUnitCount>(0.5f);
+}
 
 void GameMainUI::Frame() {
   const SkillManager& career = *SkillManager::Instance;

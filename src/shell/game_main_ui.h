@@ -299,6 +299,13 @@ class GameMainUI final : public Singleton<GameMainUI> {
   void Started() override;
   void Frame() override;
   void RedDmgStop();
+  void UpdateArmyBranchText();
+  void DelayDisableUnitCount();
+  void StatsUpdate();
+  void QuitGame();
+  void OpenMap();
+  void CloseMap();
+  void ZoomMap(float metres);
   void MorterBarrageButtonReady();
   void DelayFieldOfViewToNormal();
 };

@@ -23,9 +23,11 @@ class GameManager final : public Singleton<GameManager> {
  public:
   // Water, hills, trees and weather run from 0, "Rare", to 4, "Extreme".
   static constexpr float kNormalAmount = 2;
+  static constexpr int kHighestRank = 12;
 
   // Copies the unlocks of the player's side from the store.
   void CheckUnlockedSectors();
+  void ReadCareerTotals();
 
   // The side he fights for now, which is the other one while he is a traitor.
   Side PlayerSide() const { return SideOf(UnionFaction); }
@@ -116,7 +118,6 @@ class GameManager final : public Singleton<GameManager> {
  private:
   void Created() override;
   void ReadSettings();
-  void ReadCareerTotals();
 };
 
 inline Side PlayerSide() { return GameManager::Instance->PlayerSide(); }

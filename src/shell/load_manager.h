@@ -6,6 +6,8 @@
 
 namespace motti {
 
+class StrongpointControl;
+
 class LoadManager final : public Singleton<LoadManager> {
  public:
   void LoadGame(Side side);
@@ -26,6 +28,9 @@ class LoadManager final : public Singleton<LoadManager> {
 
  private:
   void Created() override { Self().Persist(); }
+  void LoadStrongholds();
+  static void HandOver(StrongpointControl& stronghold, Side taker);
+  static void LoadConstructedStructures(Side side);
 };
 
 }  // namespace motti

@@ -6,7 +6,6 @@
 #include "shell/campaign_keys.h"
 #include "shell/fade_black.h"
 #include "shell/game_main_ui.h"
-#include "shell/language_manager.h"
 #include "shell/load_manager.h"
 #include "shell/messages.h"
 #include "shell/save_manager.h"
@@ -17,17 +16,6 @@
 
 namespace motti {
 
-void FadeBlack::Reset() {}
-
-void GameMainUI::StatsButtonClick() {}
-void GameMainUI::StatsBackButton() {}
-void GameMainUI::MenuButtonClick() {}
-void GameMainUI::QuitToMenuButtonClick() {}
-void GameMainUI::SkillsButtonClick() {}
-void GameMainUI::MapButtonClick() {}
-void GameMainUI::MapZoomIn() {}
-void GameMainUI::MapZoomOut() {}
-void GameMainUI::RespawnPlayer() {}
 void GameMainUI::RepeaterButtonClick() {}
 void GameMainUI::Repeater2ButtonClick() {}
 void GameMainUI::SniperButtonClick() {}
@@ -61,14 +49,5 @@ void GameMainUI::MountHorse() {}
 void GameMainUI::DisountHorse() {}
 void GameMainUI::TakeLandMineFromSupplyCrate() {}
 void GameMainUI::PlaceLandMine() {}
-
-void LoadManager::LoadGame(Side) {}
-void LoadManager::UpdateLoadGameMenu() {}
-void LoadManager::RetrySameScene() {}
-
-void SaveManager::SaveGame() {}
-void SaveManager::SaveToDisk() {}
-void SaveManager::ClearSavedBases() {}
-void SaveManager::SaveConstructedStructures() {}
 
 }  // namespace motti

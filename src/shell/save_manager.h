@@ -17,6 +17,7 @@ class SaveManager final : public Singleton<SaveManager> {
 
  private:
   void Created() override { Self().Persist(); }
+  void SaveStrongholds();
 };
 
 }  // namespace motti

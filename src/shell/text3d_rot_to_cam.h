@@ -10,6 +10,12 @@ class Text3dRotToCam final : public Component {
   bool OrderMarkerType = false;  // it shows its distance from the player
   Ref<Sign> DisplayText;
   float RangeToPlayer = 0;
+
+ private:
+  void SwitchedOn() override;
+  void Step() override;
+  Loop MainTimer();
+  void SetRangeToPlayer();
 };
 
 }  // namespace motti

@@ -1,0 +1,106 @@
+#include "shell/load_manager.h"
+
+#include "campaign/stronghold_manager.h"
+#include "campaign/strongpoint_control.h"
+#include "economy/build_manager.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+#include "player/player_stats.h"
+#include "player/skill_manager.h"
+#include "shell/campaign_keys.h"
+#include "shell/campaign_record.h"
+#include "shell/game_main_ui.h"
+#include "shell/game_manager.h"
+#include "shell/start_menu_control.h"
+#include "shell/war_manager.h"
+
+namespace motti {
+
+namespace {
+
+constexpr int kHealthAfterAFall = 60;
+
+void UnlockWeaponsOfRank(int rank) {
+  const GameMainUI& hud = *GameMainUI::Instance;
+  if (rank > 1) hud.OfficerWeaponsButton->Enable();
+  if (rank > 3) hud.RepeaterButton->Enable();
+  if (rank > 5) hud.SniperButton->Enable();
+}
+
+}  // namespace
+
+void LoadManager::LoadGame(Side side) {
+  const Store& store = Use<Store>();
+  GameManager& game = *GameManager::Instance;
+  game.Mode = static_cast<Difficulty>(store.GetInt(CampaignKey(side, "Mode")));
+  game.ArmyBranchType = static_cast<ArmyBranch>(store.GetInt(CampaignKey(side, "ArmyBranchType")));
+  VisitCampaignRecord(side, {[&](const std::string& key, int& field) { field = store.GetInt(key); },
+                             [&](const std::string& key, float& field) { field = store.GetFloat(key); }});
+
+  if (PlayerStats::Instance->Health <= 0) PlayerStats::Instance->Health = kHealthAfterAFall;
+  SkillManager& career = *SkillManager::Instance;
+  career.Rank = std::clamp(career.Rank, 0, GameManager::kHighestRank);
+  career.UpdateRank();
+  UnlockWeaponsOfRank(career.Rank);
+
+  if (!game.IsCampaign()) return;
+  // By then the player has entered his sector.
+  CallAfter<&LoadManager::LoadStrongholds>(0.5f);
+  LoadConstructedStructures(side);
+}
+
+void LoadManager::UpdateLoadGameMenu() {
+  const Store& store = Use<Store>();
+  for (const Side side : kBothSides) {
+    const StartMenuControl::SidePages& pages = StartMenuControl::Instance->PagesOf(side);
+    const bool saved = store.GetInt(SlotKey(side)) == 1;
+    pages.NoSavedGamesText->SetShown(!saved);
+    pages.SavedGameName->SetShown(saved);
+    pages.SavedGameInfo->Self().SetShown(saved);
+    pages.SavedGameInfo->SetText(fmt::format("Rank: {} Xp: {} Time: {}", store.GetInt(CampaignKey(side, "Rank")),
+                                             store.GetFloat(CampaignKey(side, "Xp")),
+                                             store.GetString(SaveTimeKey(side))));
+  }
+}
+
+void LoadManager::RetrySameScene() { LoadScene("SandboxMain"); }
+
+// The marks go by place in the lists, so all are read before any stronghold moves.
+void LoadManager::LoadStrongholds() {
+  if (!StrongholdManager::Instance) return;  // the battle is over already
+  StrongholdManager& registry = *StrongholdManager::Instance;
+  const int sector = WarManager::Instance->ActiveSector;
+  for (const Side holder : kBothSides) {
+    StrongholdsChangingFaction(holder).Clear();
+    if (!HasSavedStrongholds(sector)) continue;
+    const List<Ref<Object>>& held = registry.Strongholds(holder, sector);
+    for (int index = 0; index < held.Count(); ++index) {
+      if (Use<Store>().GetInt(LostStrongholdKey(PlayerSide(), holder, index, sector)) != 1) continue;
+      StrongholdsChangingFaction(holder).Add(held[index]);
+    }
+  }
+  for (const Side holder : kBothSides) {
+    for (const Ref<Object> lost : StrongholdsChangingFaction(holder))
+      HandOver(*lost->Get<StrongpointControl>(), EnemyOf(holder));
+  }
+  registry.CallAfter<&StrongholdManager::UpdateStrongholdCountUI>(1);
+}
+
+void LoadManager::HandOver(StrongpointControl& stronghold, Side taker) {
+  stronghold.SoldierFolder->Hide();
+  // Men who are no longer there must not take it straight back.
+  stronghold.SoldiersNear(EnemyOf(taker)).RemoveIf([](Ref<Object> man) { return !man || !man->IsActive(); });
+  stronghold.TakeControl(taker);
+  stronghold.SpawnReinforcementsAtCamp(taker);
+}
+
+void LoadManager::LoadConstructedStructures(Side side) {
+  const Store& store = Use<Store>();
+  BuildManager& builder = *BuildManager::Instance;
+  builder.SavedBuildCount = store.GetInt(CampaignKey(side, "SavedBuildCount"));
+  for (int entry = 0; entry < builder.SavedBuildCount; ++entry) {
+    builder.LoadBuild(entry, store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry))));
+  }
+}
+
+}  // namespace motti

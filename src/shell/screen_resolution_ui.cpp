@@ -1,0 +1,14 @@
+#include "shell/screen_resolution_ui.h"
+
+#include "platform/input/display.h"
+#include "platform/ui/widgets.h"
+
+namespace motti {
+
+void ScreenResolutionUI::Frame() {
+  if (!canvascaler) return;
+  ResolutionRatio = Use<Display>().AspectRatio();
+  canvascaler->Match = ResolutionRatio <= 1.5f ? Canvas::Scaling::kMatchWidth : Canvas::Scaling::kMatchHeight;
+}
+
+}  // namespace motti

@@ -1,0 +1,21 @@
+// Scales a canvas by the width of a narrow screen, and by the height of a wide one.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+class Canvas;
+
+class ScreenResolutionUI final : public Component {
+ public:
+  Ref<Canvas> canvascaler;
+  float ResolutionRatio = 0;
+
+ private:
+  // A window can be resized at any time.
+  void Created() override { Frame(); }
+  void Frame() override;
+};
+
+}  // namespace motti
