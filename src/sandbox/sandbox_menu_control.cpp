@@ -31,12 +31,6 @@ int& CountOf(Side side, Force force) {
   return (*GameManager::Instance.*kCounts.at(static_cast<int>(force)))(side);
 }
 
-float& LevelOf(Feature feature) {
-  constexpr std::array kLevels{&GameManager::SandboxTerrainWater, &GameManager::SandboxTerrainHills,
-                               &GameManager::SandboxTerrainTrees};
-  return *GameManager::Instance.*kLevels.at(static_cast<int>(feature));
-}
-
 int TerrainTypeCode() { return static_cast<int>(GameManager::Instance->SandboxTerrainType); }
 
 void ShowName(Text& label, const Names& names, int code) {
@@ -45,6 +39,12 @@ void ShowName(Text& label, const Names& names, int code) {
 }
 
 }  // namespace
+
+float& SandboxMenuControl::LevelOf(Feature feature) {
+  constexpr std::array kLevels{&GameManager::SandboxTerrainWater, &GameManager::SandboxTerrainHills,
+                               &GameManager::SandboxTerrainTrees};
+  return *GameManager::Instance.*kLevels.at(static_cast<int>(feature));
+}
 
 void SandboxMenuControl::ForceUp(Side side, Force force) {
   const int count = CountOf(side, force);

@@ -13,6 +13,8 @@ class SandboxMenuControl final : public Component {
   enum class Force { kSoldiers, kArtillery, kTanks, kVehicles, kAirplanes };
   enum class Feature { kWater, kHills, kTrees };
 
+  static float& LevelOf(Feature feature);
+
   void ForceUp(Side side, Force force);
   void ForceDown(Side side, Force force);
   void TerrainUp(Feature feature);

@@ -1,6 +1,7 @@
 #include "shell/campaign_record.h"
 
 #include "common/sectors.h"
+#include "platform/store/store.h"
 #include "player/player_stats.h"
 #include "player/skill_manager.h"
 #include "shell/campaign_keys.h"
@@ -69,5 +70,7 @@ bool HasSavedStrongholds(int sector) {
   return (sector >= sectors::kSumma && sector <= sectors::kNaykkijarvi) ||
          (sector >= sectors::kRaateRoad && sector <= sectors::kAirWar);
 }
+
+bool HasSavedCampaign(Side side) { return Use<Store>().GetInt(SlotKey(side)) == 1; }
 
 }  // namespace motti

@@ -19,4 +19,6 @@ void VisitCampaignRecord(Side side, const RecordVisitor& visit);
 // Only the fixed maps keep their strongholds between battles.
 bool HasSavedStrongholds(int sector);
 
+bool HasSavedCampaign(Side side);
+
 }  // namespace motti

@@ -137,7 +137,6 @@ class GameMainUI final : public Singleton<GameMainUI> {
     return BySide(side, TransferToSectorCSAUI, TransferToSectorUnionUI)[sector - 3];
   }
 
-  Typeface RussianFont{};
   Ref<Object> GameUI;       // the whole HUD, less the message lines
   Ref<Object> Panzerfaust;  // the rocket last fired from the shoulder
 

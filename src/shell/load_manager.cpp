@@ -53,7 +53,7 @@ void LoadManager::UpdateLoadGameMenu() {
   const Store& store = Use<Store>();
   for (const Side side : kBothSides) {
     const StartMenuControl::SidePages& pages = StartMenuControl::Instance->PagesOf(side);
-    const bool saved = store.GetInt(SlotKey(side)) == 1;
+    const bool saved = HasSavedCampaign(side);
     pages.NoSavedGamesText->SetShown(!saved);
     pages.SavedGameName->SetShown(saved);
     pages.SavedGameInfo->Self().SetShown(saved);

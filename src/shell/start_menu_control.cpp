@@ -6,6 +6,7 @@
 #include "platform/ui/widgets.h"
 #include "shell/button_size_flip_flop.h"
 #include "shell/campaign_keys.h"
+#include "shell/campaign_record.h"
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
 #include "shell/load_screen_tips_ui.h"
@@ -32,8 +33,6 @@ constexpr std::array<StartSector, 8> kStartSectors{{
     {"Air War", nullptr, "TolvajarviAir"},
     {"Honkaniemi", nullptr, "Naykkijarvi"},
 }};
-
-bool IsSaved(Side side) { return Use<Store>().GetInt(SlotKey(side)) == 1; }
 
 }  // namespace
 
@@ -165,7 +164,7 @@ void StartMenuControl::PlayButtonClick() {
 }
 
 void StartMenuControl::LoadGameButtonClick() {
-  if (std::ranges::none_of(kBothSides, IsSaved)) return;
+  if (std::ranges::none_of(kBothSides, HasSavedCampaign)) return;
   Turn(MainMenu, LoadGameMenu);
   LoadManager::Instance->UpdateLoadGameMenu();
 }
@@ -225,7 +224,7 @@ void StartMenuControl::BeginNewGame() {
 }
 
 bool StartMenuControl::WarnIfOverwriting() {
-  if (!GameManager::Instance->IsCampaign() || !IsSaved(PlayerSide())) return false;
+  if (!GameManager::Instance->IsCampaign() || !HasSavedCampaign(PlayerSide())) return false;
   PagesOf(PlayerSide()).OverwriteWarning->Show();
   return true;
 }

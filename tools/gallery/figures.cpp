@@ -3,7 +3,7 @@
 #include "content/figures/soldier.h"
 
 #include "common/tags.h"
-#include "exhibit.h"
+#include "tableau.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 

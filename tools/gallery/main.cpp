@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "studio.h"
+#include "tableau.h"
 
 namespace motti::gallery {
 namespace {

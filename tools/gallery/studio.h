@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "exhibit.h"
+#include "content/figures/exhibit.h"
 #include "platform/render/renderer.h"
 
 namespace motti::gallery {

@@ -1,6 +1,9 @@
 #include "content/sandbox/sandbox_page.h"
 
+#include "content/menu/menu.h"
+#include "content/screens/live.h"
 #include "sandbox/sandbox_menu_control.h"
+#include "shell/game_manager.h"
 
 namespace motti {
 namespace {
@@ -54,11 +57,16 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
                                     Call(menu, &SandboxMenuControl::WeatherUp), kStepper);
   SetWords(type.As<Text>(), {"Plains", "Обычный"});
   menu.WeatherDisplay = type;
+  Echo(type, [] { return static_cast<int>(GameManager::Instance->SandboxTerrainType) - 1; },
+       {Elsewhere("Nieve", "Schnee", "Lumi"), Elsewhere("Llanura", "Steppe", "Aro"), Elsewhere("Pradera", "Grasland", "Niitty")});
   for (const auto& [feature, name, caption] : kFeatures) {
     const Piece stepper = column.Stepper(name, caption, Call(menu, &SandboxMenuControl::TerrainDown, feature),
                                          Call(menu, &SandboxMenuControl::TerrainUp, feature), kStepper);
     SetWords(stepper.As<Text>(), {"Normal", "Обычный"});
     menu.TerrainDisplay(feature) = stepper;
+    Echo(stepper, [feature] { return RoundToInt(SandboxMenuControl::LevelOf(feature)); },
+         {Elsewhere("Escaso", "Selten", "Tuskin"), Elsewhere("Poco", "Wenig", "Vähän"), Elsewhere("Normal", "Normal", "Tavallinen"),
+          Elsewhere("Mucho", "Viel", "Paljon"), Elsewhere("Extremo", "Extrem", "Valtavasti")});
   }
 }
 
@@ -68,11 +76,7 @@ Piece AddSandboxPage(const Piece& screen, Action play, Action back) {
   const Words title{"Sandbox battle", "Свой бой", "Batalla libre", "Freies Gefecht", "Vapaa taistelu"};
   const Piece page = screen.Page("SandboxMenu", title, {1060, 640}).Unstacked().Hidden().Back(std::move(back));
   SandboxMenuControl& menu = page->Add<SandboxMenuControl>();
-  AddForces(AddColumn(page, 0, {"Finland", "Финляндия", "Finlandia", "Finnland", "Suomi"}, kFinnishBlue), menu,
-            Side::kFinnish);
-  AddForces(
-      AddColumn(page, 1, {"Soviet Union", "СССР", "Unión Soviética", "Sowjetunion", "Neuvostoliitto"}, kSovietRed),
-      menu, Side::kSoviet);
+  for (const Side side : kBothSides) AddForces(AddColumn(page, side == Side::kSoviet, NameOf(side), ColourOf(side)), menu, side);
   const Piece field = AddColumn(page, 2, {"Battlefield", "Поле боя", "Campo", "Schlachtfeld", "Taistelukenttä"}, kInk);
   AddTerrain(field, menu);
   field

@@ -9,6 +9,7 @@
 #include "content/player/player.h"
 #include "content/scenes/layer_table.h"
 #include "content/scenes/sound_services.h"
+#include "content/shell/battle_menus.h"
 #include "content/shell/hud.h"
 #include "content/terrain/environment.h"
 #include "content/vehicles/land_vehicles.h"
@@ -57,6 +58,7 @@ Battle BeginBattle() {
   AddNavy(battle);
   AddEnvironment(battle);
   AddBuildMenus(battle);
+  AddBattleMenus(battle);
   return battle;
 }
 

@@ -6,11 +6,13 @@
 
 namespace motti {
 
+enum class Language;
+
 // Every scene, in the order of its index. A run begins with the first.
 std::vector<Scene> GameScenes();
 
 void BuildSplash();
-void BuildStartMenu();
+void BuildStartMenu(Language language);
 void BuildSandboxMain();
 void BuildTolvajarvi();
 // The same field laid out by the older builder. No button leads there.

@@ -5,7 +5,6 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/sound_services.h"
 #include "content/screens/theme.h"
-#include "platform/input/display.h"
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
 #include "shell/save_manager.h"
@@ -27,8 +26,6 @@ void AddGameRecord() {
   game.PineTreeTallGreen = &trees::kTallPine;
   game.PineTreeSnow = &trees::kSnowyPine;
   game.PineTreeTallSnow = &trees::kSnowyTallPine;
-  // Captions list their wordings in the order of the language codes, which start at 1.
-  Use<Display>().Language = [record = Ref(game)] { return std::max(static_cast<int>(record->Language) - 1, 0); };
 }
 
 }  // namespace

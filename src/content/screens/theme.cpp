@@ -5,6 +5,7 @@
 #include "platform/input/display.h"
 #include "platform/input/input.h"
 #include "shell/game_manager.h"
+#include "shell/screen_resolution_ui.h"
 
 namespace motti::theme {
 namespace {
@@ -23,7 +24,9 @@ int LanguageOfPlayer() {
 
 Piece MakeScreen(Object& object, int order) {
   Use<Display>().Language = LanguageOfPlayer;
-  object.Add<Canvas>().Order = order;
+  Canvas& canvas = object.Add<Canvas>();
+  canvas.Order = order;
+  object.Add<ScreenResolutionUI>().canvascaler = canvas;
   return object;
 }
 

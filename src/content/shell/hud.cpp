@@ -57,7 +57,6 @@ void AddHud(const Battle& battle) {
       .Click(&GameMainUI::HammerButtonClick);
   AddVitals(battle);
   AddMessageLines(battle);
-  ui.FadeToBlack = battle.Pages.Block("Fade", kBlack.WithAlpha(0)).Hidden();
 }
 
 }  // namespace motti

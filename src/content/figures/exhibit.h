@@ -1,14 +1,12 @@
 // An exhibit is what an object tree looks like at one moment, taken apart from its rules.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/core/object.h"
 #include "platform/render/model.h"
 
-namespace motti::gallery {
+namespace motti {
 
 class Exhibit {
  public:
@@ -23,6 +21,7 @@ class Exhibit {
   struct Piece {
     const Model* Look = nullptr;
     Pose Place;
+    Colour Tint;
   };
   void Collect(const Object& object);
 
@@ -30,15 +29,4 @@ class Exhibit {
   std::vector<Piece> far_;
 };
 
-// Something alive, shown in one picture.
-struct Tableau {
-  std::string Name;
-  std::function<void(Object& root)> Play;  // builds it under `root`, and runs the world as far as it needs
-  float Heading = 0;                       // from which it is seen
-  bool FirstPerson = false;
-};
-
-// Outfits, poses, gaits and what the player holds.
-std::vector<Tableau> FigureTableaux();
-
-}  // namespace motti::gallery
+}  // namespace motti

@@ -1,0 +1,30 @@
+#include "content/screens/live.h"
+
+#include "shell/game_manager.h"
+
+namespace motti::theme {
+namespace {
+
+class Keeper final : public Component {
+ public:
+  Action Update;
+
+ private:
+  void Frame() override { Update(); }
+};
+
+}  // namespace
+
+void Keep(Piece piece, Action update) { piece->Add<Keeper>().Update = std::move(update); }
+
+void Echo(Piece value, std::function<int()> choice, std::vector<Words> wordings) {
+  Keep(value, [=, text = Ref<Text>(value)] {
+    const Language language = GameManager::Instance->Language;
+    const Words& words = wordings.at(choice());
+    if (language == Language::kSpanish) text->SetText(std::string(words.Spanish));
+    if (language == Language::kGerman) text->SetText(std::string(words.German));
+    if (language == Language::kFinnish) text->SetText(std::string(words.Finnish));
+  });
+}
+
+}  // namespace motti::theme
