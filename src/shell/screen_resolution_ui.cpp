@@ -5,7 +5,7 @@
 
 namespace motti {
 
-void ScreenResolutionUI::Frame() {
+void ScreenResolutionUI::Fit() {
   if (!canvascaler) return;
   ResolutionRatio = Use<Display>().AspectRatio();
   canvascaler->Match = ResolutionRatio <= 1.5f ? Canvas::Scaling::kMatchWidth : Canvas::Scaling::kMatchHeight;

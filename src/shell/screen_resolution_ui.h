@@ -9,13 +9,15 @@ class Canvas;
 
 class ScreenResolutionUI final : public Component {
  public:
+  void Fit();
+
   Ref<Canvas> canvascaler;
   float ResolutionRatio = 0;
 
  private:
   // A window can be resized at any time.
-  void Created() override { Frame(); }
-  void Frame() override;
+  void Created() override { Fit(); }
+  void Frame() override { Fit(); }
 };
 
 }  // namespace motti

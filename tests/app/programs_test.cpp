@@ -43,7 +43,8 @@ TEST(Playtest, ABadLineIsNamedInOneLine) {
 
 TEST(Playtest, ASeedReplaysExactly) {
   const auto hash = [](const char* seed) {
-    const Outcome outcome = Play("monkey 10\nreport\n", std::string("--seed ") + seed);
+    const Outcome outcome =
+        Play("battle SandboxMain soldiers=10\nstick left 0 1\nwait 10\nreport\n", std::string("--seed ") + seed);
     EXPECT_EQ(outcome.Status, 0) << outcome.Output;
     return outcome.Output.substr(outcome.Output.find("state_hash"));
   };

@@ -3,9 +3,9 @@
 #include "content/figures/soldier.h"
 
 #include "common/tags.h"
-#include "tableau.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
+#include "tableau.h"
 
 namespace motti::gallery {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/ui/inspect.h"
 #include "platform/ui/widgets.h"
 #include "playtest/commands.h"
+#include "shell/screen_resolution_ui.h"
 
 namespace motti::playtest {
 namespace {
@@ -126,15 +127,19 @@ void Until(Session& session, Line& line) {
   Await(session, line, frames);
 }
 
+static void Resize(Vec2 size) {
+  Use<Display>().Size = size;
+  for (const Ref<ScreenResolutionUI>& screen : FindAll<ScreenResolutionUI>()) screen->Fit();
+}
+
 void CheckLayout(Session&, Line&) {
-  Vec2& size = Use<Display>().Size;
-  const Vec2 own = size;
+  const Vec2 own = Use<Display>().Size;
   for (const Vec2& shape : {own, Vec2(960, 720), Vec2(1080, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
-    size = shape;
+    Resize(shape);
     const std::vector<std::string> flaws = ui::FindLayoutFlaws();
-    if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", size.x, size.y, Joined(flaws, "; "));
+    if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", shape.x, shape.y, Joined(flaws, "; "));
   }
-  size = own;
+  Resize(own);
 }
 
 }  // namespace motti::playtest

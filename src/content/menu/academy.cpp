@@ -28,11 +28,12 @@ Ref<Object> AddTopic(const Piece& academy, const Piece& index, const Lesson& les
   return page;
 }
 
-Ref<Object> AddChapter(const Piece& academy, const Piece& index, AcademyUI& rules, AcademyUI::Chapter AcademyUI::*chapter,
-                       const Course& course) {
+Ref<Object> AddChapter(const Piece& academy, const Piece& index, AcademyUI& rules,
+                       AcademyUI::Chapter AcademyUI::*chapter, const Course& course) {
   const Piece topic = academy.Group(fmt::format("{}UI", course.Name)).Hidden();
   AddEntry(index, course.Name, course.Title, *course.Icon).Click(&AcademyUI::OpenTopic, Ref<Object>(topic));
-  const Piece contents = topic.Page(fmt::format("{}Index", course.Name), course.Title, {1000, 520}).Back(&AcademyUI::AcademyBackButtonClick);
+  const Piece contents = topic.Page(fmt::format("{}Index", course.Name), course.Title, {1000, 520})
+                             .Back(&AcademyUI::AcademyBackButtonClick);
   (rules.*chapter).Menu = contents;
   for (const Lesson& lesson : course.Lessons) {
     List<Ref<Object>>& pages = (rules.*chapter).Pages;
@@ -48,8 +49,9 @@ void AddAcademy(const Piece& screen) {
   AcademyUI& rules = screen->Add<AcademyUI>();
   const Piece academy = screen.Group("AcademyMenu").Hidden();
   rules.AcademyMenu = academy;
-  const Piece index = academy.Page("AcademyMain", {"Academy", "Академия", "Academia", "Akademie", "Sotakoulu"}, {1000, 520})
-                          .Back(&AcademyUI::AcademyMainBackButtonClick);
+  const Piece index =
+      academy.Page("AcademyMain", {"Academy", "Академия", "Academia", "Akademie", "Sotakoulu"}, {1000, 520})
+          .Back(&AcademyUI::AcademyMainBackButtonClick);
   rules.AcademyMain = index;
   rules.GuideUI = AddTopic(academy, index, lessons::kGuide);
   rules.MapUI = AddTopic(academy, index, lessons::kMap);

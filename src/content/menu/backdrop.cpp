@@ -50,7 +50,9 @@ void Plant(Terrain& terrain) {
                .WidthScale = scale,
                .HeightScale = scale,
                .Heading = heading,
-               .Kind = attempt % 9 == 0 ? kBirch : attempt % 3 == 0 ? kTallPine : kPine});
+               .Kind = attempt % 9 == 0   ? kBirch
+                       : attempt % 3 == 0 ? kTallPine
+                                          : kPine});
   }
   terrain.SetTrees(trees);
 }
@@ -59,10 +61,10 @@ Object& Stand(std::string_view name, Vec2 place, float heading = 0) {
   return NewObject(name, {place.x, 0, place.y}, {0, heading, 0});
 }
 
-void AddCamp() {
+void AddCamp(const Terrain& terrain) {
   Stand("House", {12.5f, 23}, 215).Add<ModelView>(designs::kLogHouse.LookOf(true));
   Stand("Well", {3, 24}, 20).Add<ModelView>(designs::kWell.LookOf(true));
-  Stand("Chapel", {-9, 78}, 160).Add<ModelView>(designs::kChapel.LookOf(true));
+  NewObject("Chapel", GroundAt(terrain, {-9, 78}), {0, 160, 0}).Add<ModelView>(designs::kChapel.LookOf(true));
   Object& pole = Stand("FlagPole", {6.5f, 26});
   pole.Add<ModelView>(models::kFlagPole);
   AddFlag(pole, Side::kFinnish);
@@ -70,13 +72,13 @@ void AddCamp() {
   Object& fire = Stand("Fire", kFire);
   fire.Add<ModelView>(models::kFirewood);
   AddEffect(fire, "Flames", effects::kCampFire);
-  AddSoldierFigure(Stand("Sentry", {3.4f, 5.2f}, 235), outfits::WinterRifleman(Side::kFinnish));
+  AddSoldierFigure(Stand("Sentry", {0.45f, 6}, 160), outfits::WinterRifleman(Side::kFinnish));
   AddSoldierFigure(Stand("Officer", kFire + Vec2(1.5f, 1.1f), 230), outfits::Officer(Side::kFinnish));
-  AddSoldierFigure(Stand("Skier", kFire + Vec2(-1.2f, 1.7f), 150), outfits::Skier(weapons::kSuomi));
+  AddSoldierFigure(Stand("Skier", kFire + Vec2(-0.6f, 2.6f), 150), outfits::Skier(weapons::kSuomi));
   AddSoldierFigure(Stand("Woodcutter", {7.6f, 15}, 250), outfits::Rifleman(Side::kFinnish))
       .Movement->SetBool("AxeSwing", true);
   Stand("Woodpile", {6.3f, 14.6f}, 70).Add<ModelView>(models::kTimberStock);
-  AddAnimalFigure(Stand("Reindeer", {0.2f, 16}, 120), Animal::kReindeer);
+  AddAnimalFigure(Stand("Reindeer", {10.5f, 16}, 250), Animal::kReindeer);
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void AddBackdrop() {
                                 {.Size = {kWidth, kTerrainHeight, kWidth}, .HeightResolution = kCells + 1});
   Mould(terrain);
   Plant(terrain);
-  AddCamp();
+  AddCamp(terrain);
 
   NewObject("Sun", kZero, {11, 70, 0}).Add<Lamp>(LampKind::kSun);
   Use<Sky>().CloudCover = 0.45f;

@@ -22,35 +22,40 @@ struct Branch {
 
 // In the order of their codes.
 constexpr Branch kBranches[] = {
-    {"Infantry", &icons::kRifle,
+    {"Infantry",
+     &icons::kRifle,
      {"Infantry", "Пехота", "Infantería", "Infanterie", "Jalkaväki"},
      {"A rifle, grenades and the men beside you. Rank brings better weapons and a larger command.",
       "Винтовка, гранаты и товарищи рядом. Со званием придут новое оружие и больше подчинённых.",
       "Un fusil, granadas y los hombres a tu lado. El rango trae mejores armas y más mando.",
       "Ein Gewehr, Granaten und die Männer neben dir. Mit dem Rang kommen bessere Waffen und mehr Befehlsgewalt.",
       "Kivääri, kranaatit ja miehet vierelläsi. Ylennykset tuovat parempia aseita ja lisää alaisia."}},
-    {"Engineer", &icons::kTank,
+    {"Engineer",
+     &icons::kTank,
      {"Tank Driver", "Водитель танка", "Tanquista", "Panzerfahrer", "Panssarimies"},
      {"Drive whatever has wheels or tracks, mend it, and build what the front lacks.",
       "Водите всё, что на колёсах и гусеницах, чините и стройте то, чего не хватает фронту.",
       "Conduce todo lo que tenga ruedas u orugas, repáralo y construye lo que falte.",
       "Fahre alles mit Rädern oder Ketten, flicke es und baue, was der Front fehlt.",
       "Aja kaikkea, missä on pyörät tai telat, korjaa ja rakenna, mitä rintamalta puuttuu."}},
-    {"Artillery", &icons::kCannon,
+    {"Artillery",
+     &icons::kCannon,
      {"Artillery", "Артиллерия", "Artillería", "Artillerie", "Tykistö"},
      {"Lay field guns and mortars, and break an attack before it arrives.",
       "Наводите пушки и миномёты и срывайте атаку, пока она не дошла до вас.",
       "Apunta cañones y morteros, y rompe un ataque antes de que llegue.",
       "Richte Feldgeschütze und Granatwerfer und brich den Angriff, bevor er da ist.",
       "Suuntaa tykit ja heittimet ja murra hyökkäys ennen kuin se ehtii perille."}},
-    {"AirForce", &icons::kAirplane,
+    {"AirForce",
+     &icons::kAirplane,
      {"Air force", "Авиация", "Aviación", "Flieger", "Ilmavoimat"},
      {"Start on the airfield. Hunt bombers, and strike at what moves below.",
       "Вы начинаете на аэродроме. Охотьтесь на бомбардировщики и бейте по земле.",
       "Empiezas en el aeródromo. Caza bombarderos y ataca lo que se mueva abajo.",
       "Du beginnst auf dem Flugplatz. Jage Bomber und greife an, was sich unten bewegt.",
       "Aloitat lentokentältä. Metsästä pommikoneita ja iske maakohteisiin."}},
-    {"Sharpshooter", &icons::kSniperRifle,
+    {"Sharpshooter",
+     &icons::kSniperRifle,
      {"Sniper", "Снайпер", "Tirador", "Scharfschütze", "Tarkka-ampuja"},
      {"A telescopic sight from the first day. Keep your distance, and look for officers.",
       "Оптический прицел с первого дня. Держитесь поодаль и ищите офицеров.",
@@ -69,7 +74,10 @@ void BackTo(const Piece& page, Ref<Object> hidden, Ref<Object> shown) {
 
 void AddSidePage(const Piece& screen, Menu& menu, Action leave) {
   const Piece page =
-      screen.Page("Side", {"Choose your side", "Выберите сторону", "Elige tu bando", "Wähle deine Seite", "Valitse puolesi"}, {860, 620})
+      screen
+          .Page("Side",
+                {"Choose your side", "Выберите сторону", "Elige tu bando", "Wähle deine Seite", "Valitse puolesi"},
+                {860, 620})
           .Hidden()
           .Back(std::move(leave));
   menu.LoyaltySelectMenu = page;
@@ -99,7 +107,8 @@ void AddOverwriteWarning(const Piece& screen, Menu& menu, Side side) {
       .Click(&Menu::OverwriteWarningNoButtonClick)
       .Hides(menu.PagesOf(side).MenuScreen)
       .Key("escape");
-  page.Button("Overwrite", {"Start anew", "Начать заново", "Empezar de nuevo", "Neu beginnen", "Aloita alusta"}, icons::kPlay)
+  page.Button("Overwrite", {"Start anew", "Начать заново", "Empezar de nuevo", "Neu beginnen", "Aloita alusta"},
+              icons::kPlay)
       .Accented()
       .Click(&Menu::OverwriteWarningYesButtonClick);
 }
@@ -110,8 +119,8 @@ void AddArmyNames(const Piece& page, Menu::SidePages& pages, Side side) {
       {"The Red Army", "Красная армия", "Ejército Rojo", "Die Rote Armee", "Puna-armeija"}};
   constexpr Words kAirForces[] = {{"The Finnish Air Force", "ВВС Финляндии", "Fuerza Aérea finlandesa",
                                    "Die finnischen Luftstreitkräfte", "Suomen ilmavoimat"},
-                                  {"The Red Air Force", "ВВС РККА", "Fuerza Aérea Roja", "Die sowjetischen Luftstreitkräfte",
-                                   "Neuvostoliiton ilmavoimat"}};
+                                  {"The Red Air Force", "ВВС РККА", "Fuerza Aérea Roja",
+                                   "Die sowjetischen Luftstreitkräfte", "Neuvostoliiton ilmavoimat"}};
   pages.ArmyHeader = page.Heading(BySide(side, kArmies[0], kArmies[1]), Band(60)).Hidden();
   pages.AirForceHeader = page.Heading(BySide(side, kAirForces[0], kAirForces[1]), Band(60)).Hidden();
   const Piece flags = page.Group("Flags").Hidden();
@@ -130,7 +139,8 @@ void AddBranchLogos(const Piece& page, Menu& menu) {
 }
 
 void AddBranchPage(const Piece& screen, Menu& menu) {
-  const Words title{"Choose your branch", "Выберите род войск", "Elige tu arma", "Wähle deine Truppe", "Valitse aselajisi"};
+  const Words title{"Choose your branch", "Выберите род войск", "Elige tu arma", "Wähle deine Truppe",
+                    "Valitse aselajisi"};
   const Piece page = screen.Page("Branch", title, {1000, 620}).Unstacked().Hidden().Back([&menu] {
     for (const Side side : kBothSides) menu.PagesOf(side).MenuScreen->Hide();
     menu.ArmyBranchMenu->Hide();
@@ -159,7 +169,8 @@ void AddBranchPage(const Piece& screen, Menu& menu) {
       if (chosen) SetWords(about.As<Text>(), branch.About);
     });
   }
-  page.Button("ConfirmBranch", {"Continue", "Далее", "Continuar", "Weiter", "Jatka"}, icons::kNext, At(kBottom, {320, kTouch}, {0, 6}))
+  page.Button("ConfirmBranch", {"Continue", "Далее", "Continuar", "Weiter", "Jatka"}, icons::kNext,
+              At(kBottom, {320, kTouch}, {0, 6}))
       .Accented()
       .Click(&Menu::ConfirmBranch);
 }
@@ -171,13 +182,17 @@ void AddTerms(const Piece& page, Menu& menu) {
   Echo(mode, [] { return static_cast<int>(GameManager::Instance->Mode); },
        {Elsewhere("Fácil", "Leicht", "Helppo"), Elsewhere("Normal", "Normal", "Tavallinen"),
         Elsewhere("Difícil", "Schwer", "Vaikea"), Elsewhere("Élite", "Elite", "Eliitti")});
-  const Piece kind = AddSwitch(page, "GameMode", {"Game", "Режим", "Partida", "Spielart", "Pelitapa"}, &Menu::SwitchGameMode);
+  const Piece kind =
+      AddSwitch(page, "GameMode", {"Game", "Режим", "Partida", "Spielart", "Pelitapa"}, &Menu::SwitchGameMode);
   menu.GameModeDisplay = kind;
   Echo(kind, [] { return static_cast<int>(GameManager::Instance->GameMode); },
        {Elsewhere("Campaña", "Feldzug", "Sotaretki"), Elsewhere("Libre", "Frei", "Vapaa")});
-  menu.RankDebug = AddStepper(page, "Rank", {"Starting rank", "Начальное звание", "Rango inicial", "Anfangsrang", "Aloitusarvo"}, &Menu::StepRank);
+  menu.RankDebug =
+      AddStepper(page, "Rank", {"Starting rank", "Начальное звание", "Rango inicial", "Anfangsrang", "Aloitusarvo"},
+                 &Menu::StepRank);
   menu.InvertedControlsDisplay = AddInvertSwitch(page, "Invert");
-  menu.StartYear = AddStepper(page, "Year", {"Calendar", "Календарь", "Calendario", "Kalender", "Kalenteri"}, &Menu::StepStartYear);
+  menu.StartYear =
+      AddStepper(page, "Year", {"Calendar", "Календарь", "Calendario", "Kalender", "Kalenteri"}, &Menu::StepStartYear);
   menu.QualityLevelNewGame = AddQualityStepper(page, "Graphics");
 }
 
@@ -195,17 +210,20 @@ void AddFrontPage(const Piece& screen, Menu& menu, Side side) {
     pages.SectorSelectTex.Add(picture);
   }
   const Piece controls = page.Column(At(kBottom, {460, 190}), kCentre, 16);
-  pages.StartSector = AddStepper(controls, "Sector", {"Sector", "Участок", "Sector", "Abschnitt", "Lohko"}, &Menu::StepStartSector);
-  pages.GoToFrontButton =
-      controls.Button("Play", {"Go to the front!", {}, "¡Al frente!", "An die Front!", "Rintamalle!"}, icons::kPlay, kWideButton)
-          .Accented()
-          .Click(&Menu::PlayButtonClick);
+  pages.StartSector =
+      AddStepper(controls, "Sector", {"Sector", "Участок", "Sector", "Abschnitt", "Lohko"}, &Menu::StepStartSector);
+  pages.GoToFrontButton = controls
+                              .Button("Play", {"Go to the front!", {}, "¡Al frente!", "An die Front!", "Rintamalle!"},
+                                      icons::kPlay, kWideButton)
+                              .Accented()
+                              .Click(&Menu::PlayButtonClick);
 }
 
 void AddNewGamePages(const Piece& screen, Menu& menu) {
   const Piece group = screen.Group("NewGameMenu").Hidden();
   menu.NewGameMenu = group;
-  const Piece page = group.Page("NewGame", {"New game", "Новая игра", "Nueva partida", "Neues Spiel", "Uusi peli"}, {1000, 540});
+  const Piece page =
+      group.Page("NewGame", {"New game", "Новая игра", "Nueva partida", "Neues Spiel", "Uusi peli"}, {1000, 540});
   menu.NewGameMenuMain = page;
   BackTo(page, group, menu.ArmyBranchMenu);
   AddTerms(page, menu);
@@ -214,13 +232,15 @@ void AddNewGamePages(const Piece& screen, Menu& menu) {
   for (const Side side : kBothSides) {
     AddFrontPage(screen, menu, side);
     menu.PagesOf(side).Emblem =
-        page.Button("Fronts", {"Choose a front", "Выбрать фронт", "Elegir un frente", "Front wählen", "Valitse rintama"},
+        page.Button("Fronts",
+                    {"Choose a front", "Выбрать фронт", "Elegir un frente", "Front wählen", "Valitse rintama"},
                     FlagOf(side), kWideButton)
             .Hides(page)
             .Shows(menu.PagesOf(side).SelectStartSectorMenu)
             .Hidden();
   }
-  page.Button("Join", {"Join the army", "Вступить в армию", "Alistarse", "Einrücken", "Astu palvelukseen"}, icons::kPlay, kWideButton)
+  page.Button("Join", {"Join the army", "Вступить в армию", "Alistarse", "Einrücken", "Astu palvelukseen"},
+              icons::kPlay, kWideButton)
       .Accented()
       .Click(&Menu::JoinArmyButtonClick);
   menu.SandboxMenu = AddSandboxPage(screen, Call(&Menu::SandboxPlayButtonClick), [&menu] {

@@ -15,8 +15,10 @@ constexpr Words kFinnishIntro{
     "30 de noviembre de 1939.\n\nEl Ejército Rojo ha cruzado la frontera. Tiene más de todo, pero depende de los "
     "caminos, y el bosque es nuestro.\n\nToma sus posiciones una a una. No te alejes de tus hombres y abrígate.",
     "30. November 1939.\n\nDie Rote Armee hat die Grenze überschritten. Sie hat von allem mehr, doch sie hängt an den "
-    "Straßen, und der Wald gehört uns.\n\nNimm ihre Stützpunkte, einen nach dem anderen. Bleib bei deinen Leuten und halte dich warm.",
-    "30. marraskuuta 1939.\n\nPuna-armeija on ylittänyt rajan. Sillä on kaikkea enemmän, mutta se on sidottu teihin, ja "
+    "Straßen, und der Wald gehört uns.\n\nNimm ihre Stützpunkte, einen nach dem anderen. Bleib bei deinen Leuten und "
+    "halte dich warm.",
+    "30. marraskuuta 1939.\n\nPuna-armeija on ylittänyt rajan. Sillä on kaikkea enemmän, mutta se on sidottu teihin, "
+    "ja "
     "metsä on meidän.\n\nValtaa sen tukikohdat yksi kerrallaan. Pysy miestesi luona ja pysy lämpimänä."};
 
 constexpr Words kSovietIntro{
@@ -55,9 +57,12 @@ constexpr Words kTips[] = {
 }  // namespace
 
 void AddLoadPage(const Piece& screen, StartMenuControl& menu) {
-  const Piece page = screen.Page("Load", {"Load a campaign", "Загрузить кампанию", "Cargar campaña", "Feldzug laden", "Lataa sotaretki"}, {940, 440})
-                         .Hidden()
-                         .Back(&StartMenuControl::LoadGameMenuBackButton);
+  const Piece page =
+      screen
+          .Page("Load", {"Load a campaign", "Загрузить кампанию", "Cargar campaña", "Feldzug laden", "Lataa sotaretki"},
+                {940, 440})
+          .Hidden()
+          .Back(&StartMenuControl::LoadGameMenuBackButton);
   menu.LoadGameMenu = page;
   for (const Side side : kBothSides) {
     StartMenuControl::SidePages& pages = menu.PagesOf(side);
@@ -66,7 +71,9 @@ void AddLoadPage(const Piece& screen, StartMenuControl& menu) {
     slot.Label("Side", NameOf(side), At(kTopLeft, {480, 50}, {144, 18}), kHeadingType, kMiddleLeft).Bold();
     const Place line = At(kBottomLeft, {480, 44}, {144, 22});
     pages.NoSavedGamesText =
-        slot.Label("Empty", {"No saved campaign", "Нет сохранения", "Sin campaña guardada", "Kein Spielstand", "Ei tallennusta"}, line, kBodyType, kMiddleLeft)
+        slot.Label("Empty",
+                   {"No saved campaign", "Нет сохранения", "Sin campaña guardada", "Kein Spielstand", "Ei tallennusta"},
+                   line, kBodyType, kMiddleLeft)
             .Coloured(kFaintInk);
     pages.SavedGameInfo = slot.Label("Info", {}, line, kBodyType, kMiddleLeft);
     pages.SavedGameName = slot.Button(side == Side::kFinnish ? "LoadFinland" : "LoadSovietUnion",
@@ -82,9 +89,11 @@ void AddLoadingScreen(const Piece& screen, StartMenuControl& menu) {
   menu.LoadingIntroScreen = page;
   const Piece sheet = page.Paper("Sheet", At(kCentre, {760, 380}, {0, -30}));
   for (const Side side : kBothSides)
-    menu.PagesOf(side).LoadingIntroText = sheet.Typed("Intro", BySide(side, kFinnishIntro, kSovietIntro), Inset(44), 24);
+    menu.PagesOf(side).LoadingIntroText =
+        sheet.Typed("Intro", BySide(side, kFinnishIntro, kSovietIntro), Inset(44), 24);
   menu.LoadScreenTipText = sheet.Typed("Tip", {}, Inset(44), 28);
-  page.Heading({"Loading...", "Загрузка...", "Cargando...", "Wird geladen...", "Ladataan..."}, At(kBottom, {400, 50}, {0, 90}));
+  page.Heading({"Loading...", "Загрузка...", "Cargando...", "Wird geladen...", "Ladataan..."},
+               At(kBottom, {400, 50}, {0, 90}));
 
   // The rules pick a plain string, so each is put into the menu's language first.
   List<std::string>& tips = screen->Add<LoadScreenTipsUI>().Tips;

@@ -15,27 +15,40 @@ constexpr Words kLanguage{"Language", "Язык", "Idioma", "Sprache", "Kieli"};
 
 // A page of the settings, and the button on `index` that opens it.
 Piece AddSubPage(const Piece& group, const Piece& index, std::string_view name, Words title, const Picture& icon) {
-  const Piece page = group.Page(fmt::format("{}Page", name), title, kPageSize).Hidden().Back(&Menu::SettingsSubBackButtonClick);
+  const Piece page =
+      group.Page(fmt::format("{}Page", name), title, kPageSize).Hidden().Back(&Menu::SettingsSubBackButtonClick);
   index.Button(name, title, icon, kWideButton).Click(&Menu::OpenSettingsPage, Ref<Object>(page));
   return page;
 }
 
 void AddDeleteButton(const Piece& group, const Piece& page) {
-  const Words title{"Delete all saves", "Удалить сохранения", "Borrar las partidas", "Spielstände löschen", "Poista tallennukset"};
+  const Words title{"Delete all saves", "Удалить сохранения", "Borrar las partidas", "Spielstände löschen",
+                    "Poista tallennukset"};
   const Piece question = group.Page("Delete", title, {640, 380}).Hidden().BackHides();
-  question.Label("Warning",
-                 {"Both campaigns and the hall of fame will be lost.", "Обе кампании и зал славы будут стёрты.",
-                  "Se perderán ambas campañas y el salón de la fama.", "Beide Feldzüge und die Ruhmeshalle gehen verloren.",
-                  "Molemmat sotaretket ja kunniataulu menetetään."},
-                 Sized(580, 120), 30);
-  question.Button("ConfirmDelete", title, icons::kSkull, kWideButton).Accented().Click(&Menu::DeleteAllSaveGames).Hides(question);
+  question.Label(
+      "Warning",
+      {"Both campaigns and the hall of fame will be lost.", "Обе кампании и зал славы будут стёрты.",
+       "Se perderán ambas campañas y el salón de la fama.", "Beide Feldzüge und die Ruhmeshalle gehen verloren.",
+       "Molemmat sotaretket ja kunniataulu menetetään."},
+      Sized(580, 120), 30);
+  question.Button("ConfirmDelete", title, icons::kSkull, kWideButton)
+      .Accented()
+      .Click(&Menu::DeleteAllSaveGames)
+      .Hides(question);
   page.Button("DeleteSaves", title, icons::kClose, kWideButton).Shows(question);
 }
 
 void AddControls(const Piece& page, Menu& menu) {
-  menu.SensitivityAim = AddStepper(page, "Aim", {"Aiming speed", "Скорость прицеливания", "Velocidad al apuntar", "Zielgeschwindigkeit", "Tähtäysnopeus"}, &Menu::StepSensitivityAim);
-  menu.SensitivityFlight = AddStepper(page, "Flight", {"Flight controls", "Чувствительность в полёте", "Mandos de vuelo", "Flugsteuerung", "Lento-ohjaus"}, &Menu::StepSensitivityFlight);
-  const Piece sticks = AddSwitch(page, "Sticks", {"Sticks", "Джойстики", "Palancas", "Sticks", "Sauvat"}, &Menu::SwitchJoystickMode);
+  menu.SensitivityAim = AddStepper(
+      page, "Aim",
+      {"Aiming speed", "Скорость прицеливания", "Velocidad al apuntar", "Zielgeschwindigkeit", "Tähtäysnopeus"},
+      &Menu::StepSensitivityAim);
+  menu.SensitivityFlight =
+      AddStepper(page, "Flight",
+                 {"Flight controls", "Чувствительность в полёте", "Mandos de vuelo", "Flugsteuerung", "Lento-ohjaus"},
+                 &Menu::StepSensitivityFlight);
+  const Piece sticks =
+      AddSwitch(page, "Sticks", {"Sticks", "Джойстики", "Palancas", "Sticks", "Sauvat"}, &Menu::SwitchJoystickMode);
   menu.JoystickModeDisplay = sticks;
   Echo(sticks, [] { return GameManager::Instance->JoystickMode == JoystickMode::kLegacy; },
        {Elsewhere("Normal", "Normal", "Tavallinen"), Elsewhere("Clásico", "Klassisch", "Vanha")});
@@ -47,28 +60,36 @@ void AddControls(const Piece& page, Menu& menu) {
 void AddSettings(const Piece& screen, Menu& menu) {
   const Piece group = screen.Group("SettingsMenu").Hidden();
   menu.SettingsMenu = group;
-  const Piece index = group.Page("Settings", {"Settings", "Настройки", "Ajustes", "Einstellungen", "Asetukset"}, kPageSize)
-                          .Back(&Menu::SettingsBackButtonClick);
+  const Piece index =
+      group.Page("Settings", {"Settings", "Настройки", "Ajustes", "Einstellungen", "Asetukset"}, kPageSize)
+          .Back(&Menu::SettingsBackButtonClick);
   menu.SettingsMainMenu = index;
 
   const Piece game = AddSubPage(group, index, "Game", {"Game", "Игра", "Juego", "Spiel", "Peli"}, icons::kSound);
   menu.GameSettingsMenu = game;
-  menu.AudioLevel = AddStepper(game, "Volume", {"Volume", "Громкость", "Volumen", "Lautstärke", "Äänenvoimakkuus"}, &Menu::StepVolume);
+  menu.AudioLevel = AddStepper(game, "Volume", {"Volume", "Громкость", "Volumen", "Lautstärke", "Äänenvoimakkuus"},
+                               &Menu::StepVolume);
   menu.LanguageChoice = AddStepper(game, "Language", kLanguage, &Menu::StepLanguage);
   AddDeleteButton(group, game);
 
-  const Piece controls = AddSubPage(group, index, "Controls", {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"}, icons::kMove);
+  const Piece controls = AddSubPage(group, index, "Controls",
+                                    {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"}, icons::kMove);
   menu.ControlsSettingsMenu = controls;
   AddControls(controls, menu);
 
-  const Piece speed = AddSubPage(group, index, "Performance", {"Performance", "Быстродействие", "Rendimiento", "Leistung", "Suorituskyky"}, icons::kGauge);
+  const Piece speed =
+      AddSubPage(group, index, "Performance",
+                 {"Performance", "Быстродействие", "Rendimiento", "Leistung", "Suorituskyky"}, icons::kGauge);
   menu.PerformanceSettingsMenu = speed;
   menu.QualityLevel = AddQualityStepper(speed, "Graphics");
-  speed.Label("About",
-              {"Higher levels see further, and add shadows and denser grass.", "На высоких уровнях дальше обзор, есть тени и гуще трава.",
-               "Los niveles altos ven más lejos y añaden sombras y más hierba.", "Höhere Stufen reichen weiter und bringen Schatten und dichteres Gras.",
-               "Korkeammilla tasoilla näkee kauemmas, ja mukaan tulevat varjot ja tiheämpi ruoho."},
-              Sized(460, 100))
+  speed
+      .Label("About",
+             {"Higher levels see further, and add shadows and denser grass.",
+              "На высоких уровнях дальше обзор, есть тени и гуще трава.",
+              "Los niveles altos ven más lejos y añaden sombras y más hierba.",
+              "Höhere Stufen reichen weiter und bringen Schatten und dichteres Gras.",
+              "Korkeammilla tasoilla näkee kauemmas, ja mukaan tulevat varjot ja tiheämpi ruoho."},
+             Sized(460, 100))
       .Coloured(kFaintInk);
 }
 
@@ -82,16 +103,18 @@ Piece AddLanguagePage(const Piece& screen, Menu& menu) {
   LanguageMenuControl& control = page->Add<LanguageMenuControl>();
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     const auto language = static_cast<Language>(i + 1);
-    const Piece button = page.Button(kNames[i], {kNames[i]}, kWideButton).Click(control, &LanguageMenuControl::LanguageButtonClick, language);
+    const Piece button = page.Button(kNames[i], {kNames[i]}, kWideButton)
+                             .Click(control, &LanguageMenuControl::LanguageButtonClick, language);
     if (language == menu.StartMenuSceneLanguageVersion) button.Accented();
   }
   return page;
 }
 
 void AddHallOfFame(const Piece& screen, Menu& menu) {
-  const Piece page = screen.Page("Fame", {"Hall of fame", "Зал славы", "Salón de la fama", "Ruhmeshalle", "Kunniataulu"}, {640, 560})
-                         .Hidden()
-                         .Back(&Menu::HoFBackButtonClick);
+  const Piece page =
+      screen.Page("Fame", {"Hall of fame", "Зал славы", "Salón de la fama", "Ruhmeshalle", "Kunniataulu"}, {640, 560})
+          .Hidden()
+          .Back(&Menu::HoFBackButtonClick);
   menu.HoFMenu = page;
   const auto add_line = [&](const Picture& icon) {
     const Piece line = page.Area("Line", Sized(460, 58));

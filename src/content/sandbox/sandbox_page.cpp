@@ -58,15 +58,17 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
   SetWords(type.As<Text>(), {"Plains", "Обычный"});
   menu.WeatherDisplay = type;
   Echo(type, [] { return static_cast<int>(GameManager::Instance->SandboxTerrainType) - 1; },
-       {Elsewhere("Nieve", "Schnee", "Lumi"), Elsewhere("Llanura", "Steppe", "Aro"), Elsewhere("Pradera", "Grasland", "Niitty")});
+       {Elsewhere("Nieve", "Schnee", "Lumi"), Elsewhere("Llanura", "Steppe", "Aro"),
+        Elsewhere("Pradera", "Grasland", "Niitty")});
   for (const auto& [feature, name, caption] : kFeatures) {
     const Piece stepper = column.Stepper(name, caption, Call(menu, &SandboxMenuControl::TerrainDown, feature),
                                          Call(menu, &SandboxMenuControl::TerrainUp, feature), kStepper);
     SetWords(stepper.As<Text>(), {"Normal", "Обычный"});
     menu.TerrainDisplay(feature) = stepper;
     Echo(stepper, [feature] { return RoundToInt(SandboxMenuControl::LevelOf(feature)); },
-         {Elsewhere("Escaso", "Selten", "Tuskin"), Elsewhere("Poco", "Wenig", "Vähän"), Elsewhere("Normal", "Normal", "Tavallinen"),
-          Elsewhere("Mucho", "Viel", "Paljon"), Elsewhere("Extremo", "Extrem", "Valtavasti")});
+         {Elsewhere("Escaso", "Selten", "Tuskin"), Elsewhere("Poco", "Wenig", "Vähän"),
+          Elsewhere("Normal", "Normal", "Tavallinen"), Elsewhere("Mucho", "Viel", "Paljon"),
+          Elsewhere("Extremo", "Extrem", "Valtavasti")});
   }
 }
 
@@ -76,7 +78,8 @@ Piece AddSandboxPage(const Piece& screen, Action play, Action back) {
   const Words title{"Sandbox battle", "Свой бой", "Batalla libre", "Freies Gefecht", "Vapaa taistelu"};
   const Piece page = screen.Page("SandboxMenu", title, {1060, 640}).Unstacked().Hidden().Back(std::move(back));
   SandboxMenuControl& menu = page->Add<SandboxMenuControl>();
-  for (const Side side : kBothSides) AddForces(AddColumn(page, side == Side::kSoviet, NameOf(side), ColourOf(side)), menu, side);
+  for (const Side side : kBothSides)
+    AddForces(AddColumn(page, side == Side::kSoviet, NameOf(side), ColourOf(side)), menu, side);
   const Piece field = AddColumn(page, 2, {"Battlefield", "Поле боя", "Campo", "Schlachtfeld", "Taistelukenttä"}, kInk);
   AddTerrain(field, menu);
   field

@@ -17,34 +17,52 @@ using Menu = StartMenuControl;
 
 void AddMainButtons(const Piece& column) {
   constexpr Place kButton = Sized(380, kTouch);
-  column.Button("NewCampaign", {"New campaign", "Новая кампания", "Nueva campaña", "Neuer Feldzug", "Uusi sotaretki"}, icons::kPlay, kButton)
+  column
+      .Button("NewCampaign", {"New campaign", "Новая кампания", "Nueva campaña", "Neuer Feldzug", "Uusi sotaretki"},
+              icons::kPlay, kButton)
       .Accented()
       .Click(&Menu::StartGameButtonClick);
-  const Piece load = column.Button("LoadCampaign", {"Continue", "Продолжить", "Continuar", "Fortsetzen", "Jatka"}, icons::kLoad, kButton)
-                         .Click(&Menu::LoadGameButtonClick);
+  const Piece load =
+      column
+          .Button("LoadCampaign", {"Continue", "Продолжить", "Continuar", "Fortsetzen", "Jatka"}, icons::kLoad, kButton)
+          .Click(&Menu::LoadGameButtonClick);
   Keep(load, [load] { load.As<Button>().SetEnabled(std::ranges::any_of(kBothSides, HasSavedCampaign)); });
-  column.Button("Sandbox", {"Sandbox battle", "Свой бой", "Batalla libre", "Freies Gefecht", "Vapaa taistelu"}, icons::kMap, kButton)
+  column
+      .Button("Sandbox", {"Sandbox battle", "Свой бой", "Batalla libre", "Freies Gefecht", "Vapaa taistelu"},
+              icons::kMap, kButton)
       .Click(&Menu::SandboxButtonClick);
   column.Button("Academy", {"Academy", "Академия", "Academia", "Akademie", "Sotakoulu"}, icons::kBook, kButton)
       .Click(&AcademyUI::AcademyButtonClick);
-  column.Button("OpenSettings", {"Settings", "Настройки", "Ajustes", "Einstellungen", "Asetukset"}, icons::kSettings, kButton)
+  column
+      .Button("OpenSettings", {"Settings", "Настройки", "Ajustes", "Einstellungen", "Asetukset"}, icons::kSettings,
+              kButton)
       .Click(&Menu::SettingsButtonClick);
 }
 
 void AddMainPage(const Piece& page, Menu& menu, Ref<Object> languages) {
-  page.Area("Shade", Span(kTopLeft, {0.62f, 1})).Overlay("Shade", Image::Form::kFade, kPage.WithAlpha(0.85f)).As<Image>().FadeFrom = kMiddleLeft;
+  page.Area("Shade", Span(kTopLeft, {0.62f, 1}))
+      .Overlay("Shade", Image::Form::kFade, kPage.WithAlpha(0.85f))
+      .As<Image>()
+      .FadeFrom = kMiddleLeft;
   const Piece left = page.Area("Left", At(kMiddleLeft, {480, 660}, {56, 0}));
   left.Label("Title", {"MOTTI"}, Band(160), 150, kMiddleLeft).Bold().As<Text>().Spacing = 0.1f;
-  left.Label("Subtitle", {"One soldier's Winter War", "Зимняя война одного солдата", "La Guerra de Invierno de un soldado",
-                          "Der Winterkrieg eines Soldaten", "Yhden sotilaan talvisota"}, Band(40, 150, 6), 30, kMiddleLeft)
+  left.Label("Subtitle",
+             {"One soldier's Winter War", "Зимняя война одного солдата", "La Guerra de Invierno de un soldado",
+              "Der Winterkrieg eines Soldaten", "Yhden sotilaan talvisota"},
+             Band(40, 150, 6), 30, kMiddleLeft)
       .Coloured(kAmber);
   AddMainButtons(left.Column(Inset(6, 216, 0, 0), kTopLeft, 10));
 
   const Piece corner = page.Row(At(kBottomRight, {380, 96}, {24, 24}), kBottomRight);
   constexpr Place kTile = Sized(112, 92);
-  corner.Tile("ChooseLanguage", {"Language", "Язык", "Idioma", "Sprache", "Kieli"}, icons::kGlobe, kTile).Hides(page).Shows(languages);
-  corner.Tile("HallOfFame", {"Hall of fame", "Зал славы", "Honores", "Ruhmeshalle", "Kunniataulu"}, icons::kMedal, kTile).Click(&Menu::HoFButtonClick);
-  corner.Tile("Quit", {"Quit", "Выход", "Salir", "Beenden", "Lopeta"}, icons::kExit, kTile).Click(&Menu::QuitApplication);
+  corner.Tile("ChooseLanguage", {"Language", "Язык", "Idioma", "Sprache", "Kieli"}, icons::kGlobe, kTile)
+      .Hides(page)
+      .Shows(languages);
+  corner
+      .Tile("HallOfFame", {"Hall of fame", "Зал славы", "Honores", "Ruhmeshalle", "Kunniataulu"}, icons::kMedal, kTile)
+      .Click(&Menu::HoFButtonClick);
+  corner.Tile("Quit", {"Quit", "Выход", "Salir", "Beenden", "Lopeta"}, icons::kExit, kTile)
+      .Click(&Menu::QuitApplication);
   menu.VersionText = page.Label("Version", {}, At(kTopRight, {120, 28}, {16, 10}), kSmallType, kMiddleRight);
 }
 
@@ -69,8 +87,11 @@ void BuildStartMenu(Language language) {
   AddHallOfFame(screen, menu);
   AddAcademy(screen);
   AddLoadingScreen(screen, menu);
-  menu.SaveFailedNotice = screen.Readout("SaveFailed", {"Saving failed!", "Не удалось сохранить!", "¡No se pudo guardar!",
-                                          "Speichern fehlgeschlagen!", "Tallennus epäonnistui!"}, At(kBottom, {320, 32}, {0, 4}))
+  menu.SaveFailedNotice = screen
+                              .Readout("SaveFailed",
+                                       {"Saving failed!", "Не удалось сохранить!", "¡No se pudo guardar!",
+                                        "Speichern fehlgeschlagen!", "Tallennus epäonnistui!"},
+                                       At(kBottom, {320, 32}, {0, 4}))
                               .Coloured(kSovietRed)
                               .Hidden();
 }

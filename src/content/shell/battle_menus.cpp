@@ -21,7 +21,11 @@ constexpr Place kMenuButton = Sized(420, kTouch);
 // For a map 1,000 m high.
 const Model kPlayersArrow{"PlayersArrow", [](Kit& kit) {
                             for (const auto& [colour, size] : {std::pair{kBlack, 1.35f}, {kAmber, 1.0f}}) {
-                              kit.Grain(0).At(kUp * (-8 * size)).Scaled(size).Mirrored().Face(colour, {{0, 0, 22}, {14, 0, -16}, {0, 0, -7}}, kUp);
+                              kit.Grain(0)
+                                  .At(kUp * (-8 * size))
+                                  .Scaled(size)
+                                  .Mirrored()
+                                  .Face(colour, {{0, 0, 22}, {14, 0, -16}, {0, 0, -7}}, kUp);
                             }
                           }};
 
@@ -54,24 +58,35 @@ void AddMap(const Battle& battle) {
   ui.Map->Add<Arrow>();
   ui.Map->Hide();
 
-  battle.Hud.Tile("Map", {"Map", "Карта"}, icons::kMap, Docked(kMenuDock, 1)).Click(&GameMainUI::MapButtonClick).Key("m");
+  battle.Hud.Tile("Map", {"Map", "Карта"}, icons::kMap, Docked(kMenuDock, 1))
+      .Click(&GameMainUI::MapButtonClick)
+      .Key("m");
   const Piece panel = battle.Hud.Group("MapUI").Hidden();
   ui.MapUI = panel;
   ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44}, 50));
-  ui.MapZoomInButton = panel.Tile("ZoomIn", {"Closer", "Ближе"}, icons::kZoomIn, Docked(kNearDock, -20)).Click(&GameMainUI::MapZoomIn);
-  ui.MapZoomOutButton = panel.Tile("ZoomOut", {"Wider", "Дальше"}, icons::kZoomOut, Docked(kNearDock, -19)).Click(&GameMainUI::MapZoomOut);
+  ui.MapZoomInButton =
+      panel.Tile("ZoomIn", {"Closer", "Ближе"}, icons::kZoomIn, Docked(kNearDock, -20)).Click(&GameMainUI::MapZoomIn);
+  ui.MapZoomOutButton = panel.Tile("ZoomOut", {"Wider", "Дальше"}, icons::kZoomOut, Docked(kNearDock, -19))
+                            .Click(&GameMainUI::MapZoomOut);
 }
 
 void AddMenu(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
-  battle.Hud.Tile("Menu", {"Menu", "Меню"}, icons::kMenu, Docked(kMenuDock)).Click(&GameMainUI::MenuButtonClick).Key("escape");
+  battle.Hud.Tile("Menu", {"Menu", "Меню"}, icons::kMenu, Docked(kMenuDock))
+      .Click(&GameMainUI::MenuButtonClick)
+      .Key("escape");
   const Piece page = battle.Hud.Page("MenuUI", {"The battle goes on", "Бой продолжается"}, {560, 430})
                          .Hidden()
                          .Back(&GameMainUI::MenuButtonClick);
   ui.MenuUI = page;
-  ui.StatsButton = page.Button("Stats", {"Service record", "Послужной список"}, icons::kStats, kMenuButton).Click(&GameMainUI::StatsButtonClick);
-  page.Button("Respawn", {"To the field hospital", "В госпиталь"}, icons::kHealth, kMenuButton).Click(&GameMainUI::RespawnPlayer).Hides(page);
-  page.Button("QuitToMenu", {"Save and quit", "Сохранить и выйти"}, icons::kExit, kMenuButton).Click(&GameMainUI::QuitToMenuButtonClick).Hides(page);
+  ui.StatsButton = page.Button("Stats", {"Service record", "Послужной список"}, icons::kStats, kMenuButton)
+                       .Click(&GameMainUI::StatsButtonClick);
+  page.Button("Respawn", {"To the field hospital", "В госпиталь"}, icons::kHealth, kMenuButton)
+      .Click(&GameMainUI::RespawnPlayer)
+      .Hides(page);
+  page.Button("QuitToMenu", {"Save and quit", "Сохранить и выйти"}, icons::kExit, kMenuButton)
+      .Click(&GameMainUI::QuitToMenuButtonClick)
+      .Hides(page);
 }
 
 void AddServiceRecord(const Battle& battle) {
@@ -82,7 +97,8 @@ void AddServiceRecord(const Battle& battle) {
                          .Back(&GameMainUI::StatsBackButton);
   ui.StatsUI = page;
   ui.StatsText = page.Paragraph("Deeds", {}, At(kTopLeft, {560, 190}, {8, 8}), 27);
-  ui.SkillsButton = page.Button("Skills", {"Skills", "Навыки"}, icons::kStar, At(kTopRight, {220, kTouch}, {0, 8})).Click(&GameMainUI::SkillsButtonClick);
+  ui.SkillsButton = page.Button("Skills", {"Skills", "Навыки"}, icons::kStar, At(kTopRight, {220, kTouch}, {0, 8}))
+                        .Click(&GameMainUI::SkillsButtonClick);
   const Piece skills = page.Paper("SkillsUI", Inset(0, 210, 0, 6));
   ui.SkillsUI = skills;
   ui.StatsSkills = skills.Typed("SkillList", {}, Inset(24), 20);
