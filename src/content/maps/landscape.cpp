@@ -12,7 +12,6 @@
 namespace motti {
 namespace {
 
-constexpr int kCells = 512;
 constexpr float kLowestTreeGround = 1;
 constexpr int kSnowLayer = 0;
 constexpr int kGravelLayer = 2;
@@ -20,19 +19,33 @@ constexpr int kGravelLayer = 2;
 // `share` is of the terrain's size.
 Vec2 PlaceOf(const Landscape& land, Vec2 share) { return land.Centre + (share - 0.5f) * land.Size; }
 
+// Calls `visit(row, column, place)` for the samples within a rectangle. `inset` is 0.5 for the middles of cells.
+template <class Visit>
+void ForSamples(const Landscape& land, Vec2 low, Vec2 high, float inset, Visit visit) {
+  const float cells = land.Cells;
+  const auto sample_at = [&](Vec2 place) {
+    return glm::ivec2(glm::clamp((place - PlaceOf(land, {0, 0})) / land.Size * cells, 0.0f, cells - 2 * inset));
+  };
+  const glm::ivec2 first = sample_at(low);
+  const glm::ivec2 last = sample_at(high);
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column)
+      visit(row, column, PlaceOf(land, (Vec2(column, row) + inset) / cells));
+  }
+}
+
 Grid<float> Heights(const Landscape& land) {
-  Grid<float> heights(kCells + 1, kCells + 1);
-  for (int row = 0; row <= kCells; ++row) {
-    for (int column = 0; column <= kCells; ++column) {
-      const Vec2 place = PlaceOf(land, Vec2(column, row) / float{kCells});
-      float height = land.Height(place);
-      for (const Clearing& clearing : land.Clearings) {
-        const float beyond = glm::distance(place, clearing.Centre) - clearing.Radius;
-        if (beyond < clearing.Rim)
-          height = Lerp(land.Height(clearing.Centre), height, glm::smoothstep(0.0f, clearing.Rim, beyond));
-      }
-      heights(row, column) = (height + kTerrainDepth) / kTerrainHeight;
-    }
+  const auto share_at = [&land](Vec2 place) { return (land.Height(place) + kTerrainDepth) / kTerrainHeight; };
+  Grid<float> heights(land.Cells + 1, land.Cells + 1);
+  ForSamples(land, land.Centre - land.Size, land.Centre + land.Size, 0,
+             [&](int row, int column, Vec2 place) { heights(row, column) = share_at(place); });
+  for (const Clearing& clearing : land.Clearings) {
+    const float level = share_at(clearing.Centre);
+    const float reach = clearing.Radius + clearing.Rim;
+    ForSamples(land, clearing.Centre - reach, clearing.Centre + reach, 0, [&](int row, int column, Vec2 place) {
+      const float wild = glm::smoothstep(clearing.Radius, reach, glm::distance(place, clearing.Centre));
+      heights(row, column) = Lerp(level, heights(row, column), wild);
+    });
   }
   return heights;
 }
@@ -44,16 +57,28 @@ float DistanceToTracks(const Landscape& land, Vec2 place) {
   return nearest;
 }
 
+void Tread(Grid<float>& gravel, const Landscape& land, const Track& track) {
+  for (size_t i = 1; i < track.Points.size(); ++i) {
+    const Track stretch{{track.Points[i - 1], track.Points[i]}};
+    const float reach = track.Width / 2 + 3;
+    const Vec2 low = glm::min(stretch.Points[0], stretch.Points[1]) - reach;
+    const Vec2 high = glm::max(stretch.Points[0], stretch.Points[1]) + reach;
+    ForSamples(land, low, high, 0.5f, [&](int row, int column, Vec2 place) {
+      const float trodden = 0.55f * Clamp01(0.5f - (stretch.DistanceTo(place) - track.Width / 2) / 3);
+      gravel(row, column) = std::max(gravel(row, column), trodden);
+    });
+  }
+}
+
 // Gravel shows on the tracks, and at and under the waterline.
 void Cover(Terrain& terrain, const Landscape& land) {
-  Grid<float> snow(kCells, kCells);
-  Grid<float> gravel(kCells, kCells);
-  for (int row = 0; row < kCells; ++row) {
-    for (int column = 0; column < kCells; ++column) {
-      const Vec2 place = PlaceOf(land, (Vec2(column, row) + 0.5f) / float{kCells});
-      const float trodden = 0.55f * Clamp01(0.5f - DistanceToTracks(land, place) / 3);
+  Grid<float> snow(land.Cells, land.Cells);
+  Grid<float> gravel(land.Cells, land.Cells);
+  for (const Track& track : land.Tracks) Tread(gravel, land, track);
+  for (int row = 0; row < land.Cells; ++row) {
+    for (int column = 0; column < land.Cells; ++column) {
       const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) - kTerrainDepth) * 2.5f);
-      gravel(row, column) = std::max(trodden, washed);
+      gravel(row, column) = std::max(gravel(row, column), washed);
       snow(row, column) = 1 - gravel(row, column);
     }
   }
@@ -100,8 +125,8 @@ float Track::DistanceTo(Vec2 place) const {
 Terrain& AddLandscape(const Landscape& landscape) {
   Terrain& terrain = AddTerrain("Terrain", PlaceOf(landscape, {0, 0}),
                                 {.Size = {landscape.Size, kTerrainHeight, landscape.Size},
-                                 .HeightResolution = kCells + 1,
-                                 .GroundResolution = kCells});
+                                 .HeightResolution = landscape.Cells + 1,
+                                 .GroundResolution = landscape.Cells});
   terrain.WriteHeights(0, 0, Heights(landscape));
   Cover(terrain, landscape);
   Plant(terrain, landscape);

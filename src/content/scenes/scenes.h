@@ -14,7 +14,10 @@ std::vector<Scene> GameScenes();
 void BuildSplash();
 void BuildStartMenu(Language language);
 void BuildSandboxMain();
+void BuildSuomussalmi();
 void BuildTolvajarvi();
+void BuildNaykkijarvi();
+void BuildGameMain();
 // The same field laid out by the older builder. No button leads there.
 void BuildSandboxOld();
 

@@ -1,0 +1,146 @@
+// The main map: what stands in the four sectors of the line. Its men are placed, not raised, and only those of the
+// player's sector are switched on.
+#include "campaign/mission_manager.h"
+#include "campaign/sector_manager.h"
+#include "common/sectors.h"
+#include "content/buildings/buildings.h"
+#include "content/maps/fixed_map.h"
+#include "content/maps/layouts.h"
+#include "content/maps/main_line.h"
+#include "content/maps/scenery.h"
+#include "content/maps/wayside.h"
+#include "content/scenes/battle.h"
+#include "content/scenes/scenes.h"
+#include "content/vehicles/land_vehicles.h"
+#include "content/vehicles/railway.h"
+#include "platform/terrain/terrain.h"
+#include "vehicles/aircraft/airplane_manager.h"
+
+namespace motti {
+namespace {
+
+using namespace templates;
+using namespace main_line;
+using namespace layouts;
+
+struct Holding {
+  std::string_view FinnishName;
+  std::string_view SovietName;
+  void (*Layout)(const Post&);
+};
+
+struct SectorPlan {
+  std::array<Holding, kStrongholds.size()> Holdings;
+  std::array<const Template*, 2> FinnishVehicles;
+  std::array<const Template*, 2> SovietVehicles;
+};
+
+const std::array<SectorPlan, 4> kPlans{{
+    {{{{"Million Fort", "Hill 65", Fort}, {"Poppius", "Hammer Grove", Fort}, {"Summa Village", "Boboshino", Village}}},
+     {&kT26FIN, &kStuG3F},
+     {&kT28RUS, &kKV2}},
+    {{{{"Signal Box", "The Cutting", Redoubt}, {"Leipasuo", "Kaukjarvi", Village}, {"Galitsina", "Lounatjoki", Station}}},
+     {&kT28FIN, &kTruckFIN},
+     {&kT34WithRiders, &kTruckRUS}},
+    {{{{"Oinala", "Parkkila", Farm}, {"Muolaa Sawmill", "Kangaspelto", Sawmill}, {"Muolaa Church", "Kyyrola", Village}}},
+     {&kPanzerIII, &kSdKfz251C},
+     {&kT26RUS, &kOT130FlameTank}},
+    {{{{"Brickworks", "Foundry", Works}, {"Vaisanen", "Iron Ridge", Fort}, {"Perkjarvi Depot", "Army Depot", Depot}}},
+     {&kPanzerIVT1, &kFlakPanzerIV},
+     {&kT34, &kSU76}},
+}};
+
+Object& NewGroup(std::string_view name) {
+  Object& group = NewObject(name);
+  group.Hide();
+  return group;
+}
+
+// Stones against tanks and wire against men, with lanes in front of the strongholds.
+void AddObstacles(const Post& front) {
+  const bool main_position = front.Sector == sectors::kSumma;
+  for (const float from : {-310.0f, -50.0f, 210.0f}) {
+    if (front.Army == Side::kFinnish)
+      front.Row(kDragonTeeth, main_position ? 17 : 11, {from, -48}, {from + 100, -42});
+    front.Row(kBarbedWireTripod, main_position ? 14 : 7, {from + 10, -78}, {from + (main_position ? 82 : 43), -78}, 90);
+  }
+  front.Put(kMG_Dugout, {0, -105});
+}
+
+// A ring behind each army's line, which passes in front of its station.
+void AddRailway(const Post& front) {
+  const float near_side = kStrongholds[2].y + 37;
+  std::vector<Vec3> corners;
+  for (const Vec2 corner : {Vec2{-145, near_side}, Vec2{-60, near_side}, Vec2{130, near_side}, Vec2{240, near_side},
+                            Vec2{240, near_side - 160}, Vec2{-145, near_side - 160}})
+    corners.push_back(front.Spot(corner));
+  PlaceTrain(LayRailway(corners, Railway::kLoop), 60,
+             {.Army = front.Army, .Armoured = front.Army == Side::kSoviet, .HasDriver = true});
+}
+
+void AddArmy(Post front) {
+  const SectorPlan& plan = kPlans.at(front.Sector - 1);
+  front.Troops = NewGroup("SectorSoldiers");
+  SectorManager::Instance->SectorSoldiers(front.Army).Add(front.Troops);
+  AddObstacles(front);
+
+  for (size_t i = 0; i < kStrongholds.size(); ++i) {
+    const Holding& holding = plan.Holdings.at(i);
+    const Post post = Occupy(front, {BySide(front.Army, holding.FinnishName, holding.SovietName), front.Army,
+                                     front.Place(kStrongholds.at(i)), holding.Layout});
+    Platoon(post);
+    if (i == 0) post.Headquarters(front.Sector, {-4, -26});
+    if (i == 2) continue;
+    Picket(post.At({0, 74}));
+    post.Vehicle(*BySide(front.Army, plan.FinnishVehicles, plan.SovietVehicles).at(i), {i == 0 ? 62 : -62, -20});
+  }
+
+  Post camp = front.At(kCamp);
+  camp.Encamp(fmt::format("{} {}", sectors::kMainMapNames.at(front.Sector - 1),
+                          BySide(front.Army, "North Camp", "South Camp")));
+  camp.Put(kFieldKitchen, {20, -14}, 30);
+  camp.Park(front.Own(kT26FIN, kT26RUS), {24, 14});
+}
+
+void AddAirForces() {
+  for (const Side side : kBothSides) {
+    for (int group = 0; group < BySide(side, 4, 5); ++group)
+      AirplaneManager::Instance->AirplaneSectors(side).Add(NewGroup("SectorAirplanes"));
+  }
+}
+
+// The outer two reach far beyond the map, for airplanes.
+void AddSectors() {
+  constexpr float kGap = 8;
+  for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector) {
+    const float west = sector == sectors::kSumma ? -2 * kMapSize : (sector - 3) * kSectorWidth;
+    const float east = sector == sectors::kPerkjarvi ? 2 * kMapSize : (sector - 2) * kSectorWidth;
+    AddSector(sector, {(west + east) / 2, 0}, {east - west - kGap, 4 * kMapSize});
+  }
+}
+
+}  // namespace
+
+void BuildGameMain() {
+  BeginBattle();
+  SetEveryMission({.Region = "Karelian Isthmus",
+                   .Date = "December 1939",
+                   .AsFinnish = {.Briefing = "The line must hold. Win back whatever is lost.", .CommanderName = "Kustaa Harjula"},
+                   .AsSoviet = {.Briefing = "Break the line, and take the villages behind it.", .CommanderName = "Fyodor Zimin"}});
+  AddSectors();
+  const Landscape land = Country();
+  Terrain& ground = AddLandscape(land);
+  const auto front_of = [&ground](Side side, int sector) {
+    Post front = FrontOf(side, sector);
+    front.Ground = ground;
+    return front;
+  };
+  for (const Side side : kBothSides) {
+    AddRailway(front_of(side, sectors::kGalitsina));
+    AddTelegraph(ground, land, land.Tracks[BySide(side, 0, 1)]);
+    for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector) AddArmy(front_of(side, sector));
+  }
+  AddAirForces();
+}
+
+}  // namespace motti

@@ -1,0 +1,82 @@
+#include "content/maps/main_line.h"
+
+#include "common/sectors.h"
+#include "content/maps/layouts.h"
+#include "content/maps/wayside.h"
+
+namespace motti::main_line {
+namespace {
+
+constexpr float kAirfieldLevel = 14;
+
+// How far north the line runs there.
+float LineAt(float east) { return 45 * std::sin(east / 330); }
+
+// 1 on an airfield, and 0 well away from both.
+float Airfield(Vec2 place) {
+  static const std::array centres{FrontOf(Side::kFinnish, sectors::kPerkjarvi).Place(kAirfield),
+                                  FrontOf(Side::kSoviet, sectors::kPerkjarvi).Place(kAirfield)};
+  const Vec2 beyond = glm::abs(place - centres.at(place.y > 0 ? 0 : 1)) - kAirfieldSize / 2.0f;
+  // The approaches are longer than the verges.
+  return 1 - glm::smoothstep(0.0f, 110.0f, glm::length(glm::max(beyond, 0.0f) * Vec2{0.35f, 1}));
+}
+
+// No man's land is a shallow valley, which both lines look down into.
+float HeightAt(Vec2 place) {
+  const float behind = std::abs(place.y - LineAt(place.x));
+  const float valley = 5 * glm::smoothstep(15.0f, 135.0f, behind);
+  const float knolls = glm::smoothstep(150.0f, 520.0f, behind) * (2 + 9 * Swell(place, 280));
+  const float hills = glm::smoothstep(700.0f, 1200.0f, behind) * (34 + 26 * Swell(place, 340));
+  const float land = 8 + valley + knolls + hills + 1.4f * Swell(place, 75) + 22 * Outskirts(place, kMapSize, 220);
+  return Lerp(land, kAirfieldLevel, Airfield(place));
+}
+
+// The guns have swept the line bare, and the farms of Muolajarvi have cleared most of their sector.
+float ForestAt(Vec2 place) {
+  if (Airfield(place) > 0.4f) return 0;
+  const float behind = std::abs(place.y - LineAt(place.x)) + 50 * Swell(place, 110);
+  const bool farmland = place.x > 0 && place.x < kSectorWidth && behind < 520;
+  const float woods = Clamp((farmland ? 0.05f : 0.6f) + 1.5f * Swell(place, 190), 0.03f, 1);
+  return Lerp(0.015f, woods, glm::smoothstep(130.0f, 210.0f, behind));
+}
+
+void AddClearings(Landscape& land, const Post& front) {
+  for (const Vec2 stronghold : kStrongholds) land.Clearings.push_back({front.Place(stronghold), layouts::kRadius});
+  land.Clearings.push_back({front.Place(kCamp), 45});
+  land.Clearings.push_back({front.Place(kBattery), 40, 30});
+  land.Clearings.push_back({front.Place(kFields), 55, 30});
+}
+
+void AddTracks(Landscape& land, const Post& front) {
+  const auto at = [&front](Vec2 offset) { return front.Place(offset); };
+  const Vec2 fork = at({0, -275});
+  land.Tracks.push_back({{at(kStrongholds[0]), at({-125, -200}), fork, at({125, -200}), at(kStrongholds[1])}, 4});
+  land.Tracks.push_back({{fork, at({0, -490})}, 5});
+}
+
+}  // namespace
+
+Post FrontOf(Side side, int sector) {
+  const float east = (sector - 2.5f) * kSectorWidth;
+  return {.Army = side, .Sector = sector, .Centre = {east, LineAt(east)}, .Heading = HeadingOf(side)};
+}
+
+// The first two tracks are the highways behind the lines.
+Landscape Country() {
+  Landscape land{.Size = kMapSize, .Cells = 1024, .Height = HeightAt, .Forest = ForestAt, .TreeAttempts = 90000};
+  for (const Side side : kBothSides) {
+    Track& highway = land.Tracks.emplace_back(Track{{{-kMapSize / 2, BySide(side, 480, -480)}}, 7});
+    for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector)
+      highway.Points.push_back(FrontOf(side, sector).Place({0, -490}));
+    highway.Points.emplace_back(kMapSize / 2, BySide(side, 480, -480));
+  }
+  for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector) {
+    for (const Side side : kBothSides) {
+      AddClearings(land, FrontOf(side, sector));
+      AddTracks(land, FrontOf(side, sector));
+    }
+  }
+  return land;
+}
+
+}  // namespace motti::main_line
