@@ -4,6 +4,8 @@
 #include "campaign/sector_manager.h"
 #include "common/sectors.h"
 #include "content/buildings/buildings.h"
+#include "content/infantry/soldiers.h"
+#include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/layouts.h"
 #include "content/maps/main_line.h"
@@ -13,6 +15,7 @@
 #include "content/scenes/scenes.h"
 #include "content/vehicles/land_vehicles.h"
 #include "content/vehicles/railway.h"
+#include "infantry/soldier_manager.h"
 #include "platform/terrain/terrain.h"
 #include "vehicles/aircraft/airplane_manager.h"
 
@@ -39,10 +42,14 @@ const std::array<SectorPlan, 4> kPlans{{
     {{{{"Million Fort", "Hill 65", Fort}, {"Poppius", "Hammer Grove", Fort}, {"Summa Village", "Boboshino", Village}}},
      {&kT26FIN, &kStuG3F},
      {&kT28RUS, &kKV2}},
-    {{{{"Signal Box", "The Cutting", Redoubt}, {"Leipasuo", "Kaukjarvi", Village}, {"Galitsina", "Lounatjoki", Station}}},
+    {{{{"Signal Box", "The Cutting", Redoubt},
+       {"Leipasuo", "Kaukjarvi", Village},
+       {"Galitsina", "Lounatjoki", Station}}},
      {&kT28FIN, &kTruckFIN},
      {&kT34WithRiders, &kTruckRUS}},
-    {{{{"Oinala", "Parkkila", Farm}, {"Muolaa Sawmill", "Kangaspelto", Sawmill}, {"Muolaa Church", "Kyyrola", Village}}},
+    {{{{"Oinala", "Parkkila", Farm},
+       {"Muolaa Sawmill", "Kangaspelto", Sawmill},
+       {"Muolaa Church", "Kyyrola", Village}}},
      {&kPanzerIII, &kSdKfz251C},
      {&kT26RUS, &kOT130FlameTank}},
     {{{{"Brickworks", "Foundry", Works}, {"Vaisanen", "Iron Ridge", Fort}, {"Perkjarvi Depot", "Army Depot", Depot}}},
@@ -60,8 +67,7 @@ Object& NewGroup(std::string_view name) {
 void AddObstacles(const Post& front) {
   const bool main_position = front.Sector == sectors::kSumma;
   for (const float from : {-310.0f, -50.0f, 210.0f}) {
-    if (front.Army == Side::kFinnish)
-      front.Row(kDragonTeeth, main_position ? 17 : 11, {from, -48}, {from + 100, -42});
+    if (front.Army == Side::kFinnish) front.Row(kDragonTeeth, main_position ? 17 : 11, {from, -48}, {from + 100, -42});
     front.Row(kBarbedWireTripod, main_position ? 14 : 7, {from + 10, -78}, {from + (main_position ? 82 : 43), -78}, 90);
   }
   front.Put(kMG_Dugout, {0, -105});
@@ -71,11 +77,30 @@ void AddObstacles(const Post& front) {
 void AddRailway(const Post& front) {
   const float near_side = kStrongholds[2].y + 37;
   std::vector<Vec3> corners;
-  for (const Vec2 corner : {Vec2{-145, near_side}, Vec2{-60, near_side}, Vec2{130, near_side}, Vec2{240, near_side},
-                            Vec2{240, near_side - 160}, Vec2{-145, near_side - 160}})
+  for (const Vec2& corner : {Vec2{-145, near_side}, Vec2{-60, near_side}, Vec2{130, near_side}, Vec2{240, near_side},
+                             Vec2{240, near_side - 160}, Vec2{-145, near_side - 160}})
     corners.push_back(front.Spot(corner));
   PlaceTrain(LayRailway(corners, Railway::kLoop), 60,
              {.Army = front.Army, .Armoured = front.Army == Side::kSoviet, .HasDriver = true});
+}
+
+// A commander with his colours and his drummer, near enough to the enemy to lead the post's men against him.
+void AddStormingParty(const Post& post) {
+  post.Man(post.Own(kCommanderFinnish, kCommanderSoviet), {0, 18});
+  post.Man(post.Army == Side::kFinnish ? kFlagbearerFinnish : *SoldierManager::Instance->FlagbearerSovietPrefab,
+           {-3, 17});
+  post.Man(post.Own(kDrummerFinnish, kDrummerSoviet), {3, 17});
+}
+
+void AddCamp(Post camp) {
+  camp.Encamp(
+      fmt::format("{} {}", sectors::kMainMapNames.at(camp.Sector - 1), BySide(camp.Army, "North Camp", "South Camp")));
+  camp.Put(kFieldKitchen, {20, -14}, 30);
+  camp.Put(kCampFire, {14, -20});
+  camp.Man(camp.Own(kMusicianBanjoSouth, kMusicianBanjoNorth), {12, -23});
+  camp.Park(camp.Own(kT26FIN, kT26RUS), {24, 14});
+  // The open fields are riders' country.
+  if (camp.Sector == sectors::kMuolajarvi) PlaceSquadron(camp.Army, 6, camp.Spot({-6, 34}), camp.Heading, camp.Sector);
 }
 
 void AddArmy(Post front) {
@@ -90,16 +115,13 @@ void AddArmy(Post front) {
                                      front.Place(kStrongholds.at(i)), holding.Layout});
     Platoon(post);
     if (i == 0) post.Headquarters(front.Sector, {-4, -26});
+    if (i == 1) AddStormingParty(post);
     if (i == 2) continue;
     Picket(post.At({0, 74}));
     post.Vehicle(*BySide(front.Army, plan.FinnishVehicles, plan.SovietVehicles).at(i), {i == 0 ? 62 : -62, -20});
   }
 
-  Post camp = front.At(kCamp);
-  camp.Encamp(fmt::format("{} {}", sectors::kMainMapNames.at(front.Sector - 1),
-                          BySide(front.Army, "North Camp", "South Camp")));
-  camp.Put(kFieldKitchen, {20, -14}, 30);
-  camp.Park(front.Own(kT26FIN, kT26RUS), {24, 14});
+  AddCamp(front.At(kCampSite));
 }
 
 void AddAirForces() {
@@ -123,10 +145,11 @@ void AddSectors() {
 
 void BuildGameMain() {
   BeginBattle();
-  SetEveryMission({.Region = "Karelian Isthmus",
-                   .Date = "December 1939",
-                   .AsFinnish = {.Briefing = "The line must hold. Win back whatever is lost.", .CommanderName = "Kustaa Harjula"},
-                   .AsSoviet = {.Briefing = "Break the line, and take the villages behind it.", .CommanderName = "Fyodor Zimin"}});
+  SetEveryMission(
+      {.Region = "Karelian Isthmus",
+       .Date = "December 1939",
+       .AsFinnish = {.Briefing = "The line must hold. Win back whatever is lost.", .CommanderName = "Kustaa Harjula"},
+       .AsSoviet = {.Briefing = "Break the line, and take the villages behind it.", .CommanderName = "Fyodor Zimin"}});
   AddSectors();
   const Landscape land = Country();
   Terrain& ground = AddLandscape(land);
@@ -140,6 +163,8 @@ void BuildGameMain() {
     AddTelegraph(ground, land, land.Tracks[BySide(side, 0, 1)]);
     for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector) AddArmy(front_of(side, sector));
   }
+  const Post woods = front_of(Side::kFinnish, sectors::kGalitsina);
+  PlaceVaskel({woods.Spot({-40, -60}), woods.Spot({190, -62}), woods.Spot({-195, -60})}, woods.Heading, woods.Sector);
   AddAirForces();
 }
 

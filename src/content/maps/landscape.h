@@ -26,7 +26,7 @@ struct Track {
 struct Landscape {
   float Size = 2000;  // along a side
   Vec2 Centre{0, 0};
-  int Cells = 512;  // of the heights and the ground cover, along a side
+  int Cells = 512;                    // of the heights and the ground cover, along a side
   std::function<float(Vec2)> Height;  // above the water, from -30 to 270 m
   std::function<float(Vec2)> Forest;  // the share of `TreeAttempts` that takes root there, 0..1
   int TreeAttempts = 30000;

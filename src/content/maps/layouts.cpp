@@ -18,7 +18,8 @@ const Template& Tents(const Post& post) { return post.Own(kCamp, kCampRUS); }
 
 // Open in the middle, so that a sortie can pass.
 void Wire(const Post& post, float ahead) {
-  for (const float wing : {-1.0f, 1.0f}) post.Row(kBarbedWire4m, 5, {wing * 28, ahead}, {wing * 44, ahead - 4}, wing * 14);
+  for (const float wing : {-1.0f, 1.0f})
+    post.Row(kBarbedWire4m, 5, {wing * 28, ahead}, {wing * 44, ahead - 4}, wing * 14);
 }
 
 void WorkGang(const Post& post, Vec2 offset) {
@@ -79,7 +80,7 @@ void Farm(const Post& post) {
   post.Put(kBarnOpenLow, {32, -8}, -80);
   post.Put(post.Own(kChapelSmall, kWindmillRussian), {-26, 34}, 140);
   post.Put(kWaterWell, {-18, -8});
-  for (const Vec2 stack : {Vec2{24, -32}, Vec2{31, -28}, Vec2{33, -37}}) post.Put(kHaystack, stack);
+  for (const Vec2& stack : {Vec2{24, -32}, Vec2{31, -28}, Vec2{33, -37}}) post.Put(kHaystack, stack);
   WorkGang(post, {18, -22});
 }
 

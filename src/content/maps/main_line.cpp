@@ -41,8 +41,8 @@ float ForestAt(Vec2 place) {
 }
 
 void AddClearings(Landscape& land, const Post& front) {
-  for (const Vec2 stronghold : kStrongholds) land.Clearings.push_back({front.Place(stronghold), layouts::kRadius});
-  land.Clearings.push_back({front.Place(kCamp), 45});
+  for (const Vec2& stronghold : kStrongholds) land.Clearings.push_back({front.Place(stronghold), layouts::kRadius});
+  land.Clearings.push_back({front.Place(kCampSite), 45});
   land.Clearings.push_back({front.Place(kBattery), 40, 30});
   land.Clearings.push_back({front.Place(kFields), 55, 30});
 }

@@ -13,7 +13,7 @@ inline constexpr float kMapSize = 4 * kSectorWidth + 400;
 
 // Offsets in a sector's frame: two strongholds on the line, one behind them, and the camp.
 inline constexpr std::array<Vec2, 3> kStrongholds{{{-125, -130}, {125, -130}, {0, -340}}};
-inline constexpr Vec2 kCamp{-215, -400};
+inline constexpr Vec2 kCampSite{-215, -400};
 inline constexpr Vec2 kBattery{-10, -225};
 inline constexpr Vec2 kFields{130, -370};
 // Behind Perkjarvi, along the line.

@@ -59,7 +59,7 @@ Landscape Country() {
   Landscape land{.Size = kMapSize, .Height = HeightAt, .Forest = ForestAt, .TreeAttempts = 22000, .BirchShare = 0.45f};
   for (const Position& position : kPositions) land.Clearings.push_back({position.Centre, layouts::kRadius});
   for (const Side side : kBothSides) land.Clearings.push_back({CampOf(side), 35});
-  for (const Vec2 homestead : kHomesteads) land.Clearings.push_back({homestead, 20, 25});
+  for (const Vec2& homestead : kHomesteads) land.Clearings.push_back({homestead, 20, 25});
   const auto at = [](int position) { return kPositions.at(position).Centre; };
   land.Tracks = {
       {{{60, -800}, CampOf(Side::kSoviet), at(3), {-10, 0}, {-60, 120}, at(0), CampOf(Side::kFinnish), {-90, 800}}, 7},
@@ -91,9 +91,13 @@ void AddFarShore(Terrain& field) {
 
 // A spur from the west, which ends at the lake. Its train is for whoever climbs into the cab.
 void AddRailway() {
-  const Railway line = LayRailway(
-      {{-560, 0, kRailwayNorth - 50}, {-330, 0, kRailwayNorth}, {-200, 0, kRailwayNorth}, {100, 0, kRailwayNorth}, {200, 0, kRailwayNorth + 40}, {330, 0, kRailwayNorth + 70}},
-      Railway::kLine);
+  const Railway line = LayRailway({{-560, 0, kRailwayNorth - 50},
+                                   {-330, 0, kRailwayNorth},
+                                   {-200, 0, kRailwayNorth},
+                                   {100, 0, kRailwayNorth},
+                                   {200, 0, kRailwayNorth + 40},
+                                   {330, 0, kRailwayNorth + 70}},
+                                  Railway::kLine);
   PlaceTrain(line, 440, {.Army = Side::kFinnish});
 }
 
@@ -148,7 +152,7 @@ void BuildNaykkijarvi() {
     camp.Centre = CampOf(side);
     camp.Encamp(BySide(side, "North Camp", "South Camp"));
   }
-  for (const Vec2 homestead : kHomesteads) {
+  for (const Vec2& homestead : kHomesteads) {
     Post farm = front.At(homestead, homestead.x);
     farm.Army = Side::kFinnish;
     layouts::Homestead(farm);

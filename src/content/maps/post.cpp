@@ -5,10 +5,9 @@
 #include "content/buildings/buildings.h"
 #include "content/campaign/radio.h"
 #include "content/campaign/strongholds.h"
+#include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/vehicles/land_vehicles.h"
-#include "infantry/cavalry/cavalry_motor.h"
-#include "infantry/soldier_motor.h"
 #include "platform/terrain/terrain.h"
 
 namespace motti {
@@ -52,10 +51,7 @@ void Post::Row(const Template& what, int count, Vec2 from, Vec2 to, float turn) 
 }
 
 Object& Post::Man(const Template& kind, Vec2 offset) const {
-  Object& man = Put(kind, offset);
-  man.Move(kUp * 0.2f);
-  if (const Ref<SoldierMotor> body = man.Get<SoldierMotor>()) body->Sector = Sector;
-  if (const Ref<CavalryMotor> rider = man.GetInChildren<CavalryMotor>()) rider->Sector = Sector;
+  Object& man = PlaceUnit(kind, Spot(offset) + kUp * 0.2f, Heading, Sector);
   if (Troops) man.SetParent(Troops);
   return man;
 }
@@ -95,6 +91,7 @@ void Post::Headquarters(int start_sector, Vec2 offset) const {
   SetStart(Army, start_sector, here.Spot({0, 0}), Heading);
   here.Put(Own(templates::kOfficersTent, templates::kOfficersTentRUS), {-9, 3}, -90);
   here.Put(templates::kRadio, {-5, 8}, -45);
+  here.Man(Own(templates::kDoctorFinnish, templates::kDoctorSoviet), {5, 6});
 }
 
 Post Occupy(Post front, const Position& position) {

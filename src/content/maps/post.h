@@ -39,7 +39,7 @@ struct Post {
   void Hold(std::string_view name);
   // The same for the camp where recruits gather and riders are raised.
   void Encamp(std::string_view name);
-  // The player of this side begins here, by the officers' quarters and a radio.
+  // The player of this side begins here, by the officers' quarters, a radio and a doctor.
   void Headquarters(int start_sector, Vec2 offset) const;
 
   Side Army = Side::kNone;

@@ -54,7 +54,10 @@ const Design kPole("TelegraphPole", [](const Site& site) {
 const Design kTimber("TimberStack", [](const Site& site) {
   for (int course = 0; course < 3; ++course) {
     const Vec3 first{-1.2f + 0.3f * course, 0.25f + 0.5f * course, 0};
-    site.Outdoors().Grain(0.1f).Repeated(5 - course, {0.6f, 0, 0}).Rod(kPineBark, first - kForward * 3.0f, first + kForward * 3.0f, 0.31f, {}, 6);
+    site.Outdoors()
+        .Grain(0.1f)
+        .Repeated(5 - course, {0.6f, 0, 0})
+        .Rod(kPineBark, first - kForward * 3.0f, first + kForward * 3.0f, 0.31f, {}, 6);
   }
   site.Solid({0, 0.7f, 0}, {2.4f, 1.4f, 6});
 });

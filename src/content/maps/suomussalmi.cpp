@@ -4,6 +4,7 @@
 #include "common/sectors.h"
 #include "content/buildings/buildings.h"
 #include "content/infantry/soldiers.h"
+#include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/layouts.h"
 #include "content/maps/scenery.h"
@@ -108,7 +109,9 @@ void AddSkiPatrol(const Post& camp) {
 // What brought the Finns here.
 void AddTransport(const Post& camp) {
   const BuildManager& registry = *BuildManager::Instance;
-  camp.Put(*registry.Sled, {12, -30});
+  camp.Put(*registry.Sled, {12, -32});
+  camp.Put(*registry.ReindeerTransport, {6, -40}, 30);
+  camp.Row(*registry.Reindeer, 3, {-38, 14}, {-30, 22}, 60);
   camp.Park(kAerosaniNKL6FIN, {-20, -36}, 20);
 }
 
@@ -129,6 +132,7 @@ void BuildSuomussalmi() {
   AddTelegraph(*front.Ground, land, land.Tracks[0]);
   StrewBoulders(*front.Ground, land, 220);
   AddStalledColumn(front);
+  SwitchOnRandomSpawning();
 
   Side last = Side::kNone;
   for (const Position& position : Positions()) {

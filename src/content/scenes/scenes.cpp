@@ -12,7 +12,10 @@ std::vector<Scene> GameScenes() {
       {"StartMenuESP", [] { BuildStartMenu(Language::kSpanish); }},
       {"StartMenuGER", [] { BuildStartMenu(Language::kGerman); }},
       {"StartMenuFIN", [] { BuildStartMenu(Language::kFinnish); }},
+      {"Suomussalmi", BuildSuomussalmi},
       {"Tolvajarvi", BuildTolvajarvi},
+      {"Naykkijarvi", BuildNaykkijarvi},
+      {"GameMain", BuildGameMain},
       {"SandboxMain", BuildSandboxMain},
       {"SandboxOld", BuildSandboxOld},
   };

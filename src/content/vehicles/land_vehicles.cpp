@@ -4,10 +4,12 @@
 #include "content/models/palette.h"
 #include "content/scenes/battle.h"
 #include "content/vehicles/sled.h"
+#include "content/vehicles/vehicle_dressing.h"
 #include "content/vehicles/vehicle_panels.h"
 #include "content/vehicles/vehicle_rig.h"
 #include "economy/build_manager.h"
 #include "vehicles/sleds/sled_manager.h"
+#include "vehicles/tanks/tank_ai.h"
 #include "vehicles/tanks/tank_manager.h"
 #include "vehicles/tanks/tank_motor.h"
 #include "vehicles/trains/train_manager.h"
@@ -159,6 +161,10 @@ Object& ParkVehicle(const Terrain& terrain, const Template& kind, Vec2 place, fl
   Object& vehicle = PlaceVehicle(terrain, kind, place, heading, sector);
   vehicle.Get<TankControl>()->Passive = true;
   vehicle.Get<TankControl>()->Crew = 0;
+  if (const Ref<GunnersPlace> gunner = vehicle.GetInChildren<GunnersPlace>()) {
+    gunner->Self().Hide();
+    vehicle.Get<TankAI>()->MG_GunnerPresent = false;
+  }
   return vehicle;
 }
 

@@ -21,7 +21,7 @@ extern const Template kBM10, kAerosaniNKL6RUS, kTruckRUS, kBM13RocketArtillery;
 // is given, its loss is not made good.
 Object& PlaceVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector,
                      Ref<Object> respawn_base = nullptr);
-// The same without a crew, for either side to take. Not for the trucks with a gunner.
+// The same without a crew, for either side to take.
 Object& ParkVehicle(const Terrain& terrain, const Template& kind, Vec2 place, float heading, int sector);
 
 // The managers and panels of the land vehicles, the sled and the trains, and their lines in the registry.
