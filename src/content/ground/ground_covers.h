@@ -6,6 +6,7 @@
 namespace motti::covers {
 
 inline constexpr GroundCover kSnow{Colour::Hex(0xf4f5f7), Colour::Hex(0xd3dcea), 1};
+inline constexpr GroundCover kIce{Colour::Hex(0xb9d3e0), Colour::Hex(0x8db2c8), 1};
 inline constexpr GroundCover kSteppe{Colour::Hex(0xc2a765), Colour::Hex(0x8f7c45), 0.8f};
 inline constexpr GroundCover kGrassland{Colour::Hex(0x7f9a4b), Colour::Hex(0x4f6f37), 0.8f};
 inline constexpr GroundCover kDarkEarth{Colour::Hex(0x5c4a3b), Colour::Hex(0x2b231e), 0.5f};

@@ -73,6 +73,14 @@ void AddObstacles(const Post& front) {
   front.Put(kMG_Dugout, {0, -105});
 }
 
+// What the guns have left of the forest between the lines.
+void AddShatteredWood(const Terrain& ground, const Landscape& land) {
+  for (size_t i = 0; i < land.ShellHoles.size(); i += 2) {
+    const ShellHole& hole = land.ShellHoles[i];
+    PlaceOn(ground, kShatteredPine, hole.Centre + hole.Radius, 47.0f * i).SetLocalScale(Vec3(hole.Radius / 4));
+  }
+}
+
 // A ring behind each army's line, which passes in front of its station.
 void AddRailway(const Post& front) {
   const float near_side = kStrongholds[2].y + 37;
@@ -163,6 +171,7 @@ void BuildGameMain() {
     AddTelegraph(ground, land, land.Tracks[BySide(side, 0, 1)]);
     for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector) AddArmy(front_of(side, sector));
   }
+  AddShatteredWood(ground, land);
   const Post woods = front_of(Side::kFinnish, sectors::kGalitsina);
   PlaceVaskel({woods.Spot({-40, -60}), woods.Spot({190, -62}), woods.Spot({-195, -60})}, woods.Heading, woods.Sector);
   AddAirForces();

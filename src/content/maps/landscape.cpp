@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/ground/ground_covers.h"
 #include "content/terrain/ground.h"
 #include "platform/terrain/terrain.h"
 #include "terrain/terrain_crater_manager.h"
@@ -14,7 +15,9 @@ namespace {
 
 constexpr float kLowestTreeGround = 1;
 constexpr int kSnowLayer = 0;
+constexpr int kEarthLayer = 1;
 constexpr int kGravelLayer = 2;
+constexpr float kShellHoleSlope = 0.22f;
 
 // `share` is of the terrain's size.
 Vec2 PlaceOf(const Landscape& land, Vec2 share) { return land.Centre + (share - 0.5f) * land.Size; }
@@ -34,6 +37,14 @@ void ForSamples(const Landscape& land, Vec2 low, Vec2 high, float inset, Visit v
   }
 }
 
+// Calls `visit(row, column, depth)`, with a depth from 1 in the middle to 0 at the rim.
+template <class Visit>
+void ForHole(const Landscape& land, const ShellHole& hole, float inset, Visit visit) {
+  ForSamples(land, hole.Centre - hole.Radius, hole.Centre + hole.Radius, inset, [&](int row, int column, Vec2 place) {
+    visit(row, column, Clamp01(1 - glm::distance(place, hole.Centre) / hole.Radius));
+  });
+}
+
 Grid<float> Heights(const Landscape& land) {
   const auto share_at = [&land](Vec2 place) { return (land.Height(place) + kTerrainDepth) / kTerrainHeight; };
   Grid<float> heights(land.Cells + 1, land.Cells + 1);
@@ -45,6 +56,11 @@ Grid<float> Heights(const Landscape& land) {
     ForSamples(land, clearing.Centre - reach, clearing.Centre + reach, 0, [&](int row, int column, Vec2 place) {
       const float wild = glm::smoothstep(clearing.Radius, reach, glm::distance(place, clearing.Centre));
       heights(row, column) = Lerp(level, heights(row, column), wild);
+    });
+  }
+  for (const ShellHole& hole : land.ShellHoles) {
+    ForHole(land, hole, 0, [&](int row, int column, float depth) {
+      heights(row, column) -= depth * hole.Radius * kShellHoleSlope / kTerrainHeight;
     });
   }
   return heights;
@@ -70,19 +86,24 @@ void Tread(Grid<float>& gravel, const Landscape& land, const Track& track) {
   }
 }
 
-// Gravel shows on the tracks, and at and under the waterline.
+// Gravel shows on the tracks, and at and under the waterline. A terrain has only three covers, so where there is ice
+// the tracks are of earth.
 void Cover(Terrain& terrain, const Landscape& land) {
   Grid<float> snow(land.Cells, land.Cells);
+  Grid<float> earth(land.Cells, land.Cells);
   Grid<float> gravel(land.Cells, land.Cells);
-  for (const Track& track : land.Tracks) Tread(gravel, land, track);
-  for (int row = 0; row < land.Cells; ++row) {
-    for (int column = 0; column < land.Cells; ++column) {
-      const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) - kTerrainDepth) * 2.5f);
-      gravel(row, column) = std::max(gravel(row, column), washed);
-      snow(row, column) = 1 - gravel(row, column);
-    }
-  }
+  if (land.Ice) terrain.SetGroundCovers({&covers::kSnow, &covers::kDarkEarth, &covers::kIce});
+  for (const Track& track : land.Tracks) Tread(land.Ice ? earth : gravel, land, track);
+  for (const ShellHole& hole : land.ShellHoles)
+    ForHole(land, hole, 0.5f, [&](int row, int column, float depth) { earth(row, column) += 1.3f * depth; });
+  ForSamples(land, land.Centre - land.Size, land.Centre + land.Size, 0.5f, [&](int row, int column, Vec2 place) {
+    const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) - kTerrainDepth) * 2.5f);
+    gravel(row, column) = land.Ice ? land.Ice(place) : std::max(gravel(row, column), washed);
+    earth(row, column) = std::min(earth(row, column) + (land.Soil ? land.Soil(place) : 0), 1 - gravel(row, column));
+    snow(row, column) = 1 - gravel(row, column) - earth(row, column);
+  });
   terrain.WriteGround(kSnowLayer, 0, 0, snow);
+  terrain.WriteGround(kEarthLayer, 0, 0, earth);
   terrain.WriteGround(kGravelLayer, 0, 0, gravel);
 }
 
@@ -126,7 +147,8 @@ Terrain& AddLandscape(const Landscape& landscape) {
   Terrain& terrain = AddTerrain("Terrain", PlaceOf(landscape, {0, 0}),
                                 {.Size = {landscape.Size, kTerrainHeight, landscape.Size},
                                  .HeightResolution = landscape.Cells + 1,
-                                 .GroundResolution = landscape.Cells});
+                                 .GroundResolution = landscape.Cells,
+                                 .DetailResolution = landscape.Cells});
   terrain.WriteHeights(0, 0, Heights(landscape));
   Cover(terrain, landscape);
   Plant(terrain, landscape);

@@ -23,16 +23,24 @@ struct Track {
   float DistanceTo(Vec2 place) const;
 };
 
+struct ShellHole {
+  Vec2 Centre;
+  float Radius;
+};
+
 struct Landscape {
   float Size = 2000;  // along a side
   Vec2 Centre{0, 0};
-  int Cells = 512;                    // of the heights and the ground cover, along a side
+  int Cells = 512;                    // of the heights, the ground cover and the crops, along a side
   std::function<float(Vec2)> Height;  // above the water, from -30 to 270 m
   std::function<float(Vec2)> Forest;  // the share of `TreeAttempts` that takes root there, 0..1
+  std::function<float(Vec2)> Soil;    // how much dark earth shows through the snow, 0..1; may be empty
+  std::function<float(Vec2)> Ice;     // the same for ice, which then takes the place of gravel
   int TreeAttempts = 30000;
   float BirchShare = 0.12f;
   std::vector<Clearing> Clearings;
   std::vector<Track> Tracks;
+  std::vector<ShellHole> ShellHoles;
 };
 
 // A solid, drawn winter terrain with its trees. Call BeginBattle first.

@@ -31,13 +31,29 @@ float HeightAt(Vec2 place) {
   return Lerp(land, kAirfieldLevel, Airfield(place));
 }
 
+bool IsFarmland(Vec2 place) {
+  const float behind = std::abs(place.y - LineAt(place.x));
+  return place.x > 0 && place.x < kSectorWidth && behind > 60 && behind < 480;
+}
+
 // The guns have swept the line bare, and the farms of Muolajarvi have cleared most of their sector.
 float ForestAt(Vec2 place) {
   if (Airfield(place) > 0.4f) return 0;
   const float behind = std::abs(place.y - LineAt(place.x)) + 50 * Swell(place, 110);
-  const bool farmland = place.x > 0 && place.x < kSectorWidth && behind < 520;
-  const float woods = Clamp((farmland ? 0.05f : 0.6f) + 1.5f * Swell(place, 190), 0.03f, 1);
-  return Lerp(0.015f, woods, glm::smoothstep(130.0f, 210.0f, behind));
+  const float woods = Clamp((IsFarmland(place) ? -0.2f : 0.75f) + 1.3f * Swell(place, 190), 0.02f, 1);
+  return Lerp(0.02f, woods, glm::smoothstep(85.0f, 150.0f, behind));
+}
+
+float SoilAt(Vec2 place) { return IsFarmland(place) && ForestAt(place) < 0.1f ? Ploughland(place) : 0; }
+
+// Thickest before Summa.
+void AddShellHoles(Landscape& land) {
+  Generator chance(3);
+  for (int hole = 0; hole < 620; ++hole) {
+    const float east = chance.Float(-2, hole < 260 ? -1 : 2) * kSectorWidth;
+    land.ShellHoles.push_back(
+        {{east, LineAt(east) + chance.Float(-50, 50) + chance.Float(-45, 45)}, chance.Float(3, 6)});
+  }
 }
 
 void AddClearings(Landscape& land, const Post& front) {
@@ -63,7 +79,9 @@ Post FrontOf(Side side, int sector) {
 
 // The first two tracks are the highways behind the lines.
 Landscape Country() {
-  Landscape land{.Size = kMapSize, .Cells = 1024, .Height = HeightAt, .Forest = ForestAt, .TreeAttempts = 90000};
+  Landscape land{
+      .Size = kMapSize, .Cells = 1024, .Height = HeightAt, .Forest = ForestAt, .Soil = SoilAt, .TreeAttempts = 150000};
+  AddShellHoles(land);
   for (const Side side : kBothSides) {
     Track& highway = land.Tracks.emplace_back(Track{{{-kMapSize / 2, BySide(side, 480, -480)}}, 7});
     for (int sector = sectors::kSumma; sector <= sectors::kPerkjarvi; ++sector)

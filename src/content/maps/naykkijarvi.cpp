@@ -55,8 +55,16 @@ float ForestAt(Vec2 place) {
   return std::max(beyond_fields * 0.8f, Swell(place, 75) > 0.56f ? 0.7f : 0);
 }
 
+float SoilAt(Vec2 place) { return glm::length(place) < 440 && Inland(place) > 50 ? Ploughland(place) : 0; }
+
 Landscape Country() {
-  Landscape land{.Size = kMapSize, .Height = HeightAt, .Forest = ForestAt, .TreeAttempts = 22000, .BirchShare = 0.45f};
+  Landscape land{.Size = kMapSize,
+                 .Cells = 1024,
+                 .Height = HeightAt,
+                 .Forest = ForestAt,
+                 .Soil = SoilAt,
+                 .TreeAttempts = 30000,
+                 .BirchShare = 0.45f};
   for (const Position& position : kPositions) land.Clearings.push_back({position.Centre, layouts::kRadius});
   for (const Side side : kBothSides) land.Clearings.push_back({CampOf(side), 35});
   for (const Vec2& homestead : kHomesteads) land.Clearings.push_back({homestead, 20, 25});
@@ -110,10 +118,10 @@ void AddTanks(const Post& post, std::initializer_list<const Template*> kinds, Ve
 }
 
 void AddArmour(const std::vector<Post>& posts) {
-  AddTanks(posts[0], {&kT26FIN, &kT28FIN, &kStuG3F, &kT26FIN}, {-55, 75});
+  AddTanks(posts[0], {&kT26FIN, &kT28FIN, &kStuG3F, &kT26FIN}, {-75, 105});
   AddTanks(posts[1], {&kPanzerIVT1, &kPanzerIII, &kOT130FlameTankFIN}, {50, 10});
   AddTanks(posts[2], {&kTiger, &kSdKfz251C}, {-40, 160});
-  AddTanks(posts[3], {&kT26RUS, &kT34WithRiders, &kT28RUS, &kT26RUS}, {-55, 70});
+  AddTanks(posts[3], {&kT26RUS, &kT34WithRiders, &kT28RUS, &kT26RUS}, {-85, 100});
   AddTanks(posts[4], {&kT34, &kKV1, &kOT130FlameTank}, {55, 10});
   AddTanks(posts[5], {&kSU76, &kKV2, &kBM10}, {-60, 100});
   posts[0].Park(kPanzerIVT1, {12, -32});
@@ -138,7 +146,7 @@ void BuildNaykkijarvi() {
   const Post front{.Sector = sectors::kNaykkijarvi, .Ground = AddLandscape(land)};
   AddRailway();
   AddFarShore(*front.Ground);
-  AddWater(kMapSize * 1.2f);
+  AddWater(kMapSize, {kMapSize / 2, 0});
   AddTelegraph(*front.Ground, land, land.Tracks[0]);
 
   std::vector<Post> posts;
@@ -147,7 +155,7 @@ void BuildNaykkijarvi() {
   for (const Side side : kBothSides) {
     const Post& base = posts[BySide(side, 0, 3)];
     base.Headquarters(kStartSector, {-4, -26});
-    layouts::Picket(base.At({-20, 135}));
+    layouts::Picket(base.At({BySide(side, -25, -40), 148}));
     Post camp = base;
     camp.Centre = CampOf(side);
     camp.Encamp(BySide(side, "North Camp", "South Camp"));
@@ -156,6 +164,7 @@ void BuildNaykkijarvi() {
     Post farm = front.At(homestead, homestead.x);
     farm.Army = Side::kFinnish;
     layouts::Homestead(farm);
+    farm.Row(kHaystack, 4, {-20, 30}, {25, 42});
   }
 }
 

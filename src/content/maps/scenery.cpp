@@ -86,6 +86,14 @@ const Design kRock("Boulder", [](const Site& site) {
   site.Solid({0, 0.6f, 0}, {2.4f, 2.2f, 1.9f});
 });
 
+const Design kSnag("ShatteredPine", [](const Site& site) {
+  const Kit& kit = site.Bare();
+  kit.Rod(kCharred, {0, -0.8f, 0}, {0.2f, 3.4f, 0}, 0.3f, 0.2f, 5);
+  kit.Rod(kCutWood, {0.2f, 3.4f, 0}, {0.4f, 4.5f, 0.1f}, 0.2f, 0.01f, 4);
+  kit.NotFar().Rod(kCharred, {0.1f, 2.3f, 0}, {-1, 2.9f, 0.3f}, 0.07f, 0.02f, 3);
+  site.Outdoors().NotFar().Rod(kBark, {0.5f, 0.7f, 0.3f}, {5.5f, -0.2f, 2}, 0.2f, 0.1f, 5);
+});
+
 template <const Design& kDesign>
 void Raise(Object& root) {
   kDesign.Raise(root, tags::kStructure);
@@ -102,6 +110,7 @@ const Template kTimberStack("TimberStack", Raise<kTimber>);
 const Template kHaystack("Haystack", Raise<kHay>);
 const Template kStores("Stores", Raise<kDump>);
 const Template kBoulder("Boulder", Raise<kRock>);
+const Template kShatteredPine("ShatteredPine", Raise<kSnag>);
 
 }  // namespace templates
 }  // namespace motti

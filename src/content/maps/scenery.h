@@ -6,6 +6,6 @@
 namespace motti::templates {
 
 extern const Template kRailwayStation;  // its platform is on the +z side, 9 m from the track's middle line
-extern const Template kWaterTower, kTelegraphPole, kTimberStack, kHaystack, kStores, kBoulder;
+extern const Template kWaterTower, kTelegraphPole, kTimberStack, kHaystack, kStores, kBoulder, kShatteredPine;
 
 }  // namespace motti::templates

@@ -69,13 +69,24 @@ float HeightAt(Vec2 place) {
 
 float ForestAt(Vec2 place) { return Ice(place) > 0.75f ? 0 : Clamp(0.85f + Swell(place, 90), 0.25f, 1); }
 
+// The wind has swept it bare in streaks.
+float BareIce(Vec2 place) {
+  return glm::smoothstep(0.85f, 1.0f, Ice(place)) * Clamp01(0.7f + 0.7f * Swell(place * Vec2{0.3f, 1}, 22));
+}
+
 Landscape Country() {
-  Landscape land{.Size = kMapSize, .Height = HeightAt, .Forest = ForestAt, .TreeAttempts = 56000, .BirchShare = 0.05f};
+  Landscape land{.Size = kMapSize,
+                 .Cells = 1024,
+                 .Height = HeightAt,
+                 .Forest = ForestAt,
+                 .Ice = BareIce,
+                 .TreeAttempts = 72000,
+                 .BirchShare = 0.05f};
   land.Tracks.push_back(Road(-kMapSize / 2, kMapSize / 2));
   for (const Position& position : Positions()) {
     land.Clearings.push_back({position.Centre, layouts::kRadius - 6});
     // A ski track, to where it ambushes the road.
-    if (position.Holder == Side::kFinnish) land.Tracks.push_back({{position.Centre, OnRoad(position.Centre.x)}, 2});
+    if (position.Holder == Side::kFinnish) land.Tracks.push_back({{position.Centre, OnRoad(position.Centre.x)}, 0.5f});
   }
   return land;
 }
@@ -86,7 +97,7 @@ void AddStalledColumn(Post column) {
   column.Army = Side::kSoviet;
   int count = 0;
   for (const float head : {-290.0f, -50.0f, 190.0f}) {
-    Walk(Road(head, head + 120), 17, [&](Vec2 place, float heading) {
+    Walk(Road(head, head + 120), 12, [&](Vec2 place, float heading) {
       const Template& kind = *kOrderOfMarch.at(count++ % kOrderOfMarch.size());
       column.Centre = place;
       column.Heading = heading + 180;
@@ -112,7 +123,7 @@ void AddTransport(const Post& camp) {
   camp.Put(*registry.Sled, {12, -32});
   camp.Put(*registry.ReindeerTransport, {6, -40}, 30);
   camp.Row(*registry.Reindeer, 3, {-38, 14}, {-30, 22}, 60);
-  camp.Park(kAerosaniNKL6FIN, {-20, -36}, 20);
+  camp.Park(kAerosaniNKL6FIN, {20, -38}, 20);
 }
 
 }  // namespace

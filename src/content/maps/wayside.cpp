@@ -44,6 +44,15 @@ void StrewBoulders(const Terrain& ground, const Landscape& land, int attempts) {
   }
 }
 
+float Ploughland(Vec2 place) {
+  constexpr Vec2 kField{64, 96};
+  const Vec2 grid = Vec2{place.x + 0.2f * place.y, place.y - 0.2f * place.x} / kField;
+  const Vec2 within = glm::fract(grid);
+  const float tilled = Swell(glm::floor(grid), 1.37f);
+  if (tilled < 0.05f || within.x < 0.1f || within.y < 0.08f) return 0;
+  return Clamp(0.16f + tilled * 0.4f, 0, 0.3f) + 0.09f * std::sin(within.x * 38);
+}
+
 float Outskirts(Vec2 place, float size, float depth) {
   return glm::smoothstep(size / 2 - depth, size / 2, std::max(std::abs(place.x), std::abs(place.y)));
 }

@@ -56,8 +56,8 @@ Terrain& AddTerrain(std::string_view name, Vec2 corner, const TerrainLayout& lay
   return terrain;
 }
 
-void AddWater(float width) {
-  WaterView& water = NewObject("Water").Add<WaterView>();
+void AddWater(float width, Vec2 centre) {
+  WaterView& water = NewObject("Water", {centre.x, 0, centre.y}).Add<WaterView>();
   water.Size = Vec2(width);
   WaterTextureAnim& swell = water.Self().Add<WaterTextureAnim>();
   swell.WaterMaterial = water;

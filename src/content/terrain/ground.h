@@ -12,7 +12,7 @@ inline constexpr float kTerrainHeight = 300;
 
 // A solid, drawn square of snowy ground with its south-west corner there, as yet level and bare.
 Terrain& AddTerrain(std::string_view name, Vec2 corner, const TerrainLayout& layout);
-void AddWater(float width);
+void AddWater(float width, Vec2 centre = {0, 0});
 
 // Two kilometres square around the origin, made anew at every load from a master and sixteen tiles. Returns the master.
 Terrain& AddGeneratedField();
