@@ -14,6 +14,19 @@ class AreaRestrictionControl final : public Component {
   bool PlayerinRestrictedArea = false;
   bool NotFirstTimeEntering = false;
   Ref<Object> AirplaneBomb;  // the shell dropped last
+
+ private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+
+  void PlayerEnterRestrictedArea();
+  void PlayerLeaveRestrictedArea();
+  void CheckIfPlayerFailedToReturn();
+  void DropShell(float height);
+  void EnemyArtilleryShellSpawn();
+  void EnemyFlakShellSpawn();
+  void ExplodeFlakShell();
+  void EnsurePlayerDied();
 };
 
 }  // namespace motti

@@ -8,6 +8,9 @@ namespace motti {
 class BMWR75Control final : public Component {
  public:
   Ref<Object> FrontWheel;
+
+ private:
+  void Frame() override;
 };
 
 }  // namespace motti

@@ -22,6 +22,9 @@ class BootCampManager final : public Singleton<BootCampManager> {
   Ref<Object> CSAArtilleryRangeMarker;
   Ref<Object> UnionShootingRangeMarker;
   Ref<Object> UnionArtilleryRangeMarker;
+
+ private:
+  void Started() override;
 };
 
 }  // namespace motti

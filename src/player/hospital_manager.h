@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/sectors.h"
 #include "common/side.h"
@@ -19,6 +20,17 @@ class HospitalManager final : public Singleton<HospitalManager> {
 
   std::array<List<Ref<Object>>, sectors::kCount> ConfederateFieldHospitals;
   std::array<List<Ref<Object>>, sectors::kCount> UnionFieldHospitals;
+
+ private:
+  void MovePlayerToHospital();
+  void CarryToHospital();
+  // Empty where his side has none.
+  std::optional<Vec3> FindBed();
+  void FadeIn();
+  void Heal();
+  void DelayedHospitalText();
+  void DelayedReviveText();
+  void DisableFadeFromBlack();
 };
 
 }  // namespace motti

@@ -3,6 +3,7 @@
 #include "player/player_stats.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
+#include "shell/quick_text_ui.h"
 
 namespace motti {
 
@@ -28,6 +29,10 @@ void ShowSoldierWounded(Side victim) {
   } else {
     ShowText("Soviet Soldier Wounded!", "Советский солдат ранен!");
   }
+}
+
+void ShowWoundedInEnglish(Side victim) {
+  QuickTextUI::Instance->SetText(victim == Side::kFinnish ? "Axis Soldier Wounded!" : "Soviet Soldier Wounded!");
 }
 
 void ShowSoldierKilled(Side victim) {

@@ -11,6 +11,7 @@ bool IsPlayersEnemy(Side side);
 bool TallyKill(Side victim);
 
 void ShowSoldierWounded(Side victim);
+void ShowWoundedInEnglish(Side victim);
 void ShowSoldierKilled(Side victim);
 void ShowOfficerKilled(Side victim);
 

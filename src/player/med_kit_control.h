@@ -8,6 +8,13 @@ namespace motti {
 class MedKitControl final : public Component {
  public:
   bool HealthCooldown = false;
+
+ private:
+  void Started() override;
+
+  Loop MainTimer();
+  void CheckPlayerNear();
+  void HealthCooldownReset() { HealthCooldown = false; }
 };
 
 }  // namespace motti

@@ -27,7 +27,7 @@ struct WeaponOffer {
 std::optional<WeaponOffer> OfferOf(const Object& object) {
   const GameMainUI& hud = *GameMainUI::Instance;
   if (object.HasTag(tags::kCannon)) {
-    return WeaponOffer{true ? WeaponKind::kFieldGun : WeaponKind::kHeavyGun, hud.CannonUI};
+    return WeaponOffer{object.Get<CannonControl>() ? WeaponKind::kFieldGun : WeaponKind::kHeavyGun, hud.CannonUI};
   }
   if (object.HasTag(tags::kMortar)) return WeaponOffer{WeaponKind::kMortar, hud.MortarUI};
   if (object.HasTag(tags::kRocket)) return WeaponOffer{WeaponKind::kRocketStand, hud.RocketUI};

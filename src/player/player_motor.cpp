@@ -182,7 +182,8 @@ void PlayerMotor::SoundFootsteps() {
 }
 
 void PlayerMotor::Move() {
-  if (h == 0 && v == 0 && hR == 0 && vR == 0) return;
+  // Behind an anti-tank rifle the sticks are the rifle's.
+  if (L39LahtiOperating || (h == 0 && v == 0 && hR == 0 && vR == 0)) return;
   if (!Sailing && !UsingCannon) {
     TurnAndStrafe();
     Look();

@@ -69,6 +69,7 @@ void LeaveEverySeat(const PlayerMotor& player) {
   if (player.OnTrain) LeaveTrain();
   if (player.UsingCannon || player.MovingCannon) hud.LeaveHeavyWeapon();
   if (player.OnSkiis) SkiUI::Instance->UseSkis();
+  if (player.Seated || player.LyingDown) PlayerMotor::Instance->StandUp();
   if (player.Crouching) hud.CrouchButtonClick();
   LeaveAirplane(player);
   if (player.DrivingTank) LeaveTank();

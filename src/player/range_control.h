@@ -16,6 +16,12 @@ class RangeControl : public Component {
   explicit RangeControl(Kind kind) : kind_(kind) {}
 
  private:
+  void Entered(Object& other) override;
+  void Left(Object& other) override;
+
+  void SetPlayerNear(bool near);
+  Loop MainTimer();
+
   Kind kind_;
 };
 

@@ -23,6 +23,9 @@ class SkiUI final : public Singleton<SkiUI> {
   Ref<Object> SkiingText;
   Ref<Object> DrivingText;
   Ref<Object> DrivingRUSText;
+
+ private:
+  void Started() override;
 };
 
 }  // namespace motti

@@ -74,6 +74,22 @@ class SkillManager final : public Singleton<SkillManager> {
   float Tobacco = 0;
   float Sugar = 0;
   float Yams = 0;
+
+ private:
+  void Started() override;
+  void Removed() override;
+
+  Loop MainTimer();
+  void CapAllSkill();
+  void PatriotismUpdate();
+  void RewardCommand(float xp);
+  void MusketSkillGainDelayed();
+  void MusketNegativeSkillGainDelayed();
+  void NewRankNameDelayed();
+  void DisplayNewWeapons();
+  void DisplayRepeater();
+  void DisplaySniper();
+  void SectorUnlockDisplay();
 };
 
 }  // namespace motti

@@ -174,6 +174,7 @@ void GameMainUI::DelayDisableUnitCount() {
 
 void GameMainUI::Started() {
   HealthUpdate();
+  HandgrenadeReady();
   UpdateArmyBranchText();
   CallAfter<&GameMainUI::DelayDisableUnitCount>(0.5f);
 }

@@ -58,6 +58,7 @@ class GameMainUI final : public Singleton<GameMainUI> {
   void SaberParryButtonDownClick();
   void SaberParryButtonUpClick();
   void CommandChargeButtonClick();
+  void HandgrenadeReady();  // shows those of his side and branch
   void HandGrenadeButtonDown();
   void HandGrenadeButtonUp();
   void MolotovButtonUp();
@@ -306,7 +307,20 @@ class GameMainUI final : public Singleton<GameMainUI> {
   void CloseMap();
   void ZoomMap(float metres);
   void MorterBarrageButtonReady();
+
+  // What follows the use of a weapon.
   void DelayFieldOfViewToNormal();
+  void ScopeActivate();
+  void ScopeDeactivate();
+  void RepeaterReload();
+  void DelayRamRodUse();
+  void RamRodStop();
+  void EndRifleMove(const char* move);
+  void BayonetSoundDelay();
+  void PanzerfaustUnequipForced();
+  // Hides the button for that long.
+  void RestButton(Ref<Object> button, float seconds);
+  void ButtonReady(Ref<Object> button) { button->Show(); }
 };
 
 }  // namespace motti

@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "content/buildings/designs.h"
 #include "content/effects/effects.h"
+#include "content/player/grenades.h"
 #include "content/sounds/nature.h"
 #include "content/sounds/speakers.h"
 #include "content/sounds/work.h"
@@ -22,6 +23,7 @@ void Blaze(Object& root, float scale) {
     AddEffect(root, "Flames", effects::kFire, seat * scale).Scale = 2.1f * scale;
   }
   AddSound(root, SoundKind::kAmbience, clips::kFireBurning).MinDistance = 12;
+  AddFireDamage(root, 4 * scale);
 }
 
 void BurnOut(Object& root, float scale) {

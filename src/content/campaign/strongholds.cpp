@@ -10,6 +10,7 @@
 #include "content/models/flags.h"
 #include "content/models/markings.h"
 #include "content/models/palette.h"
+#include "content/player/places.h"
 #include "platform/physics/collider.h"
 #include "platform/render/kit.h"
 #include "platform/render/model.h"
@@ -120,6 +121,7 @@ void MakeBase(Object& root, Side holder) {
   SpawnUnder(AddPlot(root, "CommandPost", {-13, 0, 3}, 90),
              BySide(holder, &templates::kOfficersTent, &templates::kOfficersTentRUS));
   SpawnUnder(AddPlot(root, "RadioPost", {-6, 0, -4}, 45), &templates::kRadio);
+  SpawnUnder(AddPlot(root, "MineStore", {-12, 0, 10}, 15), &templates::kMineCrate);
   works.HandTo(MakeStronghold(root, holder));
 }
 

@@ -3,6 +3,7 @@
 #include "content/figures/hand_weapon.h"
 #include "content/infantry/anatomy.h"
 #include "content/infantry/specialists.h"
+#include "content/player/grenades.h"
 #include "content/player/rounds.h"
 #include "infantry/musician_detect.h"
 #include "infantry/soldier_ai.h"
@@ -51,7 +52,7 @@ void Arm(SoldierAI& brain) {
   if (body.AT_PanzerfaustInfantry) brain.PanzerfaustRockets = 3;
   if (body.AT_Infantry) {
     brain.RefSoldierAT = man.Add<SoldierAT>();
-    brain.RefSoldierAT->L39ProjectilePrefab = &templates::kBullet;
+    brain.RefSoldierAT->L39ProjectilePrefab = &templates::kAntiTankBullet;
   }
 }
 

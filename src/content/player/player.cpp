@@ -2,28 +2,30 @@
 
 #include "common/layers.h"
 #include "common/tags.h"
-#include "content/effects/effects.h"
 #include "content/figures/player_hands.h"
+#include "content/player/parts.h"
+#include "content/player/places.h"
 #include "content/player/rounds.h"
 #include "content/scenes/battle.h"
 #include "content/sounds/speakers.h"
+#include "economy/build_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/listener.h"
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "player/boot_camp_manager.h"
 #include "player/horse_manager.h"
 #include "player/hospital_manager.h"
 #include "player/player_detect.h"
 #include "player/player_detect_command.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
-#include "player/player_tools.h"
 #include "player/weapons/ammo_pool_ai.h"
 #include "player/weapons/ammo_pool_mg.h"
+#include "player/weapons/l39_lahti_manager.h"
 #include "player/weapons/musket_projectile.h"
-#include "player/weapons/musket_tool_control.h"
 #include "shell/camera_main_control.h"
 #include "shell/camera_manager.h"
 #include "shell/game_main_ui.h"
@@ -31,8 +33,6 @@
 
 namespace motti {
 namespace {
-
-using namespace theme;
 
 // With these he walks at 4.5 m/s.
 constexpr BodySettings kBuild{.Mass = 70, .Drag = 1, .AngularDrag = 0.5f, .Constraints = kRotationFrozen};
@@ -105,59 +105,36 @@ void AddBulletPools(Object& managers) {
   pool.RifleBulletsReady = MakeBullets(folder, 100);
 }
 
-// Shots leave along the line of sight, wherever the model of the rifle happens to sway.
-void AddRifle(Object& eyes, const PlayerHands& hands) {
-  MusketToolControl& rifle = eyes.Add<MusketToolControl>();
-  rifle.MusketAnimator = hands.RifleMovement;
-  rifle.RamRodAnimator = hands.RamRodMovement;
-  rifle.RamRod = hands.RamRod;
-  rifle.Bayonet = hands.Bayonet;
-  rifle.MusketFireParticles = AddHiddenEffect(*hands.RifleMuzzle, "Flash", effects::kMuzzleFlash);
-  rifle.MusketSmokeParticles = AddHiddenEffect(*hands.RifleMuzzle, "Smoke", effects::kMuzzleSmoke);
-  rifle.MusketSmokeLingerParticles = AddHiddenEffect(*hands.RifleMuzzle, "Cloud", effects::kMuzzleCloud);
-  hands.RifleMovement->Bind<&MusketToolControl::ReloadSkillGainChance>("ReloadSkillGainChance", rifle);
-}
-
-void AddRiflePanel(const Battle& battle) {
-  GameMainUI& ui = battle.Ui;
-  ui.MusketRifleMenuButton = battle.Hud.Tile("Rifle", {"Rifle", "Винтовка"}, icons::kRifle, Docked(kWeaponDock, 50))
-                                 .Click(&GameMainUI::GunButtonClick)
-                                 .Disabled();
-  const Piece rifle = battle.Hud.Group("MusketUI").Hidden();
-  ui.MusketUI = rifle;
-  rifle.Icon("Crosshair", icons::kCrosshair, Sized(36, 36), kInk.WithAlpha(0.7f));
-  ui.MusketFireButton = rifle.Tile("Fire", {"Fire", "Огонь"}, icons::kFire, kTrigger)
-                            .Hold(&GameMainUI::FireMusketButtonDownClick, &GameMainUI::FireMusketButtonUpClick)
-                            .FireKeys();
-  ui.MusketReloadButton = rifle.Tile("Reload", {"Reload", "Зарядить"}, icons::kReload, kTrigger)
-                              .Click(&GameMainUI::MusketReloadButtonClick)
-                              .Hidden();
-  ui.RifleAimButton = rifle.Tile("Aim", {"Aim", "Прицел"}, icons::kAim, Docked(kWeaponDock))
-                          .Click(&GameMainUI::AimRifleButtonClick)
-                          .Key("q");
-  ui.OfficerUI = battle.Hud.Group("OfficerUI").Hidden();
+void RegisterTemplates(TemplateRegistry& registry) {
+  registry.FieldHospital = &templates::kFieldHospital;
+  registry.PzB39 = &templates::kPzB39;
+  registry.PTRD41 = &templates::kPTRD41;
+  registry.L39Lahti = &templates::kL39Lahti;
+  registry.PanzerschreckSupply = &templates::kPanzerschreckSupply;
+  registry.PanzerfaustRocket60 = &templates::kPanzerfaustRocket60;
+  registry.PanzerschreckRocket = &templates::kPanzerschreckRocket;
 }
 
 // The rules start him with empty hands. A soldier would rather not be.
 class DrawRifleAtStart final : public Component {
-  void Started() override { GameMainUI::Instance->GunButtonClick(); }
+  void Started() override {
+    GameMainUI& hud = *GameMainUI::Instance;
+    GameManager::Instance->ArmyBranchType == ArmyBranch::kSharpshooter ? hud.SniperButtonClick() : hud.GunButtonClick();
+  }
 };
 
 }  // namespace
 
 void AddPlayer(const Battle& battle) {
-  PlayerMotor& motor = AddBody(battle.Player);
-  Object& eyes = AddEyes(battle, motor);
-  const PlayerHands hands = AddPlayerHands(eyes, PlayerSide());
-  PlayerTools& tools = battle.Player.Add<PlayerTools>();
-  tools.Rifles = hands.Rifles;
-  tools.Musket = hands.Rifle;
-  tools.Hammer = hands.Hammer;
-  AddRifle(eyes, hands);
-  AddRiflePanel(battle);
+  AddHandWeapons(battle, AddEyes(battle, AddBody(battle.Player)));
+  AddRides(battle.Player);
+  AddPlayerPanels(battle);
   AddBulletPools(battle.Managers);
+  RegisterTemplates(*BuildManager::Instance);
   battle.Managers.Add<HospitalManager>();
   battle.Managers.Add<HorseManager>();
+  battle.Managers.Add<BootCampManager>();
+  battle.Managers.Add<L39LahtiManager>();
   battle.Player.Add<DrawRifleAtStart>();
 }
 

@@ -1,4 +1,4 @@
-// What hand weapons fire and throw.
+// What hand weapons fire, and the mine that the player plants.
 #pragma once
 
 #include "platform/core/core.h"
@@ -8,8 +8,11 @@ namespace motti::templates {
 // Bullets of every kind end up in the same two pools, so there is only the one.
 extern const Template kBullet;
 
-// The soldiers' grenades.
-extern const Template kHandGrenadeRains;
-extern const Template kHandGrenadeKetchum;
+extern const Template kAntiTankBullet;
+extern const Template kPanzerfaustRocket60, kPanzerschreckRocket;
+extern const Template kSignalFlare;
+extern const Template kPlantedMine;
+// What falls on a deserter.
+extern const Template kBoundaryShell;
 
 }  // namespace motti::templates

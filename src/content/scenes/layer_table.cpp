@@ -21,6 +21,7 @@ void ApplyLayerTable() {
   MeetsOnly(kCommand, {kDefault, kFinnishSoldiers, kSovietSoldiers});
   MeetsOnly(kFormations, {kGround, kCommand});
   MeetsOnly(kDebris, {kGround});
+  MeetsOnly(kAreas, {kPlayer});
   MeetsOnly(kMapIcons, {});
   MeetsOnly(kRailway, {kRailway});
   HideFromRays({kFinnishBlades, kSovietBlades, kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});

@@ -2,6 +2,7 @@
 #include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
 #include "content/campaign/strongholds.h"
+#include "content/player/places.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/terrain/ground.h"
@@ -33,11 +34,26 @@ class CampSites final : public Component {
   }
 };
 
+// The builder drops a hospital somewhere in the middle of each base. Its tent stands aside, clear of the flag.
+class HospitalTents final : public Component {
+  void Started() override {
+    for (const Side side : kBothSides) {
+      const List<Ref<Object>>& bases = Self().Get<BattleBuilder>()->Bases(side);
+      List<Ref<Object>>& hospitals = HospitalManager::Instance->FieldHospitals(side, sectors::kSandbox);
+      for (int i = 0; i < std::min(bases.Count(), hospitals.Count()); ++i) {
+        hospitals[i]->SetPose(OnGround(bases[i]->Position() + Vec3(12, 0, BySide(side, 6, -6))), FromHeading(270));
+        SpawnUnder(*hospitals[i], &templates::kFieldHospital);
+      }
+    }
+  }
+};
+
 template <class Builder>
 void BuildGeneratedBattle() {
   const Battle battle = BeginBattle();
   WarManager::Instance->ActiveSector = sectors::kSandbox;
   AddSector(sectors::kSandbox, {0, 0}, {6000, 6000});
+  AddBattleArea({0, 0}, {1800, 1800});
   Terrain& master = AddGeneratedField();
 
   // He waits above any hill until the builder takes him to his base.
@@ -45,7 +61,7 @@ void BuildGeneratedBattle() {
   battle.Player.SetPose({0, 40, 0}, FromHeading(PlayerSide() == Side::kFinnish ? 180 : 0));
   for (const Side side : kBothSides) {
     for (int base = 0; base < 3; ++base) {
-      HospitalManager::Instance->FieldHospitals(side, sectors::kSandbox).Add(NewObject("FieldHospital"));
+      HospitalManager::Instance->FieldHospitals(side, sectors::kSandbox).Add(NewObject("HospitalSite"));
     }
   }
 
@@ -54,6 +70,7 @@ void BuildGeneratedBattle() {
   builder.StrongholdFinlandPrefab = &templates::kStrongholdFinland;
   builder.StrongholdSovietPrefab = &templates::kStrongholdSoviet;
   builder.Self().Add<CampSites>();
+  builder.Self().Add<HospitalTents>();
 }
 
 }  // namespace

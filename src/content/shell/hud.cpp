@@ -45,16 +45,6 @@ void AddHud(const Battle& battle) {
       battle.Veils.Overlay("Wound", Image::Form::kFrost, kSovietRed.Shaded(0.7f).WithAlpha(0.75f)).Hidden();
   battle.Hud.Thumbstick(Hand::kLeft);
   battle.Hud.Thumbstick(Hand::kRight).Click(&PlayerMotor::RightJoystickClick);
-  ui.CrouchButton = battle.Hud.Tile("Crouch", {"Crouch", "Присесть"}, icons::kCrouch, Docked(kStanceDock))
-                        .Click(&GameMainUI::CrouchButtonClick)
-                        .Key("c");
-  ui.ToolButton = battle.Hud.Tile("Tools", {"Tools", "Снаряжение"}, icons::kPack, Docked(kMenuDock, 10))
-                      .Click(&GameMainUI::ToolsButtonClick)
-                      .Key("tab");
-  const Piece tools = battle.Hud.Group("ToolMenuUI").Hidden();
-  ui.ToolMenuUI = tools;
-  tools.Tile("Hammer", {"Hammer", "Молоток"}, icons::kBuild, Docked(kMenuDock, 30))
-      .Click(&GameMainUI::HammerButtonClick);
   AddVitals(battle);
   AddMessageLines(battle);
 }

@@ -17,9 +17,6 @@
 namespace motti {
 namespace {
 
-const Template kBlast("TankRoundBlast", [](Object& root) {
-  root.Add<Trigger>(Shape::Sphere(root.Add<CannonShellDmgCol>().BlastRadius));
-});
 const Template kBurst("TankRoundBurst", [](Object& root) { root.Add<Emitter>(effects::kMediumBurst); });
 const Template kBurstSmoke("TankRoundSmoke", [](Object& root) { root.Add<Emitter>(effects::kSmallBurstSmoke); });
 const Template kSplash("TankRoundSplash", [](Object& root) { root.Add<Emitter>(effects::kSplash); });
@@ -29,7 +26,7 @@ void BuildTankRound(Object& root) {
   auto& round = root.Add<CannonProjectile>();
   MakeMunition(round, 3);
   round.ProjectilesExplodeOnImpact = true;
-  round.ExplosionShellDmgColPrefab = &kBlast;
+  round.ExplosionShellDmgColPrefab = &templates::kShellBlast;
   round.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kWhistle);
   Object& shot = root.AddChild("Shot");
   shot.SetLocalScale({0.7f, 0.7f, 0.25f});
@@ -45,7 +42,7 @@ void BuildRampRocket(Object& root) {
   rocket.PropulsionBurnTime = 0.32f;
   rocket.Inaccuracy = 20;
   rocket.FuseTime = 12;
-  rocket.ExplosionShellDmgColPrefab = &kBlast;
+  rocket.ExplosionShellDmgColPrefab = &templates::kShellBlast;
   rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
   rocket.RocketMeshes = root.AddChild("Rocket");
   rocket.RocketMeshes->Add<ModelView>(models::kRampRocket);
@@ -72,6 +69,9 @@ void MakeMunition(Munition& munition, float mass) {
   munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
 }
 
+const Template templates::kShellBlast("TankRoundBlast", [](Object& root) {
+  root.Add<Trigger>(Shape::Sphere(root.Add<CannonShellDmgCol>().BlastRadius));
+});
 const Template templates::kTankRound("TankRound", BuildTankRound);
 const Template templates::kRampRocket("RampRocket", BuildRampRocket);
 const Template templates::kFlamesOnGround("FlamesOnGround", BuildFlamesOnGround);

@@ -12,6 +12,7 @@ void MakeMunition(Munition& munition, float mass);
 
 namespace templates {
 
+extern const Template kShellBlast;
 extern const Template kTankRound;
 extern const Template kRampRocket;
 // Burning oil from a flamethrower.

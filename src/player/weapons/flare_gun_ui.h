@@ -11,6 +11,10 @@ class FlareGunUI final : public Component {
   void FireFlareButtonUp();
 
   Ref<Object> FlareFireButton;
+
+ private:
+  void FlareButtonOn() { FlareFireButton->Show(); }
+  void DelayFieldOfViewToNormal();
 };
 
 }  // namespace motti

@@ -34,6 +34,21 @@ class HandGrenade final : public Component {
   List<Ref<Object>> Meshes;           // of a bottle
   List<Ref<Object>> FuseParticleSystems;
   Ref<Speaker> ShellExplosionAudioSource;
+
+ private:
+  void Started() override;
+  void Frame() override;
+  void Hit(const Contact& contact) override;
+
+  bool IsFragmenting() const { return GrenadeType == GrenadeKind::kStick || GrenadeType == GrenadeKind::kRgd33; }
+  bool IsIncendiary() const { return GrenadeType == GrenadeKind::kMolotov || GrenadeType == GrenadeKind::kFlameCharge; }
+  bool IsAntiTank() const { return GrenadeType >= GrenadeKind::kBlocksCharge; }
+
+  void HitGround(const Object& ground);
+  void HitTank(const Object& hull) const;
+  void HitBuilding(const Object& wall) const;
+  void LeaveBlast() const;
+  void ShowBurst() const;
 };
 
 }  // namespace motti

@@ -27,6 +27,11 @@ class HandGrenadeToolControl final : public Singleton<HandGrenadeToolControl> {
   const Template* RPG40ATGrenadeRUSPrefab = nullptr;
   const Template* SatchelChargeATGrenadeFINPrefab = nullptr;
   Ref<Object> Grenade;  // thrown last
+
+ private:
+  Loop ThrowForceTimer();
+  // With no template he only lowers his arm.
+  void Throw(const Template* kind);
 };
 
 }  // namespace motti

@@ -21,6 +21,13 @@ class L39LahtiControl final : public Component {
 
   bool PlayerNear = false;
   bool PlayerOperating = false;
+
+ private:
+  void Started() override;
+
+  Loop MainTimer();
+  void CheckPlayerNear();
+  void FireParticlesOff() { FireParticles->Hide(); }
 };
 
 }  // namespace motti

@@ -10,6 +10,9 @@ class L39LahtiControl;
 class L39LahtiMotor final : public Component {
  public:
   Ref<L39LahtiControl> RefL39LahtiControl;
+
+ private:
+  void Frame() override;
 };
 
 }  // namespace motti

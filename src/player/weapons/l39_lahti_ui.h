@@ -16,6 +16,11 @@ class L39LahtiUI final : public Singleton<L39LahtiUI> {
   Ref<Object> L39Lahti;  // last placed or dropped
   Ref<Button> FireButton;
   Ref<Text> Name;
+
+ private:
+  // Replaces the carried model by a rifle on the ground, that far ahead of him.
+  void SetDown(float metres);
+  void ReadyToFire();
 };
 
 }  // namespace motti

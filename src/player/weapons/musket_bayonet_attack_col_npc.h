@@ -10,6 +10,9 @@ class SoldierAI;
 class MusketBayonetAttackColNPC final : public Component {
  public:
   Ref<SoldierAI> FromSoldierAI;
+
+ private:
+  void Hit(const Contact& contact) override;
 };
 
 }  // namespace motti

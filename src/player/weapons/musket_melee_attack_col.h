@@ -5,6 +5,12 @@
 
 namespace motti {
 
-class MusketMeleeAttackCol final : public Component {};
+class MusketMeleeAttackCol final : public Component {
+ private:
+  void Entered(Object& other) override;
+
+  void SkillGain();
+  void NegativeSkillGain();
+};
 
 }  // namespace motti

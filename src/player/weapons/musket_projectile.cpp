@@ -17,6 +17,7 @@
 #include "player/skill_manager.h"
 #include "player/weapons/ammo_pool_ai.h"
 #include "player/weapons/ammo_pool_mg.h"
+#include "player/weapons/wounds.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
 #include "shell/quick_text_ui.h"
@@ -26,7 +27,7 @@ namespace motti {
 namespace {
 
 constexpr int kPlayerDamage = 25;
-constexpr float kAnimalDamage = 50;
+constexpr float kReindeerDamage = 50;
 
 bool HoldsSniperRifle() { return PlayerTools::Instance->ActiveTool == Tool::kSniperRifle; }
 
@@ -100,7 +101,7 @@ void MusketProjectile::HitSoldier(Object& man, Side side) {
   const Ref<SoldierMotor> body = man.Get<SoldierMotor>();
   if (body) {
     body->SoldierDeath();
-    Splatter(body->BloodSplatterParticles);
+    Splatter(body->BloodSplatterParticles, Self());
   }
   if (ShotByPlayer) {
     CreditPlayer(man, side, body && body->HighRankOfficer);
@@ -150,17 +151,13 @@ void MusketProjectile::HitPlayer() const {
 void MusketProjectile::HitReindeer(const Object& animal) const {
   const Ref<ReindeerControl> reindeer = animal.GetInParents<ReindeerControl>();
   if (!reindeer) return;
-  reindeer->HP -= kAnimalDamage;
+  reindeer->HP -= kReindeerDamage;
   if (reindeer->HP <= 0) reindeer->ReindeerDeath();
-  Splatter(reindeer->BloodSplatterParticles);
+  Splatter(reindeer->BloodSplatterParticles, Self());
 }
 
 void MusketProjectile::HitHorse(const Object& animal) const {
-  const Ref<HorseControl> horse = animal.GetInParents<HorseControl>();
-  if (!horse) return;
-  horse->Health -= kAnimalDamage;
-  if (horse->Health <= 0) horse->HorseDeath();
-  Splatter(horse->BloodSplatterParticles);
+  if (const Ref<HorseControl> horse = animal.GetInParents<HorseControl>()) WoundHorse(*horse, Self());
 }
 
 void MusketProjectile::HitTargetDummy(const Object& dummy) const {
@@ -168,12 +165,6 @@ void MusketProjectile::HitTargetDummy(const Object& dummy) const {
   if (!ShotByPlayer) return;
   QuickTextUI::Instance->SetText("Target Hit");
   ++BootCampManager::Instance->ShootingRangeTargetsHit;
-}
-
-void MusketProjectile::Splatter(Ref<Object> blood) const {
-  if (!blood) return;
-  blood->SetPose(Position() + Self().Forward() * 0.05f, Self().Rotation());
-  blood->Replay();
 }
 
 }  // namespace motti

@@ -41,7 +41,6 @@ class MusketProjectile final : public Component {
   void HitReindeer(const Object& animal) const;
   void HitHorse(const Object& animal) const;
   void HitTargetDummy(const Object& dummy) const;
-  void Splatter(Ref<Object> blood) const;
 };
 
 }  // namespace motti

@@ -8,6 +8,7 @@
 #include "player/skill_draw.h"
 #include "player/weapons/ammo_pool_mg.h"
 #include "player/weapons/musket_projectile.h"
+#include "player/weapons/repeater_ui.h"
 #include "player/weapons/suomi_kp31_ui.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
@@ -97,12 +98,11 @@ void MusketToolControl::ReloadButtonEnable() { GameMainUI::Instance->MusketReloa
 
 void MusketToolControl::Started() {
   ReadyToFire = MusketReadyToFire = SniperReadyToFire = RepeaterReadyToFire = true;
+  RepeaterAmmunition = RepeaterUI::Capacity();
   if (PlayerSide() == Side::kSoviet) {
-    RepeaterAmmunition = 16;
     AmmoInMagazineMG = MagazineCapacityMG;
     AmmoInMagazinePPSH41 = MagazineCapacityPPSH41;
   } else {
-    RepeaterAmmunition = 7;
     AmmoInMagazineSMG = MagazineCapacitySMG;
     AmmoInMagazineMG42 = MagazineCapacityMG42;
   }

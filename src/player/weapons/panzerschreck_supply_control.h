@@ -8,6 +8,11 @@ namespace motti {
 class PanzerschreckSupplyControl final : public Component {
  public:
   bool PlayerNear = false;
+
+ private:
+  void Started() override;
+
+  Loop MainTimer();
 };
 
 }  // namespace motti

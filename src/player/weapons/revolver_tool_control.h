@@ -10,6 +10,8 @@ class RevolverToolControl final : public Component {
   void FireRevolver();
   void StartReloadingAllShots();
   void FireFlare();
+  // While it runs, he gets better at reloading by and by.
+  Loop ReloadSkillGainTimer();
 
   // Set in Created: the second by a component marked `FlarePistol`, the first by any other.
   static inline Ref<RevolverToolControl> Instance;
@@ -28,6 +30,21 @@ class RevolverToolControl final : public Component {
   int ShotsLoaded = 0;
   float ReloadTime = 0;           // seconds for a full cylinder
   float RevolverAccuracy = 2.5f;  // spread in degrees
+
+ private:
+  void Created() override;
+  void Started() override;
+  void Frame() override;
+
+  void ApplySkills();
+  // Where a round leaves the barrel, and which way, with its share of the spread.
+  Pose DrawMuzzle() const;
+  void ShowShot();
+  void AllShotsReloaded();
+  void RevolverReady();
+  void RevolverNotReady();
+  void InvokeRevolverFireParticlesOff() { RevolverFireParticles->Hide(); }
+  void InvokeRevolverSmokeLingerParticlesOff() { RevolverSmokeLingerParticles->Hide(); }
 };
 
 }  // namespace motti

@@ -13,6 +13,9 @@ class SaberDmgColNPC final : public Component {
   // One of the two is its owner.
   Ref<OfficerAI> FromOfficerAI;
   Ref<CavalryAI> FromCavalryAI;
+
+ private:
+  void Hit(const Contact& contact) override;
 };
 
 }  // namespace motti

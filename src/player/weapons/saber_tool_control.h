@@ -17,6 +17,12 @@ class SaberToolControl final : public Singleton<SaberToolControl> {
   Ref<Object> SaberDmgCol;
   bool SaberButtonIsDown = false;
   float StrikingForce = 0.5f;  // 0.5..1.5
+
+ private:
+  void Frame() override;
+
+  void DmgColOff() { SaberDmgCol->Hide(); }
+  void EndMove(const char* move);
 };
 
 }  // namespace motti

@@ -2,6 +2,8 @@
 // counts its magazine down.
 #pragma once
 
+#include <array>
+
 #include "platform/core/core.h"
 
 namespace motti {
@@ -34,6 +36,25 @@ class SuomiKP31UI final : public Singleton<SuomiKP31UI> {
   Ref<Object> AimMG42Button;
   Ref<Object> ReloadMG42Button;
   Ref<Text> AmmoMG42;
+
+ private:
+  struct Weapon {
+    Ref<Object> Panel, AimButton, ReloadButton;
+    Ref<Text> Count;
+    int& Magazine;
+    int Capacity;
+    int CartridgesPerShot = 1;
+
+    void ShowCount() const;
+  };
+
+  void Started() override;
+
+  std::array<Weapon, 4> Weapons() const;
+  Loop MainTimer();
+  void FireShownWeapon() const;
+  void EndBurst() { FireButtonUp(); }
+  void ReloadCompleted();
 };
 
 }  // namespace motti

@@ -10,6 +10,9 @@ class WeaponsMenuUI final : public Singleton<WeaponsMenuUI> {
   void WeaponsMenuOpen();
 
   Ref<Object> WeaponsMenu;
+
+ private:
+  void WeaponsMenuClose() { WeaponsMenu->Hide(); }
 };
 
 }  // namespace motti

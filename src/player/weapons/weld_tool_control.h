@@ -13,6 +13,9 @@ class WeldToolControl final : public Singleton<WeldToolControl> {
   Ref<Object> WeldTool;
   Ref<Object> WeldParticles;
   bool WeldingTorchOn = false;
+
+ private:
+  Loop MainTimer();
 };
 
 }  // namespace motti

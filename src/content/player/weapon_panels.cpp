@@ -1,0 +1,266 @@
+// The panels of the weapons and tools, and their sights.
+#include "content/player/parts.h"
+#include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
+#include "platform/input/input.h"
+#include "player/player_motor.h"
+#include "player/player_tools.h"
+#include "player/weapons/dp27_ui.h"
+#include "player/weapons/flare_gun_ui.h"
+#include "player/weapons/musket_ui.h"
+#include "player/weapons/repeater_ui.h"
+#include "player/weapons/revolver_tool_control.h"
+#include "player/weapons/sniper_ui.h"
+#include "player/weapons/suomi_kp31_ui.h"
+#include "player/weapons/weapons_menu_ui.h"
+#include "player/weapons/welding_tool_ui.h"
+#include "shell/game_main_ui.h"
+
+namespace motti {
+namespace {
+
+using namespace theme;
+
+constexpr Words kFireWord{"Fire", "Огонь"};
+constexpr Words kAimWord{"Aim", "Прицел"};
+constexpr Words kReloadWord{"Reload", "Зарядить"};
+
+// The order in the dock: trigger, sights, change of weapon, then blows and grenades.
+constexpr Place kSightsTile = Docked(kWeaponDock, 0);
+constexpr Place kBlowTile = Docked(kWeaponDock, 10);
+constexpr Place kGrenadeTile = Docked(kWeaponDock, 20);
+// Beside the right stick.
+constexpr Place kNamePlace = At(kBottomRight, {220, 28}, {216, 184});
+
+Piece AddName(const Piece& panel, Words name) {
+  return panel.Label("WeaponName", name, kNamePlace, 21, kMiddleRight).Bold();
+}
+
+Piece AddCount(const Piece& panel) {
+  return panel.Label("Rounds", {}, At(kBottomRight, {100, 34}, {216, 152}), 30, kMiddleRight).Bold().Coloured(kAmber);
+}
+
+// A count that no rule writes.
+class RoundsLeft final : public Component {
+ public:
+  explicit RoundsLeft(int (*count)()) : count_(count) {}
+
+ private:
+  void Frame() override { Self().Get<Text>()->SetText(std::to_string(count_())); }
+
+  int (*count_)();
+};
+
+Piece AddHeldPanel(const Piece& held, std::string_view name, Ref<Object>& field) {
+  const Piece panel = held.Group(name).Hidden();
+  field = panel;
+  return panel;
+}
+
+// For a key that the player's body reads by itself.
+void HintKey(const Piece& tile, std::string_view key) { tile.Key(key).As<Button>().Shortcuts.clear(); }
+
+void AddGrenades(const Piece& panel, GameMainUI& ui) {
+  const auto add = [&](std::string_view name, Words caption, const Picture& icon, void (GameMainUI::*release)(),
+                       std::string_view key) {
+    return panel.Tile(name, caption, icon, kGrenadeTile)
+        .Hold(&GameMainUI::HandGrenadeButtonDown, release)
+        .Key(key)
+        .Hidden();
+  };
+  const Words grenade{"Grenade", "Граната"};
+  ui.GrenadeStickFINButton = add("StickGrenade", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g");
+  ui.GrenadeThrowUnionButton = add("RGD33", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g");
+  ui.MolotovThrowButton = add("Molotov", {"Molotov", "Бутылка"}, icons::kBottle, &GameMainUI::MolotovButtonUp, "t");
+  ui.GrenadeATSatchelChargeBlocksFINButton =
+      add("BlocksCharge", {"AT charge", "Связка"}, icons::kBomb, &GameMainUI::ATGrenadeButtonUp, "y");
+  ui.GrenadeRPG40UnionButton = add("RPG40", {"RPG-40", "РПГ-40"}, icons::kBomb, &GameMainUI::ATGrenadeButtonUp, "y");
+  ui.GrenadeATSatchelChargeFINButton =
+      add("Satchel", {"Satchel", "Заряд"}, icons::kSatchel, &GameMainUI::ATGrenadeSpecialButtonUp, "u");
+}
+
+void AddRifleNames(const Battle& battle, const Piece& panel) {
+  GameMainUI& ui = battle.Ui;
+  const Piece rifle = AddHeldPanel(panel, "MusketTextUI", ui.MusketTextUI);
+  auto& rifles = battle.Managers.Add<MusketUI>();
+  rifles.MusketEnfield1853 = AddName(rifle, {"Rifle M/39", "Винтовка M/39"});
+  rifles.MusketSpringfield1861 = AddName(rifle, {"Mosin 91/30", "Винтовка Мосина"});
+
+  const Piece sniper = AddHeldPanel(panel, "SniperTextUI", ui.SniperTextUI);
+  auto& snipers = battle.Managers.Add<SniperUI>();
+  snipers.WhitworthRifleScoped = AddName(sniper, {"M/39 with scope", "M/39 с прицелом"});
+  snipers.MorganJamesRifleScoped = AddName(sniper, {"Mosin with scope", "Снайперская Мосина"});
+
+  const Piece repeater = AddHeldPanel(panel, "RepeaterTextUI", ui.RepeaterTextUI);
+  auto& repeaters = battle.Managers.Add<RepeaterUI>();
+  repeaters.SpencerRepeatingRifle = AddName(repeater, {"MP 40"});
+  repeaters.HenryRepeatingRifle = AddName(repeater, {"DP-27", "ДП-27"});
+  repeaters.AmmunitionLeft = AddCount(repeater);
+
+  battle.Managers.Add<WeaponsMenuUI>().WeaponsMenu =
+      panel
+          .Readout("WeaponsMenu", {"Swap: automatics, sniper rifle", "Смена: автоматы, снайперская"},
+                   In(kStatusDock, {300, 32}, 90))
+          .Hidden();
+}
+
+void AddRiflePanel(const Battle& battle, const Piece& held) {
+  GameMainUI& ui = battle.Ui;
+  const Piece panel = AddHeldPanel(held, "MusketUI", ui.MusketUI);
+  AddRifleNames(battle, panel);
+  AddGrenades(panel, ui);
+
+  // The automatic weapons show this panel too, but have a trigger of their own.
+  const Piece bolt = panel.Group("BoltAction");
+  ShowWhile(bolt.Self(), [] {
+    const Tool tool = PlayerTools::Instance->ActiveTool;
+    return tool == Tool::kRifle || tool == Tool::kSniperRifle;
+  });
+  ui.MusketFireButton = bolt.Tile("Fire", kFireWord, icons::kFire, kTrigger)
+                            .Hold(&GameMainUI::FireMusketButtonDownClick, &GameMainUI::FireMusketButtonUpClick)
+                            .FireKeys();
+  const Piece reload =
+      bolt.Tile("Reload", kReloadWord, icons::kReload, kTrigger).Click(&GameMainUI::MusketReloadButtonClick).Hidden();
+  HintKey(reload, "r");
+  ui.MusketReloadButton = reload;
+  ui.RifleAimButton =
+      bolt.Tile("Aim", kAimWord, icons::kAim, kSightsTile).Click(&GameMainUI::AimRifleButtonClick).Key("q");
+
+  const Piece blows = AddHeldPanel(bolt, "Blows", ui.BayonetButton);
+  blows.Tile("Bayonet", {"Bayonet", "Штык"}, icons::kBayonet, kBlowTile)
+      .Click(&GameMainUI::MusketBayonetAttackButtonClick)
+      .Key("v");
+  blows.Tile("Butt", {"Butt", "Приклад"}, icons::kFist, kBlowTile)
+      .Click(&GameMainUI::MusketMeleeAttackButtonClick)
+      .Key("z");
+}
+
+void AddAutomaticPanel(const Piece& held, Words name, Ref<Object>& field, Ref<Object>& aim, Ref<Object>& reload,
+                       Ref<Text>& count) {
+  const Piece panel = AddHeldPanel(held, name.English, field);
+  AddName(panel, name);
+  count = AddCount(panel);
+  panel.Tile("Fire", kFireWord, icons::kFire, kTrigger)
+      .Hold(&SuomiKP31UI::FireButtonDown, &SuomiKP31UI::FireButtonUp)
+      .FireKeys();
+  aim = panel.Tile("Aim", kAimWord, icons::kAim, kSightsTile).Click(&SuomiKP31UI::AimButtonClick).Key("q");
+  reload = panel.Tile("Reload", kReloadWord, icons::kReload, kSightsTile)
+               .Click(&SuomiKP31UI::Reload)
+               .Key("r")
+               .Accented()
+               .Hidden();
+}
+
+void AddAutomaticPanels(const Battle& battle, const Piece& held) {
+  auto& ui = battle.Managers.Add<SuomiKP31UI>();
+  AddAutomaticPanel(held, {"MP 40"}, ui.SuomiKP31MainUI, ui.AimSMGButton, ui.ReloadSMGButton, ui.AmmoSMG);
+  AddAutomaticPanel(held, {"DP-27", "ДП-27"}, ui.DP27MainUI, ui.AimMGButton, ui.ReloadMGButton, ui.AmmoMG);
+  AddAutomaticPanel(held, {"PPSh-41", "ППШ-41"}, ui.PPSH41MainUI, ui.AimPPSH41Button, ui.ReloadPPSH41Button,
+                    ui.AmmoPPSH41);
+  AddAutomaticPanel(held, {"MG 42"}, ui.MG42MainUI, ui.AimMG42Button, ui.ReloadMG42Button, ui.AmmoMG42);
+  battle.Managers.Add<DP27UI>().DP27MainUI = ui.DP27MainUI;
+}
+
+void AddOfficerPanel(GameMainUI& ui, const Piece& held) {
+  const Piece panel = AddHeldPanel(held, "OfficerUI", ui.OfficerUI);
+  ui.RevolverTextsCSA = AddName(panel, {"Officer's revolver", "Револьвер"});
+  ui.RevolverTextsUnion = AddName(panel, {"Nagant M1895", "Наган"});
+  AddCount(panel)->Add<RoundsLeft>([] { return RevolverToolControl::Instance->ShotsLoaded; });
+
+  // The slot stays, so that the saber's tiles do not jump while he cocks the hammer.
+  const Piece slot = panel.Block("Trigger", kPanel.WithAlpha(0.25f), kTrigger, 10);
+  const Piece fire = slot.Tile("Fire", kFireWord, icons::kFire, {})
+                         .Hold(&GameMainUI::RevolverButtonDown, &GameMainUI::RevolverButtonUp);
+  HintKey(fire, "space");
+  fire.As<Button>().Shortcuts.emplace_back(kMouseTrigger);
+  ui.RevolverFireButton = fire;
+  const Piece reload =
+      slot.Tile("Reload", kReloadWord, icons::kReload, {}).Click(&GameMainUI::RevolverReloadButtonClick).Hidden();
+  HintKey(reload, "r");
+  ui.RevolverReloadButton = reload;
+
+  panel.Tile("Strike", {"Strike", "Удар"}, icons::kBlade, kSightsTile)
+      .Hold(&GameMainUI::SaberButtonDownClick, &GameMainUI::SaberButtonUpClick)
+      .Key("v");
+  panel.Tile("Parry", {"Parry", "Защита"}, icons::kShield, kBlowTile)
+      .Hold(&GameMainUI::SaberParryButtonDownClick, &GameMainUI::SaberParryButtonUpClick)
+      .Key("z");
+  panel.Tile("PointSaber", {"Onward!", "Вперёд!"}, icons::kCharge, kBlowTile)
+      .Click(&GameMainUI::CommandChargeButtonClick)
+      .Key("t");
+}
+
+void AddFlarePanel(GameMainUI& ui, const Piece& held) {
+  const Piece panel = AddHeldPanel(held, "FlareGunUI", ui.FlareGunUI);
+  AddName(panel, {"Flare pistol", "Ракетница"});
+  auto& flares = panel->Add<FlareGunUI>();
+  flares.FlareFireButton = panel.Tile("Fire", kFireWord, icons::kFlare, kTrigger)
+                               .Hold(flares, &FlareGunUI::FireFlareButtonDown, &FlareGunUI::FireFlareButtonUp)
+                               .FireKeys();
+}
+
+void AddLauncherPanels(GameMainUI& ui, const Piece& held) {
+  const Piece fist = AddHeldPanel(held, "PanzerfaustUI", ui.PanzerfaustUI);
+  AddName(fist, {"Panzerfaust", "Панцерфауст"});
+  fist.Tile("Fire", kFireWord, icons::kRocket, kTrigger).Click(&GameMainUI::PanzerfaustFireButtonClick).FireKeys();
+
+  const Piece tube = AddHeldPanel(held, "PanzerschreckRPzB54UI", ui.PanzerschreckRPzB54UI);
+  AddName(tube, {"Panzerschreck", "Панцершрек"});
+  AddCount(tube)->Add<RoundsLeft>([] { return PlayerTools::Instance->PanzerschreckAmmo; });
+  tube.Tile("Fire", kFireWord, icons::kRocket, kTrigger).Click(&GameMainUI::PanzerschreckFireButtonClick).FireKeys();
+}
+
+void AddToolPanels(const Battle& battle, const Piece& held) {
+  GameMainUI& ui = battle.Ui;
+  AddHeldPanel(held, "BinocularsUI", ui.BinocularsUI);
+  AddHeldPanel(held, "LandMineUI", ui.LandMineUI)
+      .Tile("PlantMine", {"Plant", "Заложить"}, icons::kMine, kTrigger)
+      .Click(&GameMainUI::PlaceLandMine)
+      .FireKeys();
+
+  ui.HammerUI->SetParent(held);
+  Piece(*ui.HammerUI)
+      .Tile("Torch", {"Torch", "Горелка"}, icons::kWrench, kBlowTile)
+      .Click(&GameMainUI::WeldingToolButtonClick)
+      .Key("t");
+  const Piece torch = AddHeldPanel(held, "WeldTorchUI", battle.Managers.Add<WeldingToolUI>().WeldTorchUI);
+  torch.Tile("Weld", {"Weld", "Варить"}, icons::kFlame, kTrigger)
+      .Click(&WeldingToolUI::WeldToolUseButtonClick)
+      .FireKeys();
+  torch.Tile("StowTorch", {"Put away", "Убрать"}, icons::kDrop, kSightsTile).Click(&WeldingToolUI::UnEquipTool);
+}
+
+void AddSights(const Battle& battle) {
+  GameMainUI& ui = battle.Ui;
+  ui.ScopeTexMalcolm = battle.Veils.Overlay("Scope", Image::Form::kScope, kBlack, 0.92f).Hidden();
+  ui.ScopeTexCrosshairMalcolm =
+      battle.Veils.Icon("ScopeReticle", icons::kScopeReticle, Span({0, 0.04f}, {1, 0.96f}), kBlack).Hidden();
+
+  const Piece glasses = battle.Veils.Overlay("Lenses", Image::Form::kScope, kBlack.WithAlpha(0.94f), 1.25f);
+  glasses.Icon("Scale", icons::kGunReticle, Sized(420, 420), kBlack.WithAlpha(0.7f));
+  ShowWhile(glasses.Self(), [] { return GameMainUI::Instance->BinocularsUI->IsActive(); });
+
+  const Piece crosshair = battle.Hud.Icon("Crosshair", icons::kCrosshair, Sized(36, 36), kInk.WithAlpha(0.7f));
+  ShowWhile(crosshair.Self(), [] {
+    const GameMainUI& hud = *GameMainUI::Instance;
+    const std::array aimed{
+        hud.MusketUI,         hud.OfficerUI, hud.FlareGunUI, hud.PanzerfaustUI, hud.PanzerschreckRPzB54UI,
+        hud.L39LahtiOperateUI};
+    return !hud.ScopeTexMalcolm->IsShown() &&
+           std::ranges::any_of(aimed, [](Ref<Object> panel) { return panel->IsActive(); });
+  });
+}
+
+}  // namespace
+
+void AddWeaponPanels(const Battle& battle, const theme::Piece& held) {
+  AddRiflePanel(battle, held);
+  AddAutomaticPanels(battle, held);
+  AddOfficerPanel(battle.Ui, held);
+  AddFlarePanel(battle.Ui, held);
+  AddLauncherPanels(battle.Ui, held);
+  AddToolPanels(battle, held);
+  AddSights(battle);
+}
+
+}  // namespace motti
