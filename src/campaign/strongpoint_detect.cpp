@@ -52,9 +52,9 @@ void StrongpointDetect::PlayerEntered(Object& player) {
     if (orders.OrderType == OrderKind::kTransferSameSector) orders.TransferOrderSameSectorComplete();
   }
 
-  (stronghold.CampType ? CampManager::Instance->ActiveCamp : StrongholdManager::Instance->ActiveStronghold) = here;
+  LastEntered() = here;
   GameMainUI& hud = *GameMainUI::Instance;
-  if (!Panel().IsShown() && !hud.FormationUI->IsShown()) {
+  if (!hud.FormationUI->IsShown()) {
     Panel().Show();
     if (!stronghold.CampType) hud.SetArmyTargetButton->SetShown(stronghold.Faction == EnemyOf(PlayerSide()));
   }
@@ -68,8 +68,14 @@ void StrongpointDetect::PlayerLeft(Object& player) {
   stronghold.PlayerNear = false;
   OrdersManager& orders = *OrdersManager::Instance;
   if (orders.OrderMarkedStronghold == stronghold.Self()) orders.AtDefendStronghold = false;
-  Panel().Hide();
+  // A transfer can put him into the next stronghold before this one has missed him.
+  if (LastEntered() == stronghold.Self()) Panel().Hide();
   stronghold.UpdateStrongpoint();
+}
+
+Ref<Object>& StrongpointDetect::LastEntered() const {
+  return FromStrongpointControl->CampType ? CampManager::Instance->ActiveCamp
+                                          : StrongholdManager::Instance->ActiveStronghold;
 }
 
 Object& StrongpointDetect::Panel() const {

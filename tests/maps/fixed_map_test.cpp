@@ -60,11 +60,11 @@ TEST_P(FixedMapTest, EitherSideArrivesAmongFriendsAndCanBeJudged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, FixedMapTest,
-                         testing::Values(Start{"GameMain", 1, sectors::kSumma}, Start{"GameMain", 4, sectors::kPerkjarvi},
-                                         Start{"Suomussalmi", 5, sectors::kRaateRoad},
-                                         Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}),
-                         [](const auto& start) { return fmt::format("{}{}", start.param.Scene, start.param.StartSector); });
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FixedMapTest,
+    testing::Values(Start{"GameMain", 1, sectors::kSumma}, Start{"GameMain", 4, sectors::kPerkjarvi},
+                    Start{"Suomussalmi", 5, sectors::kRaateRoad}, Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}),
+    [](const auto& start) { return fmt::format("{}{}", start.param.Scene, start.param.StartSector); });
 
 }  // namespace
 }  // namespace motti
