@@ -53,9 +53,6 @@ void IroncladCTRL::SetShipDisabled(bool disabled) {
   for (const Ref<Object>& part : {ShipObject, Detection, NavCols}) {
     if (part) part->SetShown(!disabled);
   }
-  // A sensor that is switched off is never told that the shore has left it.
-  if (disabled && ship_->RefIroncladAI)
-    ship_->RefIroncladAI->LeftCollision = ship_->RefIroncladAI->RightCollision = false;
 }
 
 void IroncladCTRL::CheckReturnToWaypoint() {

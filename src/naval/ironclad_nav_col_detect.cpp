@@ -5,13 +5,22 @@
 
 namespace motti {
 
-void IroncladNavColDetect::Entered(Object& other) { Report(other, true); }
+void IroncladNavColDetect::Entered(Object& other) {
+  if (other.HasTag(tags::kTerrain) && shores_.AddOnce(other)) Report();
+}
 
-void IroncladNavColDetect::Left(Object& other) { Report(other, false); }
+void IroncladNavColDetect::Left(Object& other) {
+  if (shores_.Remove(other)) Report();
+}
 
-void IroncladNavColDetect::Report(const Object& other, bool inside) {
-  if (other.HasTag(tags::kTerrain))
-    (RightNavCol ? RefIroncladAI->RightCollision : RefIroncladAI->LeftCollision) = inside;
+// It is never told what leaves while it is off.
+void IroncladNavColDetect::SwitchedOn() {
+  shores_.Clear();
+  Report();
+}
+
+void IroncladNavColDetect::Report() const {
+  (RightNavCol ? RefIroncladAI->RightCollision : RefIroncladAI->LeftCollision) = !shores_.IsEmpty();
 }
 
 }  // namespace motti

@@ -15,7 +15,10 @@ class IroncladNavColDetect final : public Component {
  private:
   void Entered(Object& other) override;
   void Left(Object& other) override;
-  void Report(const Object& other, bool inside);
+  void SwitchedOn() override;
+  void Report() const;
+
+  List<Ref<Object>> shores_;  // inside it
 };
 
 }  // namespace motti

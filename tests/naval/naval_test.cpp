@@ -23,6 +23,8 @@
 #include "player/player_stats.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
+#include "platform/physics/physics.h"
+#include "shell/war_manager.h"
 #include "support/battle_test.h"
 #include "terrain/terrain_mod_manager.h"
 
@@ -195,7 +197,7 @@ TEST_F(NavalTest, ThePlayerWhoFallsAboardLeavesTheShipForGood) {
       PlayerStats::Instance->HealthUpdate();
     }
     ASSERT_TRUE(PlayerStats::Instance->PlayerIsDead);
-    IroncladManager::Instance->CarryPlayerAshore();
+    ASSERT_TRUE(WaitUntil(6, [] { return !PlayerStats::Instance->PlayerIsDead; }));
     EXPECT_FALSE(ship.PlayerOnShip || IroncladManager::Instance->PlayerOnShip || PlayerMotor::Instance->Sailing);
     EXPECT_FALSE(ShipUI::Instance->SailingShipUI->IsShown() || ShipUI::Instance->NearBridgeUI->IsShown());
     EXPECT_TRUE(soldier.IsShown());
@@ -263,6 +265,23 @@ TEST_F(NavalTest, ASovietSteamerLandsSovietMarinesOnce) {
     for (const Ref<SoldierMotor>& marine : marines) EXPECT_TRUE(marine->Self().HasTag(tags::kSoldierN));
     EXPECT_EQ(ship.Marines, row.HasObjective ? 0 : 12);
   }
+}
+
+TEST_F(NavalTest, OnTolvajarviTheSteamerFindsTheLandingBeachByItself) {
+  Begin();
+  LoadScene("Tolvajarvi");
+  Wait(0.5f);
+  EXPECT_EQ(WarManager::Instance->ActiveSector, sectors::kTolvajarvi);
+  const Ref<IroncladControl> steamer = FindObject("SteamerGunboatUnion")->Get<IroncladControl>();
+  for (const Ref<IroncladControl>& ship : FindAll<IroncladControl>()) {
+    if (ship != steamer) ship->Self().Destroy();
+  }
+  for (const Ref<SoldierMotor>& man : FindAll<SoldierMotor>()) man->Self().Destroy();
+  Player().SetPosition(OnGround({0, 0, 100}));
+  ASSERT_TRUE(WaitUntil(240, [&] { return steamer->Marines == 0; }));
+  Wait(3);
+  const auto ashore = [&](Ref<SoldierMotor> man) { return Distance(man->Position(), steamer->Position()) < 70 && man->Position().y > -1; };
+  EXPECT_EQ(std::ranges::count_if(FindAll<SoldierMotor>(), ashore), 12);
 }
 
 TEST_F(NavalTest, OnlyThePlayersShipIsOfferedATowWhichEndsWithTheBarge) {

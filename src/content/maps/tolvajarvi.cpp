@@ -1,16 +1,19 @@
 // Tolvajarvi: wooded ridges round an open lake. The harbours and the ridge road on the south shore are one sector, and
 // the lake with the north shore, where marines land, is another.
 #include "campaign/mission_manager.h"
+#include "campaign/stronghold_manager.h"
 #include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
 #include "content/buildings/buildings.h"
 #include "content/campaign/radio.h"
 #include "content/campaign/strongholds.h"
+#include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/landscape.h"
 #include "content/maps/tolvajarvi_lake.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
+#include "content/vehicles/land_vehicles.h"
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
 #include "platform/terrain/terrain.h"
@@ -24,7 +27,7 @@ using namespace tolvajarvi;
 constexpr int kStartSector = 6;
 constexpr int kLandingShore = sectors::kSandbox;  // marines land in no other sector
 constexpr float kMapSize = 2000;
-constexpr float kHarbourMouth = kSouthShore + 130;
+constexpr float kHarbourMouth = kSouthShore + kHeadland + 130;
 
 // Everything ashore is laid out for the Finns, with the enemy to the east, and mirrored for the Soviets.
 struct Prop {
@@ -78,9 +81,9 @@ struct Position {
 
 // Marines land near the first Finnish one of the north shore.
 constexpr Position kPositions[] = {
-    {"Hirvasharju", "Kivisalmi", sectors::kTolvajarvi, {-115, kSouthShore - 105}, kOutpost},
-    {"Tolvajarvi Village", "Ristisalmi", sectors::kTolvajarvi, {-325, kSouthShore - 100}, kVillage},
-    {"Kokkari", "Aglajarvi Road", sectors::kTolvajarvi, {-200, kSouthShore - 320}, kFarm},
+    {"Hirvasharju", "Kivisalmi", sectors::kTolvajarvi, {-108, kSouthShore - 105}, kOutpost},
+    {"Tolvajarvi Village", "Ristisalmi", sectors::kTolvajarvi, {-310, kSouthShore - 55}, kVillage},
+    {"Kokkari", "Aglajarvi Road", sectors::kTolvajarvi, {-220, kSouthShore - 310}, kFarm},
     {"Kotisaari", "Hirvasvaara", kLandingShore, {-125, kNorthShore + 110}, kOutpost},
     {"Myllyniemi", "Honkavaara", kLandingShore, {-370, kNorthShore + 130}, kVillage},
     {"Taivaljarvi Farm", "Varolampi", kLandingShore, {-210, kNorthShore + 330}, kFarm},
@@ -129,10 +132,18 @@ void AddQuay(const Terrain& ground, Side side) {
   SetStart(side, kStartSector, GroundAt(ground, Harbour(side) + Vec2{0, -26}), 0);
   for (int guard = 0; guard < kGuards; ++guard) {
     const Vec2 post = Harbour(side) + OnSideOf(side, {5 + 2 * (guard % 3), -12 - 4 * (guard / 3)});
-    SoldierMotor& man = *PlaceOn(ground, *SoldierManager::Instance->RiflemanPrefab(side), post).Get<SoldierMotor>();
-    man.Sector = sectors::kTolvajarvi;
-    man.Brain()->Defender = true;
+    Object& man = PlaceUnit(*SoldierManager::Instance->RiflemanPrefab(side), GroundAt(ground, post), 0, sectors::kTolvajarvi);
+    man.Get<SoldierMotor>()->Brain()->Defender = true;
   }
+}
+
+// A tank on the ridge road, and a propeller sled for whoever wants it.
+void AddVehicles(const Terrain& ground, Side side) {
+  const float forwards = BySide(side, 90.0f, -90.0f);
+  const Vec2 village = OnSideOf(side, kPositions[1].Western);
+  PlaceVehicle(ground, *BySide(side, &kT26FIN, &kT26RUS), village + OnSideOf(side, {34, 4}), forwards, sectors::kTolvajarvi,
+               StrongholdManager::Instance->Strongholds(side, sectors::kTolvajarvi)[1]);
+  ParkVehicle(ground, *BySide(side, &kAerosaniNKL6FIN, &kAerosaniNKL6RUS), Harbour(side) + OnSideOf(side, {12, -52}), forwards, sectors::kTolvajarvi);
 }
 
 void AddPosition(const Terrain& ground, const Position& position, Side side) {
@@ -160,6 +171,7 @@ void BuildTolvajarvi() {
   for (const Side side : kBothSides) {
     for (const Position& position : kPositions) AddPosition(ground, position, side);
     AddQuay(ground, side);
+    AddVehicles(ground, side);
   }
 }
 

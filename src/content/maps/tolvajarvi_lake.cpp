@@ -8,6 +8,7 @@
 #include "content/naval/harbours.h"
 #include "content/naval/ships.h"
 #include "content/terrain/ground.h"
+#include "naval/ironclad_control.h"
 #include "naval/rubble_control.h"
 #include "naval/shipyard.h"
 #include "platform/render/model_view.h"
@@ -25,13 +26,16 @@ struct Mooring {
   const Template& Finnish;
   const Template& Soviet;
   Vec2 Place;  // from the root of the Finnish pier
+  const char* FinnishName;
+  const char* SovietName;
 };
 
-// Each lies within boarding range of the pier or the beach, where no other does, and has open water ahead.
+// From the pier the earliest in range is offered, so the barge is boarded from the beach beside it. The ironclad takes
+// it in tow by going astern.
 const Mooring kBerths[] = {
-    {kIroncladCSN, kIroncladUnion, {-8.5f, 52}},
-    {kTorpedoBoatCSN, kTorpedoBoatUnion, {5.4f, 13}},
-    {kMortarBargeCSN, kMortarBargeUnion, {-45, 20}},
+    {kIroncladCSN, kIroncladUnion, {-8.5f, 52}, "Ukko", "Buran"},
+    {kTorpedoBoatCSN, kTorpedoBoatUnion, {5.4f, 13}, "Kuha", "Iskra"},
+    {kMortarBargeCSN, kMortarBargeUnion, {-6.5f, 22}, "Lahna", "Nalim"},
 };
 
 struct Station {
@@ -42,10 +46,10 @@ struct Station {
 
 // They begin at the two ends of the lake, out of each other's sight.
 const Station kFleets[] = {
-    {kIroncladCSN, {-440, 60}, 20},    {kSteamerGunboatCSN, {-370, -90}, 10},   {kGunboatCSN, {-310, -150}, 0},
-    {kTorpedoBoatCSN, {-490, 0}, 170}, {kSteamerCSN, {-430, -70}, 150},         {kSloopOfWarUnion, {380, -40}, -10},
+    {kIroncladCSN, {-440, 60}, 20},    {kSteamerGunboatCSN, {-380, -60}, 10},   {kGunboatCSN, {-370, -160}, 0},
+    {kTorpedoBoatCSN, {-490, 0}, 170}, {kSteamerCSN, {-440, -70}, 150},         {kSloopOfWarUnion, {380, -40}, -10},
     {kIroncladUnion, {450, -90}, 0},   {kSteamerGunboatUnion, {300, 150}, -80}, {kMortarSchoonerUnion, {440, 70}, -150},
-    {kGunboatUnion, {310, -150}, 0},   {kTorpedoBoatUnion, {500, 0}, -170},     {kSteamerUnion, {370, 110}, -30},
+    {kGunboatUnion, {370, -160}, 0},   {kTorpedoBoatUnion, {500, 0}, -170},     {kSteamerUnion, {370, 110}, -30},
 };
 
 Vec3 Afloat(Vec2 place) { return {place.x, 0, place.y}; }
@@ -54,8 +58,11 @@ void AddHarbour(Side side) {
   const Vec2 root = Harbour(side);
   const auto at = [&](Vec2 offset) { return root + OnSideOf(side, offset); };
   Shipyard::Of(side).DocksInSector.Add(Spawn(BySide(side, &kDockCSN, &kDockUnion), Afloat(at({0, -6}))));
-  Spawn(BySide(side, &kNavalStrongholdCSN, &kNavalStrongholdUnion), Afloat(at({60, 8})));
-  for (const Mooring& berth : kBerths) BerthShip(*BySide(side, &berth.Finnish, &berth.Soviet), at(berth.Place), 0);
+  Spawn(BySide(side, &kNavalStrongholdCSN, &kNavalStrongholdUnion), Afloat(at({42, -16})));
+  for (const Mooring& berth : kBerths) {
+ Object& ship = BerthShip(*BySide(side, &berth.Finnish, &berth.Soviet), at(berth.Place), 0);
+ ship.Get<IroncladControl>()->ShipName = BySide(side, berth.FinnishName, berth.SovietName);
+}
   for (const Vec2& offset : {Vec2{-30, 120}, Vec2{30, 120}})
     NewObject("Buoy", Afloat(at(offset))).Add<ModelView>(models::kChannelBuoy);
   Spawn(&kRubbleWood, Afloat(at({-8, 190}))).Get<RubbleControl>()->PreplacedLoot = true;
@@ -85,7 +92,9 @@ float Inland(Vec2 place) {
   const float plain =
       glm::length(glm::max(corner, 0.0f)) + std::min(std::max(corner.x, corner.y), 0.0f) - kCornerRadius;
   const float from_harbour = glm::distance(Vec2{-std::abs(place.x), place.y}, Harbour(Side::kFinnish));
-  return plain + 34 * Swell(place, 190) * glm::smoothstep(70.0f, 200.0f, from_harbour);
+  const float headland = kHeadland * std::exp(-Squared((std::abs(place.x) + Harbour(Side::kFinnish).x) / 85));
+  const float southern = 1 - glm::smoothstep(kLakeCentre.y - 100, kLakeCentre.y, place.y);
+  return plain + headland * southern + 34 * Swell(place, 190) * glm::smoothstep(70.0f, 200.0f, from_harbour);
 }
 
 // Gentle enough to wade out of, and steep enough that a grounded bow is close to dry land.

@@ -16,8 +16,9 @@ inline constexpr float kNorthShore = kLakeCentre.y + kLakeHalfSize.y;
 constexpr Vec2 OnSideOf(Side side, Vec2 western) {
   return {side == Side::kFinnish ? western.x : -western.x, western.y};
 }
-// Where a side's pier leaves the shore.
-constexpr Vec2 Harbour(Side side) { return OnSideOf(side, {-270, kSouthShore}); }
+// Each pier leaves the shore at the tip of a headland, which turns coasting ships away from it.
+inline constexpr float kHeadland = 70;
+constexpr Vec2 Harbour(Side side) { return OnSideOf(side, {-270, kSouthShore + kHeadland}); }
 
 // Metres from the waterline; negative on the lake.
 float Inland(Vec2 place);

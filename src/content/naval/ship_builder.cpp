@@ -35,7 +35,7 @@ namespace {
 
 constexpr float kShipLookout = 400;
 constexpr float kSoldierLookout = 250;
-constexpr float kSensorLength = 70;
+constexpr float kSensorLength = 130;  // two turning radii, or ships end up sliding along the shore
 constexpr float kSensorDepth = 2;
 
 class ShipBuilder {

@@ -6,9 +6,9 @@
 namespace motti::templates {
 namespace {
 
-constexpr Seaworthiness kHeavy{.Power = 2000, .Tonnes = 650, .AngularDrag = 0.7f};    // 8 m/s
-constexpr Seaworthiness kRamming{.Power = 2000, .Tonnes = 400, .AngularDrag = 0.7f};  // 13 m/s
-constexpr Seaworthiness kSailing{.Power = 1000, .Tonnes = 370, .AngularDrag = 0.9f};  // 7 m/s
+constexpr Seaworthiness kHeavy{.Power = 2000, .Tonnes = 650, .AngularDrag = 0.5f};    // 8 m/s
+constexpr Seaworthiness kRamming{.Power = 2000, .Tonnes = 400, .AngularDrag = 0.6f};  // 13 m/s
+constexpr Seaworthiness kSailing{.Power = 1000, .Tonnes = 370, .AngularDrag = 0.6f};  // 7 m/s
 // Two boats that turn alike would chase each other round one circle for ever.
 constexpr Seaworthiness kNimble{.Power = 200, .Tonnes = 44, .AngularDrag = 1.1f};    // 12 m/s
 constexpr Seaworthiness kSwift{.Power = 200, .Tonnes = 38, .AngularDrag = 3};        // 14 m/s
