@@ -17,13 +17,13 @@
 #include "naval/ship_ui.h"
 #include "naval/shipyard.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 #include "platform/terrain/terrain.h"
 #include "platform/ui/widgets.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
-#include "platform/physics/physics.h"
 #include "shell/war_manager.h"
 #include "support/battle_test.h"
 #include "terrain/terrain_mod_manager.h"
@@ -129,6 +129,15 @@ TEST_F(NavalTest, TwoMinesOfItsOwnSideSinkAShipWhichIsCountedOnceAndThenRemoved)
   Wait(39);
   EXPECT_LT(ship->Position().y, -2.9f);
   EXPECT_TRUE(WaitUntil(12, [&] { return !ship; }));
+}
+
+TEST_F(NavalTest, WrecksLeaveLootThatSoonSinks) {
+  BeginAtLake();
+  for (int i = 0; i < 12; ++i) Wreck(Ship(kFlatboat, 30.0f * static_cast<float>(i), 200));
+  EXPECT_EQ(NavyManager::Instance->ShipsLostTotalUnion, 12);
+  EXPECT_TRUE(WaitUntil(50, [] { return bool{FindObject("RubbleWood")}; }));
+  Wait(32);
+  EXPECT_FALSE(FindObject("RubbleWood"));
 }
 
 TEST_F(NavalTest, EveryShipCanBeBoardedAndHasItsCrew) {
@@ -280,7 +289,9 @@ TEST_F(NavalTest, OnTolvajarviTheSteamerFindsTheLandingBeachByItself) {
   Player().SetPosition(OnGround({0, 0, 100}));
   ASSERT_TRUE(WaitUntil(240, [&] { return steamer->Marines == 0; }));
   Wait(3);
-  const auto ashore = [&](Ref<SoldierMotor> man) { return Distance(man->Position(), steamer->Position()) < 70 && man->Position().y > -1; };
+  const auto ashore = [&](Ref<SoldierMotor> man) {
+    return Distance(man->Position(), steamer->Position()) < 70 && man->Position().y > -1;
+  };
   EXPECT_EQ(std::ranges::count_if(FindAll<SoldierMotor>(), ashore), 12);
 }
 

@@ -132,7 +132,8 @@ void AddQuay(const Terrain& ground, Side side) {
   SetStart(side, kStartSector, GroundAt(ground, Harbour(side) + Vec2{0, -26}), 0);
   for (int guard = 0; guard < kGuards; ++guard) {
     const Vec2 post = Harbour(side) + OnSideOf(side, {5 + 2 * (guard % 3), -12 - 4 * (guard / 3)});
-    Object& man = PlaceUnit(*SoldierManager::Instance->RiflemanPrefab(side), GroundAt(ground, post), 0, sectors::kTolvajarvi);
+    Object& man =
+        PlaceUnit(*SoldierManager::Instance->RiflemanPrefab(side), GroundAt(ground, post), 0, sectors::kTolvajarvi);
     man.Get<SoldierMotor>()->Brain()->Defender = true;
   }
 }
@@ -141,9 +142,10 @@ void AddQuay(const Terrain& ground, Side side) {
 void AddVehicles(const Terrain& ground, Side side) {
   const float forwards = BySide(side, 90.0f, -90.0f);
   const Vec2 village = OnSideOf(side, kPositions[1].Western);
-  PlaceVehicle(ground, *BySide(side, &kT26FIN, &kT26RUS), village + OnSideOf(side, {34, 4}), forwards, sectors::kTolvajarvi,
-               StrongholdManager::Instance->Strongholds(side, sectors::kTolvajarvi)[1]);
-  ParkVehicle(ground, *BySide(side, &kAerosaniNKL6FIN, &kAerosaniNKL6RUS), Harbour(side) + OnSideOf(side, {12, -52}), forwards, sectors::kTolvajarvi);
+  PlaceVehicle(ground, *BySide(side, &kT26FIN, &kT26RUS), village + OnSideOf(side, {34, 4}), forwards,
+               sectors::kTolvajarvi, StrongholdManager::Instance->Strongholds(side, sectors::kTolvajarvi)[1]);
+  ParkVehicle(ground, *BySide(side, &kAerosaniNKL6FIN, &kAerosaniNKL6RUS), Harbour(side) + OnSideOf(side, {12, -52}),
+              forwards, sectors::kTolvajarvi);
 }
 
 void AddPosition(const Terrain& ground, const Position& position, Side side) {

@@ -60,9 +60,9 @@ void AddHarbour(Side side) {
   Shipyard::Of(side).DocksInSector.Add(Spawn(BySide(side, &kDockCSN, &kDockUnion), Afloat(at({0, -6}))));
   Spawn(BySide(side, &kNavalStrongholdCSN, &kNavalStrongholdUnion), Afloat(at({42, -16})));
   for (const Mooring& berth : kBerths) {
- Object& ship = BerthShip(*BySide(side, &berth.Finnish, &berth.Soviet), at(berth.Place), 0);
- ship.Get<IroncladControl>()->ShipName = BySide(side, berth.FinnishName, berth.SovietName);
-}
+    Object& ship = BerthShip(*BySide(side, &berth.Finnish, &berth.Soviet), at(berth.Place), 0);
+    ship.Get<IroncladControl>()->ShipName = BySide(side, berth.FinnishName, berth.SovietName);
+  }
   for (const Vec2& offset : {Vec2{-30, 120}, Vec2{30, 120}})
     NewObject("Buoy", Afloat(at(offset))).Add<ModelView>(models::kChannelBuoy);
   Spawn(&kRubbleWood, Afloat(at({-8, 190}))).Get<RubbleControl>()->PreplacedLoot = true;
