@@ -67,7 +67,7 @@ void LeaveTrain() {
 void LeaveEverySeat(const PlayerMotor& player) {
   GameMainUI& hud = *GameMainUI::Instance;
   if (player.OnTrain) LeaveTrain();
-  if (player.UsingCannon || player.MovingCannon) hud.LeaveHeavyWeapon();
+  hud.LeaveHeavyWeapon();
   if (player.OnSkiis) SkiUI::Instance->UseSkis();
   if (player.Seated || player.LyingDown) PlayerMotor::Instance->StandUp();
   if (player.Crouching) hud.CrouchButtonClick();

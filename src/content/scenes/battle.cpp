@@ -2,6 +2,7 @@
 
 #include "campaign/sector_control.h"
 #include "common/tags.h"
+#include "content/artillery/artillery.h"
 #include "content/campaign/campaign.h"
 #include "content/economy/economy.h"
 #include "content/infantry/infantry.h"
@@ -53,6 +54,7 @@ Battle BeginBattle() {
   AddPlayer(battle);
   AddInfantry(battle);
   managers.Add<AirplaneManager>();
+  AddArtillery(battle);
   AddLandVehicles(battle);
   AddCampaign(battle);
   AddNavy(battle);
