@@ -3,6 +3,7 @@
 #include "campaign/mission_manager.h"
 #include "campaign/sector_manager.h"
 #include "common/sectors.h"
+#include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/infantry/soldiers.h"
 #include "content/infantry/specialists.h"
@@ -36,25 +37,35 @@ struct SectorPlan {
   std::array<Holding, kStrongholds.size()> Holdings;
   std::array<const Template*, 2> FinnishVehicles;
   std::array<const Template*, 2> SovietVehicles;
+  std::array<const Template*, 2> FinnishGuns;
+  std::array<const Template*, 2> SovietGuns;  // only a heavy one answers a call for a barrage
 };
 
 const std::array<SectorPlan, 4> kPlans{{
     {{{{"Million Fort", "Hill 65", Fort}, {"Poppius", "Hammer Grove", Fort}, {"Summa Village", "Boboshino", Village}}},
      {&kT26FIN, &kStuG3F},
-     {&kT28RUS, &kKV2}},
+     {&kT28RUS, &kKV2},
+     {&kDahlgrenCSA, &kLeFH18},
+     {&kHeavyHowitzer203mm, &kDahlgrenUnion}},
     {{{{"Signal Box", "The Cutting", Redoubt},
        {"Leipasuo", "Kaukjarvi", Village},
        {"Galitsina", "Lounatjoki", Station}}},
      {&kT28FIN, &kTruckFIN},
-     {&kT34WithRiders, &kTruckRUS}},
+     {&kT34WithRiders, &kTruckRUS},
+     {&kM1902_76mmHowitzerFIN, &kRocketStandFIN},
+     {&kHeavyHowitzer203mm, &kRocketStandRUS}},
     {{{{"Oinala", "Parkkila", Farm},
        {"Muolaa Sawmill", "Kangaspelto", Sawmill},
        {"Muolaa Church", "Kyyrola", Village}}},
      {&kPanzerIII, &kSdKfz251C},
-     {&kT26RUS, &kOT130FlameTank}},
+     {&kT26RUS, &kOT130FlameTank},
+     {&kNebelwerfer41, &kM1902_76mmHowitzerFIN},
+     {&kHeavyHowitzer203mm, &kM1909_122mmHowitzerRUS}},
     {{{{"Brickworks", "Foundry", Works}, {"Vaisanen", "Iron Ridge", Fort}, {"Perkjarvi Depot", "Army Depot", Depot}}},
      {&kPanzerIVT1, &kFlakPanzerIV},
-     {&kT34, &kSU76}},
+     {&kT34, &kSU76},
+     {&kLeFH18, &kBofors40mmAA},
+     {&kHeavyHowitzer203mm, &kM1931_76mmAA}},
 }};
 
 Object& NewGroup(std::string_view name) {
@@ -71,6 +82,19 @@ void AddObstacles(const Post& front) {
     front.Row(kBarbedWireTripod, main_position ? 14 : 7, {from + 10, -78}, {from + (main_position ? 82 : 43), -78}, 90);
   }
   front.Put(kMG_Dugout, {0, -105});
+}
+
+void AddGuns(const Post& front, const SectorPlan& plan) {
+  const auto guns = BySide(front.Army, plan.FinnishGuns, plan.SovietGuns);
+  Battery(front.At(kBattery), *guns[0], *guns[1]);
+  const Post left = front.At(kStrongholds[0]);
+  left.Gun(kMaximMG, {9, 32});
+  left.Put(kSearchlight, {-10, 32});
+  const Post right = front.At(kStrongholds[1]);
+  if (front.Army == Side::kFinnish) TankTrap(right.At({-8, 40}));
+  right.Gun(front.Sector == sectors::kMuolajarvi ? kCoehornMortar : kMortar, {-8, -28});
+  if (front.Army == Side::kSoviet && front.Sector == sectors::kPerkjarvi)
+    front.Vehicle(kBM13RocketArtillery, kBattery + Vec2{30, 10});
 }
 
 // What the guns have left of the forest between the lines.
@@ -116,6 +140,7 @@ void AddArmy(Post front) {
   front.Troops = NewGroup("SectorSoldiers");
   SectorManager::Instance->SectorSoldiers(front.Army).Add(front.Troops);
   AddObstacles(front);
+  AddGuns(front, plan);
 
   for (size_t i = 0; i < kStrongholds.size(); ++i) {
     const Holding& holding = plan.Holdings.at(i);

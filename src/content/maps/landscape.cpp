@@ -73,15 +73,15 @@ float DistanceToTracks(const Landscape& land, Vec2 place) {
   return nearest;
 }
 
-void Tread(Grid<float>& gravel, const Landscape& land, const Track& track) {
+void Tread(Grid<float>& cover, const Landscape& land, const Track& track) {
   for (size_t i = 1; i < track.Points.size(); ++i) {
     const Track stretch{{track.Points[i - 1], track.Points[i]}};
     const float reach = track.Width / 2 + 3;
     const Vec2 low = glm::min(stretch.Points[0], stretch.Points[1]) - reach;
     const Vec2 high = glm::max(stretch.Points[0], stretch.Points[1]) + reach;
     ForSamples(land, low, high, 0.5f, [&](int row, int column, Vec2 place) {
-      const float trodden = 0.55f * Clamp01(0.5f - (stretch.DistanceTo(place) - track.Width / 2) / 3);
-      gravel(row, column) = std::max(gravel(row, column), trodden);
+      const float trodden = track.Worn * Clamp01(0.5f - (stretch.DistanceTo(place) - track.Width / 2) / 3);
+      cover(row, column) = std::max(cover(row, column), trodden);
     });
   }
 }

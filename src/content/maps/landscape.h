@@ -19,6 +19,7 @@ struct Clearing {
 struct Track {
   std::vector<Vec2> Points;
   float Width = 6;
+  float Worn = 0.55f;  // how much of the snow is gone
 
   float DistanceTo(Vec2 place) const;
 };

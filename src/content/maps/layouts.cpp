@@ -1,9 +1,11 @@
 #include "content/maps/layouts.h"
 
 #include "campaign/strongpoint_control.h"
+#include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/economy/labour.h"
 #include "content/infantry/soldiers.h"
+#include "content/infantry/specialists.h"
 #include "content/maps/scenery.h"
 #include "infantry/soldier_manager.h"
 
@@ -135,6 +137,18 @@ void Picket(const Post& post) {
   post.Put(kLogFort, {-9, 1}, -10);
   post.Men(*army.RiflemanPrefab(post.Army), 3, {2, 0});
   post.Man(*army.MGPrefab(post.Army), {-9, -3});
+}
+
+void Battery(const Post& post, const Template& left, const Template& right) {
+  post.Gun(left, {-13, 0});
+  post.Gun(right, {13, 0});
+  post.Man(post.Own(kArtilleryOfficerFinnish, kArtilleryOfficerSoviet), {0, -6});
+  post.Put(kStores, {0, -12}, 10);
+}
+
+void TankTrap(const Post& post) {
+  post.Gun(post.Own(kPak40AT, kM1909_122mmHowitzerRUS), {0, 0});
+  post.Man(post.Own(kATOfficerFinnish, kATOfficerSoviet), {6, -3});
 }
 
 void Platoon(const Post& post) {

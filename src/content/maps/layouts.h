@@ -23,5 +23,9 @@ void Station(const Post& post);  // its platform lies 34 m ahead
 void Homestead(const Post& post);
 void Picket(const Post& post);  // a few men behind logs
 void Platoon(const Post& post);
+// Two guns abreast, with their officer and their shells. It needs 30 m of open ground round it.
+void Battery(const Post& post, const Template& left, const Template& right);
+// A gun that can stop a tank, with its officer.
+void TankTrap(const Post& post);
 
 }  // namespace motti::layouts

@@ -2,6 +2,7 @@
 // station to the north, and the Soviets come up from the farms in the south.
 #include "campaign/mission_manager.h"
 #include "common/sectors.h"
+#include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/layouts.h"
@@ -156,6 +157,9 @@ void BuildNaykkijarvi() {
     const Post& base = posts[BySide(side, 0, 3)];
     base.Headquarters(kStartSector, {-4, -26});
     layouts::Picket(base.At({BySide(side, -25, -40), 148}));
+    layouts::TankTrap(posts[BySide(side, 1, 4)].At({0, 40}));
+    layouts::Battery(base.At({-95, -40}), base.Own(kM1902_76mmHowitzerFIN, kHeavyHowitzer203mm),
+                     base.Own(kLeFH18, kM1909_122mmHowitzerRUS));
     Post camp = base;
     camp.Centre = CampOf(side);
     camp.Encamp(BySide(side, "North Camp", "South Camp"));

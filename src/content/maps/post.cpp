@@ -5,6 +5,7 @@
 #include "content/buildings/buildings.h"
 #include "content/campaign/radio.h"
 #include "content/campaign/strongholds.h"
+#include "content/infantry/officers.h"
 #include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/vehicles/land_vehicles.h"
@@ -61,6 +62,13 @@ void Post::Men(const Template& kind, int count, Vec2 offset) const {
     const Vec2 file = offset + Vec2{(i - (count - 1) / 2.0f) * kElbowRoom, 0};
     Man(kind, file + Vec2{0, Jitter(Place(file))});
   }
+}
+
+void Post::Gun(const Template& kind, Vec2 offset, float turn) const {
+  const Post pit = At(offset, turn);
+  pit.Put(kind, {0, 0}).Move(kUp * 0.2f);
+  for (const float hand : {-3.0f, 3.0f})
+    pit.Man(Own(templates::kArtilleristFinnish, templates::kArtilleristSoviet), {hand, -4});
 }
 
 void Post::Vehicle(const Template& kind, Vec2 offset, float turn) const {

@@ -31,6 +31,8 @@ struct Post {
   Object& Man(const Template& kind, Vec2 offset) const;
   // Abreast, about that place.
   void Men(const Template& kind, int count, Vec2 offset) const;
+  // A gun, mortar, stand or machine gun, with two men to work it.
+  void Gun(const Template& kind, Vec2 offset, float turn = 0) const;
   // With a crew; its loss is made good while the army holds the post's stronghold.
   void Vehicle(const Template& kind, Vec2 offset, float turn = 0) const;
   void Park(const Template& kind, Vec2 offset, float turn = 0) const;

@@ -2,6 +2,7 @@
 // in at four places, and Finnish ski troops close in from the woods and the frozen lakes on either hand.
 #include "campaign/mission_manager.h"
 #include "common/sectors.h"
+#include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/infantry/soldiers.h"
 #include "content/infantry/specialists.h"
@@ -27,7 +28,7 @@ constexpr float kIceLevel = 6;
 Vec2 OnRoad(float east) { return {east, 55 * std::sin(east / 190) + 18 * std::sin(east / 83 + 1)}; }
 
 Track Road(float from, float to) {
-  Track road{.Width = 10};
+  Track road{.Width = 10, .Worn = 0.38f};
   for (float east = from; east <= to; east += 30) road.Points.push_back(OnRoad(east));
   return road;
 }
@@ -115,6 +116,7 @@ void AddSkiPatrol(const Post& camp) {
   camp.Men(kSkiSoldierSMGFinnish, 3, {0, 105});
   camp.Men(kSkiSoldierFinnish, 2, {0, 98});
   camp.Man(kSkiSniperFinnish, {0, 85});
+  camp.Gun(kSkiMaximMG, {6, 36});
 }
 
 // What brought the Finns here.
@@ -153,8 +155,10 @@ void BuildSuomussalmi() {
     if (post.Army == Side::kFinnish) {
       AddSkiPatrol(post);
       if (first) AddTransport(post);
+      if (first) post.Gun(kMortar, {14, 22});
     } else {
       post.Vehicle(first ? kT26RUS : kBM10, {4, 36});
+      post.Gun(first ? kHeavyHowitzer203mm : kMaximMG, {-9, 14}, first ? 90 : -90);
     }
   }
 }
