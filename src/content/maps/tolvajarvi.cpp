@@ -4,12 +4,14 @@
 #include "campaign/stronghold_manager.h"
 #include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
+#include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/campaign/radio.h"
 #include "content/campaign/strongholds.h"
 #include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/landscape.h"
+#include "content/maps/post.h"
 #include "content/maps/tolvajarvi_lake.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
@@ -71,7 +73,7 @@ const Props kQuay{
     {&kRadio, nullptr, {-7, -36}, 90},
 };
 
-struct Position {
+struct Holding {
   const char* FinnishName;
   const char* SovietName;
   int Sector;
@@ -80,7 +82,7 @@ struct Position {
 };
 
 // Marines land near the first Finnish one of the north shore.
-constexpr Position kPositions[] = {
+constexpr Holding kPositions[] = {
     {"Hirvasharju", "Kivisalmi", sectors::kTolvajarvi, {-108, kSouthShore - 105}, kOutpost},
     {"Tolvajarvi Village", "Ristisalmi", sectors::kTolvajarvi, {-310, kSouthShore - 55}, kVillage},
     {"Kokkari", "Aglajarvi Road", sectors::kTolvajarvi, {-220, kSouthShore - 310}, kFarm},
@@ -109,7 +111,7 @@ Landscape Country() {
       .Size = kMapSize, .Centre = kLakeCentre, .Height = HeightAt, .Forest = ForestAt, .TreeAttempts = 42000};
   for (const Side side : kBothSides) {
     const auto at = [side](int position) { return OnSideOf(side, kPositions[position].Western); };
-    for (const Position& position : kPositions) land.Clearings.push_back({OnSideOf(side, position.Western), 55});
+    for (const Holding& position : kPositions) land.Clearings.push_back({OnSideOf(side, position.Western), 55});
     land.Clearings.push_back({Harbour(side) + Vec2{0, -45}, 30, 12});
     land.Tracks.push_back({{{0, at(0).y + 20}, at(0), at(1), Harbour(side) + Vec2{0, -40}, Harbour(side)}});
     land.Tracks.push_back({{at(0), at(2), at(1)}, 4});
@@ -148,7 +150,23 @@ void AddVehicles(const Terrain& ground, Side side) {
               forwards, sectors::kTolvajarvi);
 }
 
-void AddPosition(const Terrain& ground, const Position& position, Side side) {
+// A machine gun in each outpost, and a heavy gun on the shore against the enemy's ships.
+void AddGuns(Terrain& ground, Side side) {
+  const auto post = [&](Vec2 western, int sector, float western_heading) {
+    return Post{.Army = side,
+                .Sector = sector,
+                .Centre = OnSideOf(side, western),
+                .Heading = BySide(side, western_heading, -western_heading),
+                .Ground = ground};
+  };
+  for (const Holding& position : kPositions) {
+    if (&position.Layout == &kOutpost) post(position.Western, position.Sector, 90).Gun(kMaximMG, {5, 30});
+  }
+  const Post battery = post(Harbour(Side::kFinnish) + Vec2{46, -50}, sectors::kTolvajarvi, 40);
+  battery.Gun(battery.Own(kDahlgrenCSA, kDahlgrenUnion), {0, 0});
+}
+
+void AddPosition(const Terrain& ground, const Holding& position, Side side) {
   const Vec2 place = OnSideOf(side, position.Western);
   Object& site = NewObject("Stronghold", GroundAt(ground, place));
   RegisterStronghold(MakeStronghold(site, side), position.Sector,
@@ -168,11 +186,12 @@ void BuildTolvajarvi() {
   SetEveryMission({.Region = "Tolvajarvi", .Date = "December 1939", .AsFinnish = forces, .AsSoviet = forces});
   AddSector(sectors::kTolvajarvi, {0, kHarbourMouth - kMapSize}, Vec2(2 * kMapSize));
   AddSector(kLandingShore, {0, kHarbourMouth + kMapSize + 8}, Vec2(2 * kMapSize));
-  const Terrain& ground = AddLandscape(Country());
+  Terrain& ground = AddLandscape(Country());
   AddLake();
   for (const Side side : kBothSides) {
-    for (const Position& position : kPositions) AddPosition(ground, position, side);
+    for (const Holding& position : kPositions) AddPosition(ground, position, side);
     AddQuay(ground, side);
+    AddGuns(ground, side);
     AddVehicles(ground, side);
   }
 }

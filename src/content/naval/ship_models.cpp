@@ -248,10 +248,6 @@ const Model kShipMortarBarrel("ShipMortarBarrel", [](Kit& kit) {
              {{0, -0.5f}, {0.35f, -0.35f}, {0.46f, 0}, {0.42f, 1.1f}, {0.22f, 1.1f}, {0.2f, 0.5f}, {0, 0.5f}});
 });
 
-const Model kShipShell("ShipShell", [](Kit& kit) {
-  kit.LatheZ(kGunMetal, {{0, -0.25f}, {0.1f, -0.25f}, {0.1f, 0.1f}, {0, 0.35f}}, 6);
-});
-
 const Model kSidePaddles("SidePaddles", [](Kit& kit) { PaddleWheel(kit.Mirrored(), 2.5f, 3.9f, 5.4f); });
 const Model kSternPaddle("SternPaddle", [](Kit& kit) { PaddleWheel(kit, 1.9f, -2.5f, 2.5f); });
 

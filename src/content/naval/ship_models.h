@@ -14,7 +14,6 @@ extern const Model kFlatboat;
 // Guns, about their trunnions.
 extern const Model kDeckGunMount, kShipTurret, kDeckGunBarrel, kShipTurretBarrel, kShipMortarBarrel;
 extern const Model kShipMortarBed;  // stands on the deck
-extern const Model kShipShell;
 
 extern const Model kSidePaddles, kSternPaddle;  // they turn about x
 extern const Model kShipScrew;                  // about z
