@@ -36,9 +36,9 @@ void MountGun(IroncladControl& ship, Object& deck, const GunPlace& place, Batter
 void MountMortar(IroncladControl& ship, Object& deck, Vec3 place) {
   Object& bed = deck.AddChild("ShipMortar", place);
   bed.Add<ModelView>(models::kShipMortarBed);
-  Object& barrel = bed.AddChild("Barrel", kUp * 0.7f);
+  Object& barrel = bed.AddChild("Barrel", kUp * 0.42f);
   barrel.Add<ModelView>(models::kShipMortarBarrel);
-  MortarControl& mortar = AddMortar(bed, barrel, 1.1f);
+  MortarControl& mortar = AddMortar(bed, barrel, 0.7f);
   ship.MortarControl = mortar;
   mortar.Faction = ship.Faction;
   mortar.CrewPosGunner = bed.AddChild("CrewPosGunner", {-1.5f, 0.03f, -0.6f});

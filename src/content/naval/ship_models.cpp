@@ -239,13 +239,13 @@ const Model kShipTurretBarrel("ShipTurretBarrel", [](Kit& kit) {
 
 const Model kShipMortarBed("ShipMortarBed", [](Kit& kit) {
   kit.NotFar().Rod(kDarkWood, kZero, kUp * 0.15f, 1.15f, {}, 12);
-  kit.NotFar().Mirrored().ExtrudeX(kIron, {{-0.8f, 0.15f}, {0.8f, 0.15f}, {0.3f, 0.85f}, {-0.25f, 0.85f}}, 0.48f,
-                                   0.62f);
+  kit.NotFar().Scaled(0.6f).Mirrored().ExtrudeX(kIron, {{-0.8f, 0.15f}, {0.8f, 0.15f}, {0.3f, 0.85f}, {-0.25f, 0.85f}},
+                                                0.48f, 0.62f);
 });
 
 const Model kShipMortarBarrel("ShipMortarBarrel", [](Kit& kit) {
-  kit.LatheZ(kGunMetal,
-             {{0, -0.5f}, {0.35f, -0.35f}, {0.46f, 0}, {0.42f, 1.1f}, {0.22f, 1.1f}, {0.2f, 0.5f}, {0, 0.5f}});
+  kit.Scaled(0.6f).LatheZ(
+      kGunMetal, {{0, -0.5f}, {0.35f, -0.35f}, {0.46f, 0}, {0.42f, 1.1f}, {0.22f, 1.1f}, {0.2f, 0.5f}, {0, 0.5f}});
 });
 
 const Model kSidePaddles("SidePaddles", [](Kit& kit) { PaddleWheel(kit.Mirrored(), 2.5f, 3.9f, 5.4f); });
