@@ -3,7 +3,6 @@
 #include "campaign/mission_manager.h"
 #include "campaign/stronghold_manager.h"
 #include "campaign/strongpoint_control.h"
-#include "player/hospital_manager.h"
 #include "shell/start_manager.h"
 
 namespace motti {
@@ -48,10 +47,6 @@ void SetPilotStart(Side side, Vec3 place, float heading) {
   Object& start = Spot("PilotStart", place, heading);
   FillUnsetStarts(side, start);
   StartManager::Instance->PilotStartLocations(side) = {start};
-}
-
-void AddHospitalBed(Side side, int sector, Vec3 place) {
-  HospitalManager::Instance->FieldHospitals(side, sector).Add(Spot("FieldHospital", place));
 }
 
 }  // namespace motti

@@ -22,7 +22,4 @@ void RegisterStronghold(StrongpointControl& stronghold, int sector, std::string_
 void SetStart(Side side, int start_sector, Vec3 place, float heading);
 void SetPilotStart(Side side, Vec3 place, float heading);
 
-// The spot where a discharged player stands.
-void AddHospitalBed(Side side, int sector, Vec3 place);
-
 }  // namespace motti

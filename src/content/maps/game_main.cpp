@@ -12,10 +12,12 @@
 #include "content/maps/main_line.h"
 #include "content/maps/scenery.h"
 #include "content/maps/wayside.h"
+#include "content/player/places.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/vehicles/land_vehicles.h"
 #include "content/vehicles/railway.h"
+#include "economy/build_manager.h"
 #include "infantry/soldier_manager.h"
 #include "platform/terrain/terrain.h"
 #include "vehicles/aircraft/airplane_manager.h"
@@ -135,6 +137,14 @@ void AddCamp(Post camp) {
   if (camp.Sector == sectors::kMuolajarvi) PlaceSquadron(camp.Army, 6, camp.Spot({-6, 34}), camp.Heading, camp.Sector);
 }
 
+void AddRanges(const Post& ground) {
+  ground.Put(kShootingRange, {-30, -40});
+  ground.Put(kArtilleryRange, {15, -80});
+  const BuildManager& kinds = *BuildManager::Instance;
+  if (const Template* gun = BySide(ground.Army, kinds.Pak40AT, kinds.M1909_122mmHowitzerRUS))
+    ground.Put(*gun, {15, -83});
+}
+
 void AddArmy(Post front) {
   const SectorPlan& plan = kPlans.at(front.Sector - 1);
   front.Troops = NewGroup("SectorSoldiers");
@@ -155,6 +165,7 @@ void AddArmy(Post front) {
   }
 
   AddCamp(front.At(kCampSite));
+  if (front.Sector == sectors::kSumma) AddRanges(front.At(kRanges, 180));
 }
 
 void AddAirForces() {
@@ -184,6 +195,7 @@ void BuildGameMain() {
        .AsFinnish = {.Briefing = "The line must hold. Win back whatever is lost.", .CommanderName = "Kustaa Harjula"},
        .AsSoviet = {.Briefing = "Break the line, and take the villages behind it.", .CommanderName = "Fyodor Zimin"}});
   AddSectors();
+  AddBattleArea({0, 0}, Vec2(kMapSize - 100));
   const Landscape land = Country();
   Terrain& ground = AddLandscape(land);
   const auto front_of = [&ground](Side side, int sector) {

@@ -60,6 +60,7 @@ void AddClearings(Landscape& land, const Post& front) {
   for (const Vec2& stronghold : kStrongholds) land.Clearings.push_back({front.Place(stronghold), layouts::kRadius});
   land.Clearings.push_back({front.Place(kCampSite), 45});
   land.Clearings.push_back({front.Place(kBattery), 40, 30});
+  if (front.Sector == sectors::kSumma) land.Clearings.push_back({front.Place(kRanges), 95});
   land.Clearings.push_back({front.Place(kFields), 55, 30});
 }
 

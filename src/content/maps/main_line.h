@@ -16,6 +16,8 @@ inline constexpr std::array<Vec2, 3> kStrongholds{{{-125, -130}, {125, -130}, {0
 inline constexpr Vec2 kCampSite{-215, -400};
 inline constexpr Vec2 kBattery{-10, -225};
 inline constexpr Vec2 kFields{130, -370};
+// Behind Summa, with their targets to the rear.
+inline constexpr Vec2 kRanges{-130, -610};
 // Behind Perkjarvi, along the line.
 inline constexpr Vec2 kAirfield{0, -640};
 inline constexpr Vec2 kAirfieldSize{620, 130};

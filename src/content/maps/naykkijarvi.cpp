@@ -8,6 +8,7 @@
 #include "content/maps/layouts.h"
 #include "content/maps/scenery.h"
 #include "content/maps/wayside.h"
+#include "content/player/places.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/terrain/ground.h"
@@ -143,6 +144,7 @@ void BuildNaykkijarvi() {
                    .AsFinnish = orders("Follow the tanks over the fields, and throw the enemy back.", "Veikko Rautio"),
                    .AsSoviet = orders("Break their armour, and take the station.", "Semyon Bronin")});
   AddSector(sectors::kNaykkijarvi, {0, 0}, Vec2(4 * kMapSize));
+  AddBattleArea({0, 0}, Vec2(kMapSize - 100));
   const Landscape land = Country();
   const Post front{.Sector = sectors::kNaykkijarvi, .Ground = AddLandscape(land)};
   AddRailway();

@@ -8,6 +8,7 @@
 #include "content/infantry/officers.h"
 #include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
+#include "content/player/places.h"
 #include "content/vehicles/land_vehicles.h"
 #include "platform/terrain/terrain.h"
 
@@ -84,7 +85,7 @@ void Post::Hold(std::string_view name) {
   Stronghold = MakeStronghold(Plot("Stronghold", {0, 0}, -HeadingOf(Army)), Army);
   Stronghold->SpawnAmount = kStartBatch;
   RegisterStronghold(*Stronghold, Sector, name);
-  AddHospitalBed(Army, Sector, Spot(kBed));
+  AddFieldHospital(Army, Sector, Spot(kBed), Heading);
 }
 
 void Post::Encamp(std::string_view name) {
@@ -99,6 +100,9 @@ void Post::Headquarters(int start_sector, Vec2 offset) const {
   SetStart(Army, start_sector, here.Spot({0, 0}), Heading);
   here.Put(Own(templates::kOfficersTent, templates::kOfficersTentRUS), {-9, 3}, -90);
   here.Put(templates::kRadio, {-5, 8}, -45);
+  here.Put(Own(templates::kPzB39, templates::kPTRD41), {2.5f, 3});
+  here.Put(templates::kPanzerschreckSupply, {-3, -3}, 20);
+  here.Put(templates::kMineCrate, {2, -4}, -10);
   here.Man(Own(templates::kDoctorFinnish, templates::kDoctorSoviet), {5, 6});
 }
 

@@ -10,6 +10,7 @@
 #include "content/maps/layouts.h"
 #include "content/maps/scenery.h"
 #include "content/maps/wayside.h"
+#include "content/player/places.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/vehicles/land_vehicles.h"
@@ -140,6 +141,7 @@ void BuildSuomussalmi() {
                    .AsFinnish = orders("Cut the column into mottis, and take them one by one.", "Aarne Korpela"),
                    .AsSoviet = orders("Hold the road, and drive the skiers from their camps.", "Pyotr Lesnikov")});
   AddSector(sectors::kRaateRoad, {0, 0}, Vec2(4 * kMapSize));
+  AddBattleArea({0, 0}, Vec2(kMapSize - 100));
   const Landscape land = Country();
   const Post front{.Sector = sectors::kRaateRoad, .Ground = AddLandscape(land)};
   AddTelegraph(*front.Ground, land, land.Tracks[0]);

@@ -13,6 +13,7 @@
 #include "content/maps/landscape.h"
 #include "content/maps/post.h"
 #include "content/maps/tolvajarvi_lake.h"
+#include "content/player/places.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/vehicles/land_vehicles.h"
@@ -172,7 +173,7 @@ void AddPosition(const Terrain& ground, const Holding& position, Side side) {
   RegisterStronghold(MakeStronghold(site, side), position.Sector,
                      BySide(side, position.FinnishName, position.SovietName));
   AddProps(ground, position.Layout, place, side);
-  AddHospitalBed(side, position.Sector, GroundAt(ground, place + OnSideOf(side, {-30, -2})));
+  AddFieldHospital(side, position.Sector, GroundAt(ground, place + OnSideOf(side, {-30, -2})), BySide(side, 90, 270));
 }
 
 }  // namespace
@@ -186,6 +187,7 @@ void BuildTolvajarvi() {
   SetEveryMission({.Region = "Tolvajarvi", .Date = "December 1939", .AsFinnish = forces, .AsSoviet = forces});
   AddSector(sectors::kTolvajarvi, {0, kHarbourMouth - kMapSize}, Vec2(2 * kMapSize));
   AddSector(kLandingShore, {0, kHarbourMouth + kMapSize + 8}, Vec2(2 * kMapSize));
+  AddBattleArea(kLakeCentre, Vec2(kMapSize - 100));
   Terrain& ground = AddLandscape(Country());
   AddLake();
   for (const Side side : kBothSides) {

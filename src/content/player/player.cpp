@@ -61,9 +61,19 @@ PlayerMotor& AddBody(Object& player) {
   return motor;
 }
 
+// The rules stand him on the horse. This sits him down in the saddle, from where he sees its head.
+class SitsInSaddle final : public Component {
+  void Frame() override {
+    const Ref<Object> seat = PlayerMotor::Instance->Self().Parent();
+    const bool riding = seat && seat->HasTag(tags::kHorse);
+    Self().SetLocalPosition(riding ? Vec3(0, kEyeHeight - 0.35f, -0.3f) : kUp * kEyeHeight);
+  }
+};
+
 Object& AddEyes(const Battle& battle, PlayerMotor& motor) {
   // The rules put the head at its parent's origin when he stands.
   motor.Head = battle.Player.AddChild("Neck", kUp * kEyeHeight).AddChild("Head");
+  motor.Head->Parent()->Add<SitsInSaddle>();
   Object& eyes = motor.Head->AddChild("Eyes");
   motor.HeadAnimator = AddHeadBob(eyes);
   eyes.Add<Listener>();

@@ -182,7 +182,7 @@ void AddOfficerPanel(GameMainUI& ui, const Piece& held) {
   panel.Tile("Strike", {"Strike", "Удар"}, icons::kBlade, kSightsTile)
       .Hold(&GameMainUI::SaberButtonDownClick, &GameMainUI::SaberButtonUpClick)
       .Key("v");
-  panel.Tile("Parry", {"Parry", "Защита"}, icons::kShield, kBlowTile)
+  panel.Tile("Parry", {"Parry", "Защита"}, icons::kShield, kSightsTile)
       .Hold(&GameMainUI::SaberParryButtonDownClick, &GameMainUI::SaberParryButtonUpClick)
       .Key("z");
   panel.Tile("PointSaber", {"Onward!", "Вперёд!"}, icons::kCharge, kBlowTile)
@@ -240,7 +240,10 @@ void AddSights(const Battle& battle) {
   glasses.Icon("Scale", icons::kGunReticle, Sized(420, 420), kBlack.WithAlpha(0.7f));
   ShowWhile(glasses.Self(), [] { return GameMainUI::Instance->BinocularsUI->IsActive(); });
 
-  const Piece crosshair = battle.Hud.Icon("Crosshair", icons::kCrosshair, Sized(36, 36), kInk.WithAlpha(0.7f));
+  // Its dark twin makes it show against snow.
+  const Piece crosshair =
+      battle.Hud.Icon("Crosshair", icons::kCrosshair, At(kCentre, {36, 36}, {1, 1}), kBlack.WithAlpha(0.6f));
+  crosshair.Icon("Light", icons::kCrosshair, At(kCentre, {36, 36}, {-1, -1}), kInk.WithAlpha(0.85f));
   ShowWhile(crosshair.Self(), [] {
     const GameMainUI& hud = *GameMainUI::Instance;
     const std::array aimed{

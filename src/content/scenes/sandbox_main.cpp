@@ -36,12 +36,36 @@ class CampSites final : public Component {
 
 // The builder drops a hospital somewhere in the middle of each base. Its tent stands aside, clear of the flag.
 class HospitalTents final : public Component {
+  static bool IsClear(const Pose& site) {
+    for (int ahead = -10; ahead <= 2; ahead += 2) {
+      for (int right = -4; right <= 4; right += 2) {
+        const auto below = CastRay(site.ToWorld({right, 30, ahead}), kDown, 60);
+        if (!below || !below->Ground || below->Point.y < 0) return false;
+      }
+    }
+    return true;
+  }
+
+  // The nearest open ground round the base, facing the flag.
+  static Pose FindRoom(Vec3 base) {
+    Pose site;
+    for (int distance = 12; distance <= 40; distance += 4) {
+      for (int bearing = 90; bearing < 450; bearing += 30) {
+        const Quat inwards = FromHeading(bearing + 180);
+        site = {OnGround(base - Rotate(inwards, {0, 0, distance})), inwards};
+        if (IsClear(site)) return site;
+      }
+    }
+    return site;
+  }
+
   void Started() override {
     for (const Side side : kBothSides) {
       const List<Ref<Object>>& bases = Self().Get<BattleBuilder>()->Bases(side);
       List<Ref<Object>>& hospitals = HospitalManager::Instance->FieldHospitals(side, sectors::kSandbox);
       for (int i = 0; i < std::min(bases.Count(), hospitals.Count()); ++i) {
-        hospitals[i]->SetPose(OnGround(bases[i]->Position() + Vec3(12, 0, BySide(side, 6, -6))), FromHeading(270));
+        const Pose site = FindRoom(bases[i]->Position());
+        hospitals[i]->SetPose(site.Position, site.Rotation);
         SpawnUnder(*hospitals[i], &templates::kFieldHospital);
       }
     }
