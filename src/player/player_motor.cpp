@@ -150,9 +150,9 @@ void PlayerMotor::ReadKeys() const {
   if (Flying && input.WasPressed("r")) AirplaneUI::Instance->RocketFireButtonClick();
   if (Flying && input.WasPressed("b")) AirplaneUI::Instance->BombReleaseButtonClick();
 
-  if (hud.MusketUI->IsShown()) {
+  if (hud.MusketUI->IsActive()) {
     if (input.WasPressed("r")) hud.MusketReloadButtonClick();
-  } else if (hud.OfficerUI->IsShown()) {
+  } else if (hud.OfficerUI->IsActive()) {
     if (input.WasPressed("space")) hud.RevolverButtonDown();
     if (input.WasReleased("space")) hud.RevolverButtonUp();
     if (input.WasPressed("r")) hud.RevolverReloadButtonClick();

@@ -5,6 +5,7 @@
 #include "economy/build_manager.h"
 #include "infantry/human_stats.h"
 #include "infantry/soldier_manager.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "player/player_motor.h"
@@ -37,6 +38,32 @@ class PlayerTest : public BattleTest {
 
   static void Teleport(float x, float z) { Player().SetPosition({x, kGround, z}); }
 };
+
+TEST_F(PlayerTest, TheJoystickModeDecidesWhichStickTurnsHim) {
+  struct Case {
+    JoystickMode Mode;
+    float Left, Right;  // sideways
+    float Turn;         // in a third of a second
+    bool Strafes;
+  };
+  using enum JoystickMode;
+  Begin();
+  for (const Case& row : {Case{kNormal, 1, 0, 0, true},
+                          {kNormal, 0, 1, 66.7f, false},
+                          {kNormal, 0, 0.3f, 15, false},
+                          {kLegacy, 1, 0, 33.3f, false},
+                          {kLegacy, 1, 0.3f, 10, true}}) {
+    Wait(2);
+    Player().SetRotation(kUnturned);
+    GameManager::Instance->JoystickMode = row.Mode;
+    Use<Input>().HoldStick(Hand::kLeft, {row.Left, 0});
+    Use<Input>().HoldStick(Hand::kRight, {row.Right, 0});
+    Wait(10 * kFrameTime);
+    EXPECT_NEAR(Player().Heading(), row.Turn, 0.5f);
+    EXPECT_EQ(PlayerMotor::Instance->Speed > 1, row.Strafes);
+    for (const Hand hand : {Hand::kLeft, Hand::kRight}) Use<Input>().HoldStick(hand, {0, 0});
+  }
+}
 
 TEST_F(PlayerTest, RanksFollowExperienceButNeverFall) {
   struct Case {
