@@ -3,14 +3,13 @@
 #include "artillery/mines/land_mine_supply_crate.h"
 #include "artillery/mines/landmine_control.h"
 #include "platform/physics/physics.h"
-#include "player/player_motor.h"
 #include "shell/game_main_ui.h"
 
 namespace motti {
 
 void PlayerTools::LandMineSupplyCrateNear() {
   const GameMainUI& hud = *GameMainUI::Instance;
-  if (ActiveLandMineSupply->Get<LandMineSupplyCrate>()->MinesInCrate < 1 || PlayerMotor::Instance->UsingCannon) return;
+  if (ActiveLandMineSupply->Get<LandMineSupplyCrate>()->MinesInCrate < 1 || hud.CannonOperateUI->IsShown()) return;
   hud.LandMineSupplyCrateUI->Show();
 }
 
@@ -22,7 +21,7 @@ void PlayerTools::TakeLandMine() {
   LandMineTool->Show();
   hud.LandMineUI->Show();
   hud.LandMineSupplyCrateUI->Hide();
-  if (hud.CannonUI) hud.CannonUI->Hide();
+  hud.CannonUI->Hide();
 }
 
 void PlayerTools::PlaceLandMine() {

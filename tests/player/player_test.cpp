@@ -1,3 +1,4 @@
+#include "artillery/artillery_manager.h"
 #include "common/sectors.h"
 #include "content/infantry/soldiers.h"
 #include "content/player/grenades.h"
@@ -5,14 +6,17 @@
 #include "economy/build_manager.h"
 #include "infantry/human_stats.h"
 #include "infantry/soldier_manager.h"
+#include "infantry/soldier_motor.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "player/player_tools.h"
 #include "player/skill_manager.h"
 #include "player/weapons/hand_grenade.h"
+#include "player/weapons/l39_lahti_control.h"
 #include "player/weapons/revolver_tool_control.h"
 #include "player/weapons/welding_tool_ui.h"
 #include "shell/game_main_ui.h"
@@ -217,6 +221,47 @@ TEST_F(PlayerTest, TheTorchMendsOnlyWhileInHandAndNoWreck) {
   WeldingToolUI::Instance->WeldToolOn();
   Wait(1.1f);
   EXPECT_EQ(tank.HP, 75);
+}
+
+TEST_F(PlayerTest, AChargingSoldiersBayonetWoundsHim) {
+  Begin();
+  Wait(0.5f);
+  const int before = Stats().Health;
+  Place(templates::kSovietSoldier, 0, 1, 180).Get<SoldierMotor>()->BayonetDmgCol->Show();
+  Wait(0.1f);
+  EXPECT_EQ(Stats().Health, before - 40);
+}
+
+TEST_F(PlayerTest, AFlareMarksWhereItLands) {
+  Begin();
+  Wait(0.5f);
+  RevolverToolControl::Instance->FireFlare();
+  ASSERT_TRUE(WaitUntil(3, [] { return ArtilleryManager::Instance->PlayerMarkPosActive; }));
+  EXPECT_NEAR(ArtilleryManager::Instance->PlayerMarkPos.z, 32, 15);
+}
+
+TEST_F(PlayerTest, HisMineSparesHimAndCripplesATank) {
+  Begin();
+  Wait(0.5f);
+  Hud().PlaceLandMine();
+  const int before = Stats().Health;
+  Teleport(0, 1.5f);
+  Wait(0.5f);
+  EXPECT_EQ(Stats().Health, before);
+  Teleport(30, 0);
+  const TankControl& tank = *Place(*BuildManager::Instance->T34, 0, 1.5f).Get<TankControl>();
+  Wait(0.5f);
+  EXPECT_LT(tank.HP, 40);
+}
+
+TEST_F(PlayerTest, TheArtilleryRangeCountsHisShells) {
+  Begin();
+  const Vec3 target = Place(templates::kArtilleryRange, 0, 0).FindChild("Target")->Position();
+  Wait(0.5f);
+  Object& rifle = Spawn(&templates::kPzB39, target + Vec3(0, 2, -20));
+  rifle.Get<L39LahtiControl>()->Fire();
+  Wait(0.6f);
+  EXPECT_EQ(Hud().ArtilleryTargetsHit->GetText(), "Targets Hit: 1/ 4");
 }
 
 TEST_F(PlayerTest, ChangingWeaponsLeavesNoScopeAndNoSecondModel) {

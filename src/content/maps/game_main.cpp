@@ -17,7 +17,6 @@
 #include "content/scenes/scenes.h"
 #include "content/vehicles/land_vehicles.h"
 #include "content/vehicles/railway.h"
-#include "economy/build_manager.h"
 #include "infantry/soldier_manager.h"
 #include "platform/terrain/terrain.h"
 #include "vehicles/aircraft/airplane_manager.h"
@@ -140,9 +139,7 @@ void AddCamp(Post camp) {
 void AddRanges(const Post& ground) {
   ground.Put(kShootingRange, {-30, -40});
   ground.Put(kArtilleryRange, {15, -80});
-  const BuildManager& kinds = *BuildManager::Instance;
-  if (const Template* gun = BySide(ground.Army, kinds.Pak40AT, kinds.M1909_122mmHowitzerRUS))
-    ground.Put(*gun, {15, -83});
+  ground.Put(ground.Own(kPak40AT, kM1909_122mmHowitzerRUS), {15, -83});
 }
 
 void AddArmy(Post front) {
