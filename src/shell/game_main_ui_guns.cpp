@@ -90,18 +90,11 @@ void Unseat(bool stays_aboard) {
 }
 
 // If its panel shows, he is holding it.
-void PutAway(Ref<Object> panel, std::initializer_list<Ref<Object>> parts) {
+void PutAway(Ref<Object> panel) {
   if (!panel->IsShown()) return;
-  panel->Hide();
+  GameMainUI::Instance->ResetTools();
   PlayerTools::Instance->ActiveTool = Tool::kNone;
-  for (const Ref<Object> part : parts) {
-    if (part) part->Hide();
-  }
 }
-
-void DropRifle(const GameMainUI& hud) { PutAway(hud.MusketUI, {PlayerTools::Instance->Musket}); }
-
-void DropLongArms(const GameMainUI& hud) { PutAway(hud.MusketUI, {hud.SniperTextUI, PlayerTools::Instance->Rifles}); }
 
 void OpenOperatePage(const GameMainUI& hud, Ref<Object> operate_page, Ref<Object> near_page) {
   hud.FortUI->Hide();
@@ -127,7 +120,7 @@ void PractiseGunnery() {
 void GameMainUI::OperateCannon() {
   LabelGun(*this);
   if (IsAtAntiAircraftGun()) CannonSightUse();
-  DropRifle(*this);
+  PutAway(MusketUI);
   OpenOperatePage(*this, CannonOperateUI, CannonNearUI);
   Artillery().OperateCannon();
   Seat(Artillery().ActiveCannon, SeatOnGun());
@@ -137,7 +130,7 @@ void GameMainUI::OperateCannon() {
 void GameMainUI::ManCannon() { SoldierManager::Instance->ManCannon(); }
 
 void GameMainUI::MoveCannon() {
-  DropRifle(*this);
+  PutAway(MusketUI);
   MoveCannonButton->Hide();
   PlaceCannonButton->Show();
   SoldierUI->Hide();
@@ -183,7 +176,7 @@ void GameMainUI::CannonSightUse() {
 }
 
 void GameMainUI::OperateMortar() {
-  DropLongArms(*this);
+  PutAway(MusketUI);
   OpenOperatePage(*this, MortarOperateUI, MortarNearUI);
   Artillery().OperateMortar();
   Seat(Artillery().ActiveCannon, kSeatBehindLauncher);
@@ -202,7 +195,7 @@ void GameMainUI::FireMortar() {
 }
 
 void GameMainUI::OperateRocket() {
-  DropLongArms(*this);
+  PutAway(MusketUI);
   OpenOperatePage(*this, RocketOperateUI, RocketNearUI);
   Artillery().OperateRocket();
   Seat(Artillery().ActiveCannon, kSeatBehindLauncher);
@@ -222,10 +215,8 @@ void GameMainUI::FireRocket() {
 
 void GameMainUI::UseGatlingGun() {
   const PlayerTools& tools = *PlayerTools::Instance;
-  DropRifle(*this);
-  PutAway(SniperTextUI, {tools.WhitworthRifle});
-  PutAway(RepeaterTextUI, {tools.SpencerRepeater, tools.HenryRepeater});
-  PutAway(OfficerUI, {tools.Saber, tools.RevolverLeMat, tools.RevolverColt});
+  PutAway(MusketUI);
+  PutAway(OfficerUI);
   OpenOperatePage(*this, GatlingGunOperateUI, GatlingGunNearUI);
   Artillery().OperateGatlingGun();
   Seat(Active<GatlingGunControl>()->BarrelObject, kSeatBehindBarrel);
