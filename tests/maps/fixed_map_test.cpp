@@ -18,6 +18,8 @@ struct Start {
   int Sector;
 };
 
+void PrintTo(const Start& start, std::ostream* out) { *out << start.Scene << start.StartSector; }
+
 class FixedMapTest : public BattleTest, public testing::WithParamInterface<Start> {
  protected:
   void Enter(Side side) {
@@ -63,8 +65,7 @@ TEST_P(FixedMapTest, EitherSideArrivesAmongFriendsAndCanBeJudged) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, FixedMapTest,
     testing::Values(Start{"GameMain", 1, sectors::kSumma}, Start{"GameMain", 4, sectors::kPerkjarvi},
-                    Start{"Suomussalmi", 5, sectors::kRaateRoad}, Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}),
-    [](const auto& start) { return fmt::format("{}{}", start.param.Scene, start.param.StartSector); });
+                    Start{"Suomussalmi", 5, sectors::kRaateRoad}, Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}));
 
 }  // namespace
 }  // namespace motti
