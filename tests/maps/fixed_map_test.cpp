@@ -62,10 +62,11 @@ TEST_P(FixedMapTest, EitherSideArrivesAmongFriendsAndCanBeJudged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, FixedMapTest,
-    testing::Values(Start{"GameMain", 1, sectors::kSumma}, Start{"GameMain", 4, sectors::kPerkjarvi},
-                    Start{"Suomussalmi", 5, sectors::kRaateRoad}, Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}));
+INSTANTIATE_TEST_SUITE_P(Starts, FixedMapTest,
+                         testing::Values(Start{"GameMain", 1, sectors::kSumma},
+                                         Start{"GameMain", 4, sectors::kPerkjarvi},
+                                         Start{"Suomussalmi", 5, sectors::kRaateRoad},
+                                         Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}));
 
 }  // namespace
 }  // namespace motti

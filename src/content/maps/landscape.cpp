@@ -22,10 +22,14 @@ constexpr float kShellHoleSlope = 0.22f;
 // `share` is of the terrain's size.
 Vec2 PlaceOf(const Landscape& land, Vec2 share) { return land.Centre + (share - 0.5f) * land.Size; }
 
-// Calls `visit(row, column, place)` for the samples within a rectangle. `inset` is 0.5 for the middles of cells.
+// Heights are sampled at the corners of their cells, and the cover in the middles of its own.
+enum class Samples { kHeights, kCover };
+
+// Calls `visit(row, column, place)` for the samples within a rectangle.
 template <class Visit>
-void ForSamples(const Landscape& land, Vec2 low, Vec2 high, float inset, Visit visit) {
-  const float cells = land.Cells;
+void ForSamples(const Landscape& land, Vec2 low, Vec2 high, Samples samples, Visit visit) {
+  const float cells = samples == Samples::kCover ? land.CoverCells : land.Cells;
+  const float inset = samples == Samples::kCover ? 0.5f : 0;
   const auto sample_at = [&](Vec2 place) {
     return glm::ivec2(glm::clamp((place - PlaceOf(land, {0, 0})) / land.Size * cells, 0.0f, cells - 2 * inset));
   };
@@ -39,8 +43,8 @@ void ForSamples(const Landscape& land, Vec2 low, Vec2 high, float inset, Visit v
 
 // Calls `visit(row, column, depth)`, with a depth from 1 in the middle to 0 at the rim.
 template <class Visit>
-void ForHole(const Landscape& land, const ShellHole& hole, float inset, Visit visit) {
-  ForSamples(land, hole.Centre - hole.Radius, hole.Centre + hole.Radius, inset, [&](int row, int column, Vec2 place) {
+void ForHole(const Landscape& land, const ShellHole& hole, Samples samples, Visit visit) {
+  ForSamples(land, hole.Centre - hole.Radius, hole.Centre + hole.Radius, samples, [&](int row, int column, Vec2 place) {
     visit(row, column, Clamp01(1 - glm::distance(place, hole.Centre) / hole.Radius));
   });
 }
@@ -48,18 +52,19 @@ void ForHole(const Landscape& land, const ShellHole& hole, float inset, Visit vi
 Grid<float> Heights(const Landscape& land) {
   const auto share_at = [&land](Vec2 place) { return (land.Height(place) + kTerrainDepth) / kTerrainHeight; };
   Grid<float> heights(land.Cells + 1, land.Cells + 1);
-  ForSamples(land, land.Centre - land.Size, land.Centre + land.Size, 0,
+  ForSamples(land, land.Centre - land.Size, land.Centre + land.Size, Samples::kHeights,
              [&](int row, int column, Vec2 place) { heights(row, column) = share_at(place); });
   for (const Clearing& clearing : land.Clearings) {
     const float level = share_at(clearing.Centre);
     const float reach = clearing.Radius + clearing.Rim;
-    ForSamples(land, clearing.Centre - reach, clearing.Centre + reach, 0, [&](int row, int column, Vec2 place) {
-      const float wild = glm::smoothstep(clearing.Radius, reach, glm::distance(place, clearing.Centre));
-      heights(row, column) = Lerp(level, heights(row, column), wild);
-    });
+    ForSamples(land, clearing.Centre - reach, clearing.Centre + reach, Samples::kHeights,
+               [&](int row, int column, Vec2 place) {
+                 const float wild = glm::smoothstep(clearing.Radius, reach, glm::distance(place, clearing.Centre));
+                 heights(row, column) = Lerp(level, heights(row, column), wild);
+               });
   }
   for (const ShellHole& hole : land.ShellHoles) {
-    ForHole(land, hole, 0, [&](int row, int column, float depth) {
+    ForHole(land, hole, Samples::kHeights, [&](int row, int column, float depth) {
       heights(row, column) -= depth * hole.Radius * kShellHoleSlope / kTerrainHeight;
     });
   }
@@ -79,7 +84,7 @@ void Tread(Grid<float>& cover, const Landscape& land, const Track& track) {
     const float reach = track.Width / 2 + 3;
     const Vec2 low = glm::min(stretch.Points[0], stretch.Points[1]) - reach;
     const Vec2 high = glm::max(stretch.Points[0], stretch.Points[1]) + reach;
-    ForSamples(land, low, high, 0.5f, [&](int row, int column, Vec2 place) {
+    ForSamples(land, low, high, Samples::kCover, [&](int row, int column, Vec2 place) {
       const float trodden = track.Worn * Clamp01(0.5f - (stretch.DistanceTo(place) - track.Width / 2) / 3);
       cover(row, column) = std::max(cover(row, column), trodden);
     });
@@ -89,19 +94,21 @@ void Tread(Grid<float>& cover, const Landscape& land, const Track& track) {
 // Gravel shows on the tracks, and at and under the waterline. A terrain has only three covers, so where there is ice
 // the tracks are of earth.
 void Cover(Terrain& terrain, const Landscape& land) {
-  Grid<float> snow(land.Cells, land.Cells);
-  Grid<float> earth(land.Cells, land.Cells);
-  Grid<float> gravel(land.Cells, land.Cells);
+  Grid<float> snow(land.CoverCells, land.CoverCells);
+  Grid<float> earth(land.CoverCells, land.CoverCells);
+  Grid<float> gravel(land.CoverCells, land.CoverCells);
   if (land.Ice) terrain.SetGroundCovers({&covers::kSnow, &covers::kDarkEarth, &covers::kIce});
   for (const Track& track : land.Tracks) Tread(land.Ice ? earth : gravel, land, track);
   for (const ShellHole& hole : land.ShellHoles)
-    ForHole(land, hole, 0.5f, [&](int row, int column, float depth) { earth(row, column) += 1.3f * depth; });
-  ForSamples(land, land.Centre - land.Size, land.Centre + land.Size, 0.5f, [&](int row, int column, Vec2 place) {
-    const float washed = Clamp01(1 - (terrain.SampleHeight(column, row) - kTerrainDepth) * 2.5f);
-    gravel(row, column) = land.Ice ? land.Ice(place) : std::max(gravel(row, column), washed);
-    earth(row, column) = std::min(earth(row, column) + (land.Soil ? land.Soil(place) : 0), 1 - gravel(row, column));
-    snow(row, column) = 1 - gravel(row, column) - earth(row, column);
-  });
+    ForHole(land, hole, Samples::kCover, [&](int row, int column, float depth) { earth(row, column) += 1.3f * depth; });
+  ForSamples(
+      land, land.Centre - land.Size, land.Centre + land.Size, Samples::kCover, [&](int row, int column, Vec2 place) {
+        const int finer = land.CoverCells / land.Cells;
+        const float washed = Clamp01(1 - (terrain.SampleHeight(column / finer, row / finer) - kTerrainDepth) * 2.5f);
+        gravel(row, column) = land.Ice ? land.Ice(place) : std::max(gravel(row, column), washed);
+        earth(row, column) = std::min(earth(row, column) + (land.Soil ? land.Soil(place) : 0), 1 - gravel(row, column));
+        snow(row, column) = 1 - gravel(row, column) - earth(row, column);
+      });
   terrain.WriteGround(kSnowLayer, 0, 0, snow);
   terrain.WriteGround(kEarthLayer, 0, 0, earth);
   terrain.WriteGround(kGravelLayer, 0, 0, gravel);
@@ -147,7 +154,7 @@ Terrain& AddLandscape(const Landscape& landscape) {
   Terrain& terrain = AddTerrain("Terrain", PlaceOf(landscape, {0, 0}),
                                 {.Size = {landscape.Size, kTerrainHeight, landscape.Size},
                                  .HeightResolution = landscape.Cells + 1,
-                                 .GroundResolution = landscape.Cells,
+                                 .GroundResolution = landscape.CoverCells,
                                  .DetailResolution = landscape.Cells});
   terrain.WriteHeights(0, 0, Heights(landscape));
   Cover(terrain, landscape);

@@ -80,8 +80,13 @@ Post FrontOf(Side side, int sector) {
 
 // The first two tracks are the highways behind the lines.
 Landscape Country() {
-  Landscape land{
-      .Size = kMapSize, .Cells = 1024, .Height = HeightAt, .Forest = ForestAt, .Soil = SoilAt, .TreeAttempts = 150000};
+  Landscape land{.Size = kMapSize,
+                 .Cells = 1024,
+                 .CoverCells = 2048,
+                 .Height = HeightAt,
+                 .Forest = ForestAt,
+                 .Soil = SoilAt,
+                 .TreeAttempts = 150000};
   AddShellHoles(land);
   for (const Side side : kBothSides) {
     Track& highway = land.Tracks.emplace_back(Track{{{-kMapSize / 2, BySide(side, 480, -480)}}, 7});
