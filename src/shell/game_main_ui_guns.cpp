@@ -214,7 +214,6 @@ void GameMainUI::FireRocket() {
 }
 
 void GameMainUI::UseGatlingGun() {
-  const PlayerTools& tools = *PlayerTools::Instance;
   PutAway(MusketUI);
   PutAway(OfficerUI);
   OpenOperatePage(*this, GatlingGunOperateUI, GatlingGunNearUI);
