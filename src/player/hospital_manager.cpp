@@ -107,14 +107,10 @@ void HospitalManager::CarryToHospital() {
   }
 
   HorseManager& stable = *HorseManager::Instance;
-  if (stable.CavalryHorse) {
-    // A horse that is destroyed never leaves his reach, so its offer would stay.
-    if (stable.Activehorse == stable.CavalryHorse) {
-      stable.Activehorse = nullptr;
-      GameMainUI::Instance->HorseUI->Hide();
-    }
-    stable.CavalryHorse->Destroy();
-  }
+  if (stable.CavalryHorse) stable.CavalryHorse->Destroy();
+  // The offer passes to the new horse.
+  stable.Activehorse = nullptr;
+  GameMainUI::Instance->HorseUI->Hide();
   stable.SpawnPlayerHorse();
 }
 
