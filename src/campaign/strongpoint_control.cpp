@@ -44,8 +44,8 @@ void StrongpointControl::TakeControl(Side taker) {
   MapIconFlag(loser)->Hide();
 
   StrongholdManager& registry = *StrongholdManager::Instance;
-  if (SectorNr >= 1 && SectorNr <= 11) {
-    registry.Strongholds(loser, SectorNr).Remove(Self());
+  // A camp that counted for nobody does not count for its taker either.
+  if (SectorNr >= 1 && SectorNr <= 11 && registry.Strongholds(loser, SectorNr).Remove(Self())) {
     registry.Strongholds(taker, SectorNr).AddOnce(Self());
   }
   registry.UpdateStrongholdCountUI();

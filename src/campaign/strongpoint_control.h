@@ -23,6 +23,8 @@ class StrongpointControl final : public Component {
   // `nr` is the soldier's place in his batch, which decides where he stands.
   void SpawnSoldier(Side side, int nr);
   void SpawnReinforcementsAtCamp(Side side);
+  // Takes away the men that it began the scene with. Those it raised may be raised again elsewhere.
+  void WithdrawGarrison();
   void RequestReinforcementToStronghold();
   void ManDefenses();
   void FortStandGround();
@@ -91,10 +93,12 @@ class StrongpointControl final : public Component {
   int TallySector() const;
   int UnreplacedDead(Side side) const;
   bool IsBatchDue() const;
-  void SpawnBatch(Side side, int men);
+  List<Ref<Object>> SpawnBatch(Side side, int men);
   const Template* RollTemplate(Side side) const;
   void SpawnInBunker(Side side, Object& bunker);
   List<Ref<SoldierMotor>> PlayersMen();
+
+  List<Ref<Object>> start_garrison_;
 };
 
 }  // namespace motti

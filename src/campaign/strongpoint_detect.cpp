@@ -7,6 +7,8 @@
 #include "common/tags.h"
 #include "infantry/soldier_ctrl.h"
 #include "infantry/soldier_motor.h"
+#include "platform/physics/collider.h"
+#include "player/player_motor.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 
@@ -43,6 +45,7 @@ void StrongpointDetect::PlayerEntered(Object& player) {
   StrongpointControl& stronghold = *FromStrongpointControl;
   stronghold.SoldiersNear(PlayerSide()).AddOnce(player);
   stronghold.PlayerNear = true;
+  RestartLoop<&StrongpointDetect::WatchPlayer>();
 
   OrdersManager& orders = *OrdersManager::Instance;
   const Ref<Object> here = stronghold.Self();
@@ -71,6 +74,17 @@ void StrongpointDetect::PlayerLeft(Object& player) {
   // A transfer can put him into the next stronghold before this one has missed him.
   if (LastEntered() == stronghold.Self()) Panel().Hide();
   stronghold.UpdateStrongpoint();
+}
+
+// At the controls of a vehicle he has no collider, and so leaves without a word from the volume.
+Loop StrongpointDetect::WatchPlayer() {
+  constexpr float kMargin = 3;  // metres: his collider still touches the volume when his feet are outside
+  const float reach = Self().Get<Trigger>()->GetShape().Radius + kMargin;
+  while (FromStrongpointControl->PlayerNear) {
+    Object& player = PlayerMotor::Instance->Self();
+    if (Distance(player.Position(), Position()) > reach) PlayerLeft(player);
+    co_await Seconds(1);
+  }
 }
 
 Ref<Object>& StrongpointDetect::LastEntered() const {

@@ -17,6 +17,7 @@ class StrongpointDetect final : public Component {
   void Left(Object& other) override;
   void PlayerEntered(Object& player);
   void PlayerLeft(Object& player);
+  Loop WatchPlayer();
   Ref<Object>& LastEntered() const;  // of its kind
   Object& Panel() const;
 };

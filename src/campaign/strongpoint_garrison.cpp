@@ -77,6 +77,20 @@ void StrongpointControl::SpawnSoldier(Side side, int nr) {
 
 void StrongpointControl::SpawnReinforcementsAtCamp(Side side) { SpawnBatch(side, SpawnAmount); }
 
+void StrongpointControl::WithdrawGarrison() {
+  SoldierFolder->Hide();
+  WarManager& war = *WarManager::Instance;
+  for (const Ref<Object> man : std::exchange(start_garrison_, {})) {
+    if (!man) continue;
+    man->Hide();
+    man->Destroy();
+    WarManager::Add(war.SectorSpawns(FactionStart), SectorNr, -1);
+    WarManager::Add(war.SectorForces(FactionStart), SectorNr, -1);
+    --war.ForceCount(FactionStart);
+  }
+  SoldiersNear(FactionStart).RemoveIf([](Ref<Object> man) { return !man || !man->IsActive(); });
+}
+
 void StrongpointControl::RequestReinforcementToStronghold() {
   if (UnreplacedDead(PlayerSide()) > kRequestedMen) SpawnBatch(PlayerSide(), kRequestedMen);
 }
@@ -104,7 +118,9 @@ void StrongpointControl::SwitchedOn() {
 
 void StrongpointControl::StartGarrison() {
   CallAfter<&StrongpointControl::RandomTimerStart>(random::Float(0, 9));
-  for (int batch = 0; batch < kStartBatches && IsBatchDue(); ++batch) SpawnReinforcementsAtCamp(Holder());
+  for (int batch = 0; batch < kStartBatches && IsBatchDue(); ++batch) {
+    for (const Ref<Object> man : SpawnBatch(Holder(), SpawnAmount)) start_garrison_.Add(man);
+  }
 }
 
 // A second loop, out of step with the first.
@@ -147,9 +163,14 @@ bool StrongpointControl::IsBatchDue() const {
   return UnreplacedDead(side) + game.HardModeTroopDifference(side) + game.SandboxTroopDifference(side) > SpawnAmount;
 }
 
-void StrongpointControl::SpawnBatch(Side side, int men) {
+List<Ref<Object>> StrongpointControl::SpawnBatch(Side side, int men) {
   WarManager::Add(WarManager::Instance->SectorSpawns(side), TallySector(), men);
-  for (int nr = 0; nr < men; ++nr) SpawnSoldier(side, nr);
+  List<Ref<Object>> batch;
+  for (int nr = 0; nr < men; ++nr) {
+    SpawnSoldier(side, nr);
+    batch.Add(Soldier);
+  }
+  return batch;
 }
 
 const Template* StrongpointControl::RollTemplate(Side side) const {

@@ -87,9 +87,7 @@ void LoadManager::LoadStrongholds() {
 }
 
 void LoadManager::HandOver(StrongpointControl& stronghold, Side taker) {
-  stronghold.SoldierFolder->Hide();
-  // Men who are no longer there must not take it straight back.
-  stronghold.SoldiersNear(EnemyOf(taker)).RemoveIf([](Ref<Object> man) { return !man || !man->IsActive(); });
+  stronghold.WithdrawGarrison();  // or it would take the place straight back
   stronghold.TakeControl(taker);
   stronghold.SpawnReinforcementsAtCamp(taker);
 }

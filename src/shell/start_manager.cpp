@@ -3,7 +3,6 @@
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "player/horse_manager.h"
-#include "player/skill_manager.h"
 #include "shell/campaign_keys.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
@@ -47,11 +46,6 @@ void StartManager::Started() {
   ApplyTroopOffsets(game);
   SetArmyBranch();
   game.Winter = game.BattleTerrainType() == TerrainType::kSnow;
-}
-
-// Treason does not follow him into the next battle.
-void StartManager::Removed() {
-  if (GameManager::Instance->PlayerIsTraitor) SkillManager::Instance->PatriotismChangeFactionBack();
 }
 
 void StartManager::SetArmyBranch() {

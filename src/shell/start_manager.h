@@ -28,7 +28,6 @@ class StartManager final : public Singleton<StartManager> {
  private:
   void Created() override;
   void Started() override;
-  void Removed() override;
   void SetArmyBranch();
 };
 

@@ -4,7 +4,14 @@
 #include "content/campaign/strongholds.h"
 #include "content/infantry/soldiers.h"
 #include "infantry/soldier_motor.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/store/store.h"
+#include "player/player_motor.h"
+#include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
+#include "shell/load_manager.h"
+#include "shell/war_manager.h"
 #include "support/battle_test.h"
 
 namespace motti {
@@ -12,11 +19,11 @@ namespace {
 
 class StrongholdTest : public BattleTest {
  protected:
-  static StrongpointControl& Found(Side holder, float z) {
+  static StrongpointControl& Found(Side holder, float z, int sector = sectors::kSandbox) {
     Object& base = Place(holder == Side::kFinnish ? templates::kStrongholdFinland : templates::kStrongholdSoviet, 0, z);
     StrongpointControl& stronghold = *base.Get<StrongpointControl>();
-    stronghold.SectorNr = sectors::kSandbox;
-    StrongholdManager::Instance->Strongholds(holder, sectors::kSandbox).Add(base);
+    stronghold.SectorNr = sector;
+    StrongholdManager::Instance->Strongholds(holder, sector).Add(base);
     return stronghold;
   }
 };
@@ -60,6 +67,36 @@ TEST_F(StrongholdTest, TheStartGarrisonsShareTheSidesTroopOffset) {
   Wait(0.2f);
   const auto men = [&](int base) { return bases[base]->ConfederateSoldiersNear.Count(); };
   EXPECT_EQ((std::array{men(0), men(1), men(2)}), (std::array{24, 24, 18}));
+}
+
+TEST_F(StrongholdTest, APlayerWhoIsCarriedOutWithoutHisColliderIsMissed) {
+  Begin();
+  const StrongpointControl& stronghold = Found(Side::kFinnish, 10);
+  Wait(0.2f);
+  ASSERT_TRUE(stronghold.PlayerNear);
+  PlayerMotor::Instance->PlayerRigidbody->SetKinematic(true);
+  PlayerMotor::Instance->PlayerCollider->Disable();
+  Wait(2);
+  EXPECT_TRUE(stronghold.PlayerNear);
+  Player().SetPosition({0, kGround, 100});
+  Wait(2);
+  EXPECT_FALSE(stronghold.PlayerNear || GameMainUI::Instance->FortUI->IsShown());
+  EXPECT_TRUE(stronghold.ConfederateSoldiersNear.IsEmpty());
+}
+
+TEST_F(StrongholdTest, OneThatWasSavedAsLostIsNotTakenBackByItsStartGarrison) {
+  Begin(Side::kFinnish, [](GameManager& game) { game.GameMode = GameMode::kCampaign; });
+  Wait(0.2f);
+  WarManager& war = *WarManager::Instance;
+  war.ActiveSector = sectors::kRaateRoad;
+  const StrongpointControl& stronghold = Found(Side::kFinnish, 300, sectors::kRaateRoad);
+  Use<Store>().SetInt("CBaseF0Sec8", 1);
+  LoadManager::Instance->LoadGame(Side::kFinnish);
+  Wait(0.3f);
+  ASSERT_EQ(stronghold.ConfederateSoldiersNear.Count(), 24);
+  Wait(1);
+  EXPECT_EQ(stronghold.Faction, Side::kSoviet);
+  EXPECT_EQ(WarManager::In(war.ConfederateSectorSpawns, sectors::kRaateRoad), 0);
 }
 
 TEST_F(StrongholdTest, AnArmyWithNothingLeftToTakePlansNothing) {

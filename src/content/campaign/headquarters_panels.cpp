@@ -55,7 +55,7 @@ void AddCampPanel(const Battle& battle) {
 
 // Whoever can see far can call the guns.
 void AddFireSupport(const Battle& battle) {
-  const Piece glasses = *(battle.Ui.BinocularsUI ? battle.Ui.BinocularsUI : battle.Ui.OfficerUI);
+  const Piece glasses = *battle.Ui.BinocularsUI;
   glasses.Tile("MarkTarget", {"Mark", "Цель"}, icons::kTarget, Docked(kWeaponDock, 5)).Click(&GameMainUI::MarkTarget);
   battle.Ui.OfficerBarrageButton =
       glasses.Tile("Barrage", {"Barrage", "Артналёт"}, icons::kBarrage, Docked(kWeaponDock, 6))
@@ -127,6 +127,7 @@ void AddTransferMenu(const Battle& battle, TransferMenuUI::Menu& menu) {
   const Piece stepper = page.Stepper("Front", {"Front", "Фронт"}, Call(&TransferMenuUI::StartSectorDownClick),
                                      Call(&TransferMenuUI::StartSectorUpClick), At(kTop, {460, kTouch}, {0, 290}));
   menu.StartSectorDisplay = stepper;
+  menu.StartSectorDisplay->SetText("Honkaniemi");  // the one front that he can come from but not go to
   menu.StartSectorDownButton = stepper->FindChild("FrontDown");
   menu.StartSectorUpButton = stepper->FindChild("FrontUp");
   page.Button("GoToFront", {"Go to the front!", "Иди на передовую!"}, icons::kPlay, At(kBottom, {320, kTouch}))

@@ -6,7 +6,6 @@
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/terrain/ground.h"
-#include "infantry/soldier_manager.h"
 #include "platform/physics/physics.h"
 #include "player/hospital_manager.h"
 #include "sandbox/sandbox_unit_spawner.h"
@@ -19,13 +18,15 @@ namespace motti {
 
 namespace {
 
+constexpr Vec3 kAloft{0, 40, 0};
+
 // Pitches a camp behind each side's main base, once the builder has chosen where that is.
 class CampSites final : public Component {
   void Started() override {
     for (const Side side : kBothSides) {
       const Vec3 base = Self().Get<BattleBuilder>()->Bases(side)[0]->Position();
       const Vec3 site = OnGround(base + Vec3(-70, 0, BySide(side, 110, -110)));
-      if (site.y < 1 || !SoldierManager::Instance->CavalryPrefab(side)) continue;
+      if (site.y < 1) continue;
       const Object& camp = Spawn(BySide(side, &templates::kCavalryCampFinland, &templates::kCavalryCampSoviet), site);
       StrongpointControl& stronghold = *camp.Get<StrongpointControl>();
       stronghold.SectorNr = sectors::kSandbox;
@@ -72,6 +73,12 @@ class HospitalTents final : public Component {
   }
 };
 
+// The player waits above any hill until the builder takes him to his base. A saved position means nothing on new
+// ground, where it may lie under a hill or inside an enemy base.
+class WaitAloft final : public Component {
+  void Started() override { Self().SetPosition(kAloft); }
+};
+
 template <class Builder>
 void BuildGeneratedBattle() {
   const Battle battle = BeginBattle();
@@ -80,9 +87,9 @@ void BuildGeneratedBattle() {
   AddBattleArea({0, 0}, {1800, 1800});
   Terrain& master = AddGeneratedField();
 
-  // He waits above any hill until the builder takes him to his base.
   StartManager::Instance->UserPlayerSceneLoc = true;
-  battle.Player.SetPose({0, 40, 0}, FromHeading(PlayerSide() == Side::kFinnish ? 180 : 0));
+  battle.Player.SetPose(kAloft, FromHeading(PlayerSide() == Side::kFinnish ? 180 : 0));
+  battle.Player.Add<WaitAloft>();
   for (const Side side : kBothSides) {
     for (int base = 0; base < 3; ++base) {
       HospitalManager::Instance->FieldHospitals(side, sectors::kSandbox).Add(NewObject("HospitalSite"));
