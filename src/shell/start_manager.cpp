@@ -45,7 +45,7 @@ void StartManager::Started() {
   LoadManager::Instance->Transferring = false;
   ApplyTroopOffsets(game);
   SetArmyBranch();
-  game.Winter = game.BattleTerrainType() == TerrainType::kSnow;
+  game.Winter = Snowbound || game.BattleTerrainType() == TerrainType::kSnow;
 }
 
 void StartManager::SetArmyBranch() {

@@ -24,6 +24,7 @@ class StartManager final : public Singleton<StartManager> {
   List<Ref<Object>> FinlandPilotStartLocations;
   List<Ref<Object>> RussianPilotStartLocations;
   bool UserPlayerSceneLoc = false;  // he stays where the scene has put him
+  bool Snowbound = false;           // the map lies in snow, whatever the ground of the mission that he came from
 
  private:
   void Created() override;

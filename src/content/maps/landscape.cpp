@@ -6,6 +6,7 @@
 #include "content/ground/ground_covers.h"
 #include "content/terrain/ground.h"
 #include "platform/terrain/terrain.h"
+#include "shell/start_manager.h"
 #include "terrain/terrain_crater_manager.h"
 #include "terrain/terrain_mod_manager.h"
 #include "terrain/tree_manager.h"
@@ -151,6 +152,7 @@ float Track::DistanceTo(Vec2 place) const {
 }
 
 Terrain& AddLandscape(const Landscape& landscape) {
+  StartManager::Instance->Snowbound = true;
   Terrain& terrain = AddTerrain("Terrain", PlaceOf(landscape, {0, 0}),
                                 {.Size = {landscape.Size, kTerrainHeight, landscape.Size},
                                  .HeightResolution = landscape.Cells + 1,
