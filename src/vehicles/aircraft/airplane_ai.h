@@ -56,6 +56,48 @@ class AirplaneAI final : public Component {
   List<Ref<Object>> TargetsGround;
   List<Ref<Object>> TargetsAir;
   Ref<Object> StartAirfield;
+  Ref<Object> Pilot;  // the crewman who got out of the wreck
+
+ private:
+  void Started() override;
+  void ChooseHome();
+  void EngineStartAI();
+  Loop MainTimer();
+
+  void SetMode(PilotOpmode opmode, Manoeuvre manoeuvre = Manoeuvre::kLevel);
+  // The same, acted on without waiting for the next decision.
+  void SwitchAtOnce(PilotOpmode opmode);
+  void TakeOff();
+  void Patrol();
+  void ChoosePatrolTask();
+  void AirCombat();
+  void GroundAttack();
+  bool IsCalledByFlare() const;
+  void TargetSelectionAir();
+  void TargetSelectionGround();
+  void TargetAnalysisAir();
+  void TargetAnalysisGround();
+
+  void Leveling();
+  void GroundAvoidance();
+  void NavigateToWaypoint();
+  void AttackAirTarget();
+  void AttackGroundTarget();
+  void Strafe();
+  void BomberCheckGroundTargetsNear();
+  void AngleToWaypointCalc();
+  void AngleToWaypointCalcVertical();
+  // Leaves the stick as it is while the wings are within `tolerance` degrees of level, and tells whether they are.
+  bool CorrectBank(float stick, float tolerance);
+  // Yaws towards the waypoint, or centres yaw and roll; tells whether it is turning.
+  bool YawToWaypoint();
+  float ByPitch(float nose_down, float nose_up, float level = 0) const;
+  bool IsAttacking() const { return Opmode == PilotOpmode::kAirCombat || Opmode == PilotOpmode::kGroundAttack; }
+
+  void CooldownGroundAttackOff() { CooldownGroundAttack = false; }
+  void FireMG();
+  void FireRocket();
+  void DropBomb();
 };
 
 }  // namespace motti

@@ -14,6 +14,8 @@ enum class AirplaneKind { kFinnishFighter = 1, kSovietFighter = 2, kFinnishBombe
 
 class AirplaneControl final : public Component {
  public:
+  static constexpr int kRockets = 6;  // a fighter's
+
   // To be called after `HP` was lowered.
   void UpdateHP();
   void PlaneDestroyed();
@@ -66,6 +68,20 @@ class AirplaneControl final : public Component {
   Ref<Object> CrashSmokeParticles;
   Ref<Object> CloudParticles;
   const Template* PilotPrefab = nullptr;
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void CheckPlayerNear();
+  void WithdrawOffer() const;
+  void DestroyAirplane();
+  void ShowEngineSmoke(bool shown) const;
+
+  void MachineGunSingleShotFire();
+  void CooldownStopMGAI() { CooldownMGAI = false; }
+  void BombArm(Ref<Object> bomb);
+  void BombsResupply();
+  void RocketsResupply();
 };
 
 }  // namespace motti

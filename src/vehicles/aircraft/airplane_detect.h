@@ -11,6 +11,9 @@ class AirplaneDetect final : public Component {
  public:
   Ref<AirplaneAI> RefAirplaneAI;
   bool GroundAttackDetect = false;
+
+ private:
+  void Entered(Object& other) override;
 };
 
 }  // namespace motti

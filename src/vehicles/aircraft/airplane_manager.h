@@ -56,6 +56,13 @@ class AirplaneManager final : public Singleton<AirplaneManager> {
   Ref<Object> PlayerMarkAirsupportFlare;
   bool PlayerMarkPosActive = false;
   bool CooldownFinnishBomberSpawn = false;
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void Launch(Side side, const Template* kind, Vec3 position, Quat rotation);
+  void FinnishBomberSpawnCooldownStop() { CooldownFinnishBomberSpawn = false; }
+  void MarkPosNull() { PlayerMarkPosActive = false; }
 };
 
 }  // namespace motti

@@ -33,6 +33,26 @@ class AirplaneMotor final : public Component {
   Ref<Object> Elevator;
   Ref<Object> RollL;
   Ref<Object> RollR;
+
+ private:
+  struct Sticks {
+    float Yaw, Throttle, Roll, Pitch;
+  };
+  struct Handling;
+
+  void Started() override;
+  void Frame() override;
+  void Step() override;
+  void Hit(const Contact& contact) override;
+
+  void FlyByPlayer();
+  void FlyByPilot();
+  void ChangeThrottle(float rate);
+  void Fly(const Sticks& sticks, const Handling& handling, float authority);
+  void UpdateStall(const Handling& handling);
+  void MoveChaseCamera(const Sticks& sticks) const;
+  void MoveControlSurfaces(const Sticks& sticks) const;
+  void SoundEngine() const;
 };
 
 }  // namespace motti

@@ -5,6 +5,8 @@
 
 namespace motti {
 
+class AirplaneControl;
+
 class AirplaneUI final : public Singleton<AirplaneUI> {
  public:
   void EnterAirplane();
@@ -25,6 +27,12 @@ class AirplaneUI final : public Singleton<AirplaneUI> {
   Ref<Text> HPText;
   Ref<Text> BombAmmoText;
   Ref<Text> RocketAmmoText;
+
+ private:
+  void Started() override;
+  Loop MainTimer();
+  void UpdateUI();
+  void SetAirplaneNameType(const AirplaneControl& airplane);
 };
 
 }  // namespace motti

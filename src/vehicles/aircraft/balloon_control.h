@@ -8,6 +8,8 @@ namespace motti {
 class BalloonControl final : public Singleton<BalloonControl> {
  public:
   void PlayerBoarded();
+  // It then returns to its moorings by itself.
+  void PlayerJumped();
 
   int Range = 5;  // metres: half the width of the cube in which it is offered
   bool PlayerNear = false;
@@ -16,6 +18,15 @@ class BalloonControl final : public Singleton<BalloonControl> {
   bool FlyBack = false;
   bool OnGround = false;
   Vec3 StartLocation = kZero;
+
+ private:
+  void Started() override;
+  void Frame() override;
+  Loop MainTimer();
+  void CheckArea();
+  void DelayedFlight();
+  void Rise();
+  void Descend();
 };
 
 }  // namespace motti
