@@ -1,0 +1,19 @@
+// The airplanes. Put on the ground, one stands itself on its wheels, and its pilot takes off within half a minute.
+#pragma once
+
+#include "platform/core/core.h"
+
+namespace motti {
+
+namespace templates {
+
+extern const Template kFokkerXXI, kTupolevSB2FIN;
+extern const Template kI16, kI15, kSturmovikIL2, kTupolevSB2RUS;
+extern const Template kFokkerXXIParked, kI16Parked;
+
+}  // namespace templates
+
+// Takes the crew out of an airplane that has not started yet, which leaves it to the player.
+void LeaveUnmanned(const Object& airplane);
+
+}  // namespace motti
