@@ -93,6 +93,8 @@ struct TemplateRegistry {
   // Aircraft.
   const Template* FokkerXXI = nullptr;
   const Template* I16 = nullptr;
+  const Template* FokkerXXIParked = nullptr;  // without a pilot, for the player
+  const Template* I16Parked = nullptr;
   const Template* Balloon = nullptr;
 
   // Reindeer.

@@ -93,7 +93,7 @@ void Airfield::AddFlight(std::initializer_list<const Template*> kinds, Ref<Objec
   }
 }
 
-// The first has the open runway ahead, and the others face out from the hangars' wall.
+// The first has the open runway ahead, and the others stand aside.
 void Airfield::AddSpares(std::initializer_list<const Template*> kinds) const {
   Vec2 place{kSpareLane - 6, kThreshold};
   for (const Template* kind : kinds) {

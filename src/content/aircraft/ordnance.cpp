@@ -4,7 +4,7 @@
 #include "artillery/rounds/cannon_shell_dmg_col.h"
 #include "artillery/rounds/rocket_projectile.h"
 #include "content/aircraft/airframes.h"
-#include "content/artillery/rounds.h"
+#include "content/vehicles/vehicle_rounds.h"
 #include "content/effects/effects.h"
 #include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"

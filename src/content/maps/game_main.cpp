@@ -3,6 +3,8 @@
 #include "campaign/mission_manager.h"
 #include "campaign/sector_manager.h"
 #include "common/sectors.h"
+#include "content/aircraft/airfields.h"
+#include "content/aircraft/airplanes.h"
 #include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/infantry/soldiers.h"
@@ -165,10 +167,20 @@ void AddArmy(Post front) {
   if (front.Sector == sectors::kSumma) AddRanges(front.At(kRanges, 180));
 }
 
-void AddAirForces() {
-  for (const Side side : kBothSides) {
-    for (int group = 0; group < BySide(side, 4, 5); ++group)
-      AirplaneManager::Instance->AirplaneSectors(side).Add(NewGroup("SectorAirplanes"));
+// Its airplanes take off towards Summa, and come out when the player enters their half of the line.
+void AddAirForce(const Post& front) {
+  List<Ref<Object>>& groups = AirplaneManager::Instance->AirplaneSectors(front.Army);
+  while (groups.Count() < BySide(front.Army, 4, 5)) groups.Add(NewGroup("SectorAirplanes"));
+  Airfield airfield(front.At(kAirfield, BySide(front.Army, 90, -90)), FrontOf(front.Army, sectors::kSumma).Centre);
+  if (front.Army == Side::kFinnish) {
+    airfield.AddFlight({&kFokkerXXI, &kFokkerXXI}, groups[3]);
+    airfield.AddFlight({&kFokkerXXI}, groups[1]);
+    airfield.AddFlight({&kTupolevSB2FIN}, groups[2]);
+    airfield.AddSpares({&kFokkerXXI, &kTupolevSB2FIN, &kFokkerXXI});
+  } else {
+    airfield.AddFlight({&kI16, &kSturmovikIL2}, groups[4]);
+    airfield.AddFlight({&kI15, &kTupolevSB2RUS}, groups[1]);
+    airfield.AddSpares({&kI16, &kTupolevSB2RUS, &kSturmovikIL2, &kI15});
   }
 }
 
@@ -208,7 +220,7 @@ void BuildGameMain() {
   AddShatteredWood(ground, land);
   const Post woods = front_of(Side::kFinnish, sectors::kGalitsina);
   PlaceVaskel({woods.Spot({-40, -60}), woods.Spot({190, -62}), woods.Spot({-195, -60})}, woods.Heading, woods.Sector);
-  AddAirForces();
+  for (const Side side : kBothSides) AddAirForce(front_of(side, sectors::kPerkjarvi));
 }
 
 }  // namespace motti

@@ -2,6 +2,7 @@
 
 #include "campaign/sector_control.h"
 #include "common/tags.h"
+#include "content/aircraft/aircraft.h"
 #include "content/artillery/artillery.h"
 #include "content/campaign/campaign.h"
 #include "content/economy/economy.h"
@@ -22,7 +23,6 @@
 #include "shell/start_manager.h"
 #include "shell/time_manager.h"
 #include "shell/war_manager.h"
-#include "vehicles/aircraft/airplane_manager.h"
 
 namespace motti {
 
@@ -53,7 +53,7 @@ Battle BeginBattle() {
   AddEconomy(battle);
   AddPlayer(battle);
   AddInfantry(battle);
-  managers.Add<AirplaneManager>();
+  AddAircraft(battle);
   AddArtillery(battle);
   AddLandVehicles(battle);
   AddCampaign(battle);

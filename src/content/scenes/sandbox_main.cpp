@@ -1,6 +1,7 @@
 // The generated battlefield, on which every campaign mission and sandbox battle is fought.
 #include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
+#include "content/aircraft/airplanes.h"
 #include "content/campaign/strongholds.h"
 #include "content/player/places.h"
 #include "content/scenes/battle.h"
@@ -13,6 +14,7 @@
 #include "shell/game_manager.h"
 #include "shell/start_manager.h"
 #include "shell/war_manager.h"
+#include "vehicles/aircraft/airplane_manager.h"
 
 namespace motti {
 
@@ -79,6 +81,24 @@ class WaitAloft final : public Component {
   void Started() override { Self().SetPosition(kAloft); }
 };
 
+// There are no runways here. Both air forces patrol over the middle of the field, and a player who has joined one
+// finds a fighter at his rear base.
+class AirBases final : public Component {
+  void Started() override {
+    AirplaneManager& air = *AirplaneManager::Instance;
+    for (const Side side : kBothSides) {
+      const Vec3 base = Self().Get<BattleBuilder>()->Bases(side).Last()->Position();
+      const float heading = BySide(side, 180.0f, 0.0f);
+      const auto ahead = [&](Vec3 offset) { return OnGround(base + Rotate(FromHeading(heading), offset)); };
+      air.Airfields(side).Add(NewObject("PatrolPoint"));
+      air.BomberSpawnLocation(side) = NewObject("BomberSpawn", ahead({-50, 0, 40}), {0, heading, 0});
+      if (side != PlayerSide() || GameManager::Instance->ArmyBranchType != ArmyBranch::kAirForce) continue;
+      const Vec3 stand = OnGround(base + Vec3(32, 0, BySide(side, -14, 34)));
+      Spawn(BySide(side, &templates::kFokkerXXIParked, &templates::kI16Parked), stand, FromHeading(heading));
+    }
+  }
+};
+
 template <class Builder>
 void BuildGeneratedBattle() {
   const Battle battle = BeginBattle();
@@ -101,6 +121,7 @@ void BuildGeneratedBattle() {
   builder.StrongholdFinlandPrefab = &templates::kStrongholdFinland;
   builder.StrongholdSovietPrefab = &templates::kStrongholdSoviet;
   builder.Self().Add<CampSites>();
+  builder.Self().Add<AirBases>();
   builder.Self().Add<HospitalTents>();
 }
 

@@ -14,6 +14,7 @@ std::vector<Scene> GameScenes() {
       {"StartMenuFIN", [] { BuildStartMenu(Language::kFinnish); }},
       {"Suomussalmi", BuildSuomussalmi},
       {"Tolvajarvi", BuildTolvajarvi},
+      {"TolvajarviAir", BuildTolvajarviAir},
       {"Naykkijarvi", BuildNaykkijarvi},
       {"GameMain", BuildGameMain},
       {"SandboxMain", BuildSandboxMain},

@@ -16,6 +16,7 @@ void BuildStartMenu(Language language);
 void BuildSandboxMain();
 void BuildSuomussalmi();
 void BuildTolvajarvi();
+void BuildTolvajarviAir();
 void BuildNaykkijarvi();
 void BuildGameMain();
 // The same field laid out by the older builder. No button leads there.

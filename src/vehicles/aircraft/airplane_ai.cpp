@@ -138,6 +138,7 @@ void AirplaneAI::Patrol() {
   }
 
   if (FlightMode == kToWaypoint) {
+    WaypointDistanceCalc();
     AngleToWaypointCalc();
     NavigateToWaypoint();
     if (AirSupporting && WaypointDistanceSqr < Squared(kFlareAttackRange)) AttackGroundTarget();
@@ -163,9 +164,13 @@ void AirplaneAI::ChoosePatrolTask() {
   } else if (TargetMainGround) {
     SwitchAtOnce(kGroundAttack);
   } else if (Waypoint) {
-    WaypointDistanceSqr = LengthSquared(Level(Waypoint->Position() - Position()));
+    WaypointDistanceCalc();
     FlightMode = WaypointDistanceSqr > Squared(PatrolRange) ? kToWaypoint : kLevel;
   }
+}
+
+void AirplaneAI::WaypointDistanceCalc() {
+  if (Waypoint) WaypointDistanceSqr = LengthSquared(Level(Waypoint->Position() - Position()));
 }
 
 void AirplaneAI::AirCombat() {

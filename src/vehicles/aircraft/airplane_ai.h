@@ -70,6 +70,7 @@ class AirplaneAI final : public Component {
   void TakeOff();
   void Patrol();
   void ChoosePatrolTask();
+  void WaypointDistanceCalc();
   void AirCombat();
   void GroundAttack();
   bool IsCalledByFlare() const;
