@@ -98,7 +98,6 @@ Vec3 BattleBuilder::GroundAt(Vec3 point) const {
 }
 
 Object& BattleBuilder::Place(const Template* what, Vec3 site, Span heading) {
-  if (!what) return NewObject("NotYetMade", site);
   return Spawn(what, site, FromHeading(heading.Draw()));
 }
 

@@ -72,7 +72,8 @@ void AddAirframe(const Kit& kit, const Airframe& frame, const std::vector<Sectio
 
 void AddRadialEngine(const Kit& kit, Colour cowling, Vec3 hub, float radius) {
   const Kit engine = kit.NotFar().At(hub);
-  engine.LatheZ(cowling, {{radius * 0.92f, -1.2f}, {radius, -0.5f}, {radius * 0.94f, -0.25f}, {radius * 0.72f, -0.12f}});
+  engine.LatheZ(cowling,
+                {{radius * 0.92f, -1.2f}, {radius, -0.5f}, {radius * 0.94f, -0.25f}, {radius * 0.72f, -0.12f}});
   engine.Disc(kBlack, kForward * -0.11f, radius * 0.7f, 10);
 }
 
@@ -80,12 +81,20 @@ void AddRadialEngine(const Kit& kit, Colour cowling, Vec3 hub, float radius) {
 void AddCockpit(const Kit& kit, const Airframe& frame, float fairing) {
   const Kit seat = kit.NotFar().At(frame.Eye);
   seat.Near().Pipe(kGunMetal,
-                   {{-0.36f, -0.45f, 0.7f}, {-0.28f, 0.06f, 0.6f}, {-0.14f, 0.2f, 0.56f}, {0.14f, 0.2f, 0.56f},
-                    {0.28f, 0.06f, 0.6f}, {0.36f, -0.45f, 0.7f}},
+                   {{-0.36f, -0.45f, 0.7f},
+                    {-0.28f, 0.06f, 0.6f},
+                    {-0.14f, 0.2f, 0.56f},
+                    {0.14f, 0.2f, 0.56f},
+                    {0.28f, 0.06f, 0.6f},
+                    {0.36f, -0.45f, 0.7f}},
                    0.012f, 4);
   seat.Box(kBlackLeather, {0, -0.42f, 0.1f}, {0.62f, 0.14f, 1.1f}, {.Bevel = 0.05f});
   seat.Box(kGunMetal, {0, -0.33f, 0.68f}, {0.58f, 0.2f, 0.08f}, {.Top = {0.7f, 1}});
-  seat.Near().At({-0.14f, -0.295f, 0.635f}).Repeated(3, kRight * 0.14f).Turned({0, 180, 0}).Disc(kPlaster, kZero, 0.036f);
+  seat.Near()
+      .At({-0.14f, -0.295f, 0.635f})
+      .Repeated(3, kRight * 0.14f)
+      .Turned({0, 180, 0})
+      .Disc(kPlaster, kZero, 0.036f);
   seat.Hull(frame.Paint, {{-0.3f - fairing, {0.1f, 0.1f}, -0.55f}, {-0.3f, {0.5f, 0.95f}, -0.33f}}, 6);
 }
 
@@ -98,7 +107,9 @@ void AddWingGuns(const Kit& kit) { kit.Near().Mirrored().Rod(kGunMetal, {3, 0, 0
 const Model kFokkerLook("FokkerXXI", [](Kit& kit) {
   const Airframe& frame = airframes::kFokker;
   AddAirframe(kit, frame,
-              {{-4.7f, {0.12f, 0.4f}, 0.42f}, {-2.6f, {0.72f, 1.05f}, 0.35f, 0.3f}, {0, {1.1f, 1.35f}, 0.27f, 0.3f},
+              {{-4.7f, {0.12f, 0.4f}, 0.42f},
+               {-2.6f, {0.72f, 1.05f}, 0.35f, 0.3f},
+               {0, {1.1f, 1.35f}, 0.27f, 0.3f},
                {1.8f, {1.2f, 1.25f}, 0.3f}},
               {0.42f, 0.36f, -2.3f});
   AddRadialEngine(kit, kBlack.MixedWith(frame.Paint, 0.3f), frame.Propeller, 0.68f);
@@ -113,7 +124,9 @@ const Model kFokkerLook("FokkerXXI", [](Kit& kit) {
 const Model kI16Look("I16", [](Kit& kit) {
   const Airframe& frame = airframes::kI16;
   AddAirframe(kit, frame,
-              {{-3.6f, {0.14f, 0.5f}, 0.42f}, {-2, {0.85f, 1.1f}, 0.36f}, {-0.2f, {1.35f, 1.4f}, 0.28f},
+              {{-3.6f, {0.14f, 0.5f}, 0.42f},
+               {-2, {0.85f, 1.1f}, 0.36f},
+               {-0.2f, {1.35f, 1.4f}, 0.28f},
                {1.2f, {1.4f, 1.4f}, 0.3f}},
               {0.48f, 0.36f, -1.85f});
   AddRadialEngine(kit, kBlack, frame.Propeller, 0.76f);
@@ -124,7 +137,9 @@ const Model kI16Look("I16", [](Kit& kit) {
 const Model kI15Look("I15", [](Kit& kit) {
   const Airframe& frame = airframes::kI15;
   AddAirframe(kit, frame,
-              {{-3.8f, {0.12f, 0.42f}, 0.42f}, {-2.1f, {0.72f, 1}, 0.35f}, {-0.2f, {1.15f, 1.3f}, 0.28f},
+              {{-3.8f, {0.12f, 0.42f}, 0.42f},
+               {-2.1f, {0.72f, 1}, 0.35f},
+               {-0.2f, {1.15f, 1.3f}, 0.28f},
                {1.3f, {1.3f, 1.3f}, 0.3f}},
               {0.42f, 0.36f, -1.95f});
   AddRadialEngine(kit, kSovietRed, frame.Propeller, 0.72f);
@@ -141,8 +156,11 @@ const Model kI15Look("I15", [](Kit& kit) {
 const Model kSturmovikLook("SturmovikIL2", [](Kit& kit) {
   const Airframe& frame = airframes::kSturmovik;
   AddAirframe(kit, frame,
-              {{-6.3f, {0.12f, 0.36f}, 0.42f}, {-3, {0.74f, 1}, 0.35f}, {0, {1.1f, 1.4f}, 0.27f, 0.3f},
-               {2.4f, {0.95f, 1.15f}, 0.28f, 0.3f}, {3.7f, {0.5f, 0.52f}, 0.3f}},
+              {{-6.3f, {0.12f, 0.36f}, 0.42f},
+               {-3, {0.74f, 1}, 0.35f},
+               {0, {1.1f, 1.4f}, 0.27f, 0.3f},
+               {2.4f, {0.95f, 1.15f}, 0.28f, 0.3f},
+               {3.7f, {0.5f, 0.52f}, 0.3f}},
               {0.42f, 0.36f, -2.7f});
   AddCockpit(kit, frame, 2);
   AddGlasshouse(kit, frame.Eye);
@@ -154,7 +172,9 @@ const Model kSturmovikLook("SturmovikIL2", [](Kit& kit) {
 
 void AddBomber(const Kit& kit, const Airframe& frame) {
   AddAirframe(kit, frame,
-              {{-7.3f, {0.14f, 0.4f}, 0.5f}, {-3.6f, {0.9f, 1.25f}, 0.38f, 0.2f}, {0, {1.25f, 1.6f}, 0.25f, 0.3f},
+              {{-7.3f, {0.14f, 0.4f}, 0.5f},
+               {-3.6f, {0.9f, 1.25f}, 0.38f, 0.2f},
+               {0, {1.25f, 1.6f}, 0.25f, 0.3f},
                {3.2f, {1.1f, 1.4f}, 0.25f, 0.2f}},
               {0.53f, 0.38f, -3.2f});
   kit.Hull(kGlass, {{3.2f, {1.08f, 1.38f}, 0.25f, 0.2f}, {4, {0.85f, 1.05f}, 0.22f}, {4.45f, {0.3f, 0.4f}, 0.2f}}, 10);
@@ -185,7 +205,8 @@ constexpr Airframe Bomber(const Model& look, Side side, Colour paint) {
 }
 
 void AddFins(const Kit& kit, Colour colour, float tail, float length, float span) {
-  kit.Around(4, kForward).Sheet(colour, {{0, 0, tail + length}, {span, 0, tail + length / 2}, {span, 0, tail}, {0, 0, tail}});
+  kit.Around(4, kForward)
+      .Sheet(colour, {{0, 0, tail + length}, {span, 0, tail + length / 2}, {span, 0, tail}, {0, 0, tail}});
 }
 
 }  // namespace
@@ -245,7 +266,8 @@ const Model models::kRudder("AirplaneRudder", [](Kit& kit) {
 const Model models::kPropeller("AirplanePropeller", [](Kit& kit) {
   kit.NotFar().LatheZ(kSteel, {{0.22f, -0.14f}, {0.19f, 0.14f}, {0, 0.4f}}, 8);
   const Kit blades = kit.NotFar().Around(3, kForward);
-  blades.Sheet(kBlack, {{-0.04f, 0, 0}, {-0.11f, 0.6f, 0.04f}, {-0.06f, 1.2f, 0}, {0.06f, 1.2f, 0}, {0.11f, 0.6f, -0.04f}});
+  blades.Sheet(kBlack,
+               {{-0.04f, 0, 0}, {-0.11f, 0.6f, 0.04f}, {-0.06f, 1.2f, 0}, {0.06f, 1.2f, 0}, {0.11f, 0.6f, -0.04f}});
   blades.Sheet(kYellow, {{-0.06f, 1.2f, 0}, {0, 1.36f, 0}, {0.06f, 1.2f, 0}});
 });
 

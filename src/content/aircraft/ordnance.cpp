@@ -4,10 +4,10 @@
 #include "artillery/rounds/cannon_shell_dmg_col.h"
 #include "artillery/rounds/rocket_projectile.h"
 #include "content/aircraft/airframes.h"
-#include "content/vehicles/vehicle_rounds.h"
 #include "content/effects/effects.h"
 #include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"
+#include "content/vehicles/vehicle_rounds.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/emitter.h"
@@ -17,7 +17,8 @@
 namespace motti {
 namespace {
 
-const Template kShotImpact("AirplaneShotImpact", [](Object& root) { root.Add<Emitter>(effects::kSnowImpact).Scale = 4; });
+const Template kShotImpact("AirplaneShotImpact",
+                           [](Object& root) { root.Add<Emitter>(effects::kSnowImpact).Scale = 4; });
 const Template kShotBlast("AirplaneShotBlast", [](Object& root) {
   root.Add<CannonShellDmgCol>().BlastRadius = 3;
   root.Add<Trigger>(Shape::Sphere(3));

@@ -85,10 +85,9 @@ void AddFells() {
   constexpr float kTileWidth = 1000;
   constexpr float kEdge = kMapSize / 2 - 20;
   Object& field = NewObject("Master");
-  Terrain& master =
-      field.Add<Terrain>(TerrainLayout{.Size = {kTiles * kTileWidth, kTerrainHeight, kTiles * kTileWidth},
-                                       .HeightResolution = kTiles * kTileCells + 1,
-                                       .StartHeight = (kTerrainDepth + kIceLevel) / kTerrainHeight});
+  Terrain& master = field.Add<Terrain>(TerrainLayout{.Size = {kTiles * kTileWidth, kTerrainHeight, kTiles * kTileWidth},
+                                                     .HeightResolution = kTiles * kTileCells + 1,
+                                                     .StartHeight = (kTerrainDepth + kIceLevel) / kTerrainHeight});
   field.Add<TerrainSandbox4kMaster>().TerrainMain = master;
 
   Object& fells = NewObject("Fells");

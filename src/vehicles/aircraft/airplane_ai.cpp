@@ -100,11 +100,16 @@ void AirplaneAI::PilotEscapeCrashedPlane() {
 
 void AirplaneAI::UpdateAI() {
   switch (Opmode) {
-    case kStarting: return SetMode(kTakeOff);
-    case kTakeOff: return TakeOff();
-    case kPatrol: return Patrol();
-    case kAirCombat: return AirCombat();
-    case kGroundAttack: return GroundAttack();
+    case kStarting:
+      return SetMode(kTakeOff);
+    case kTakeOff:
+      return TakeOff();
+    case kPatrol:
+      return Patrol();
+    case kAirCombat:
+      return AirCombat();
+    case kGroundAttack:
+      return GroundAttack();
   }
 }
 
