@@ -157,7 +157,7 @@ Terrain& AddLandscape(const Landscape& landscape) {
                                 {.Size = {landscape.Size, kTerrainHeight, landscape.Size},
                                  .HeightResolution = landscape.Cells + 1,
                                  .GroundResolution = landscape.CoverCells,
-                                 .DetailResolution = landscape.Cells});
+                                 .DetailResolution = landscape.CoverCells});
   terrain.WriteHeights(0, 0, Heights(landscape));
   Cover(terrain, landscape);
   Plant(terrain, landscape);

@@ -32,8 +32,8 @@ struct ShellHole {
 struct Landscape {
   float Size = 2000;  // along a side
   Vec2 Centre{0, 0};
-  int Cells = 512;                    // of the heights and the crops, along a side
-  int CoverCells = Cells;             // of the ground cover, a multiple of those; a shell blackens five to seven across
+  int Cells = 512;                    // of the heights, along a side
+  int CoverCells = Cells;             // of the ground cover and the crops; a multiple of those
   std::function<float(Vec2)> Height;  // above the water, from -30 to 270 m
   std::function<float(Vec2)> Forest;  // the share of `TreeAttempts` that takes root there, 0..1
   std::function<float(Vec2)> Soil;    // how much dark earth shows through the snow, 0..1; may be empty

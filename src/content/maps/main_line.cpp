@@ -13,7 +13,7 @@ constexpr float kAirfieldLevel = 14;
 float LineAt(float east) { return 45 * std::sin(east / 330); }
 
 // 1 on an airfield, and 0 well away from both.
-float Airfield(Vec2 place) {
+float Levelled(Vec2 place) {
   static const std::array centres{FrontOf(Side::kFinnish, sectors::kPerkjarvi).Place(kAirfield),
                                   FrontOf(Side::kSoviet, sectors::kPerkjarvi).Place(kAirfield)};
   const Vec2 beyond = glm::abs(place - centres.at(place.y > 0 ? 0 : 1)) - kAirfieldSize / 2.0f;
@@ -28,7 +28,7 @@ float HeightAt(Vec2 place) {
   const float knolls = glm::smoothstep(150.0f, 520.0f, behind) * (2 + 9 * Swell(place, 280));
   const float hills = glm::smoothstep(700.0f, 1200.0f, behind) * (34 + 26 * Swell(place, 340));
   const float land = 8 + valley + knolls + hills + 1.4f * Swell(place, 75) + 22 * Outskirts(place, kMapSize, 220);
-  return Lerp(land, kAirfieldLevel, Airfield(place));
+  return Lerp(land, kAirfieldLevel, Levelled(place));
 }
 
 bool IsFarmland(Vec2 place) {
@@ -38,7 +38,7 @@ bool IsFarmland(Vec2 place) {
 
 // The guns have swept the line bare, and the farms of Muolajarvi have cleared most of their sector.
 float ForestAt(Vec2 place) {
-  if (Airfield(place) > 0.4f) return 0;
+  if (Levelled(place) > 0.4f) return 0;
   const float behind = std::abs(place.y - LineAt(place.x)) + 50 * Swell(place, 110);
   const float woods = Clamp((IsFarmland(place) ? -0.2f : 0.75f) + 1.3f * Swell(place, 190), 0.02f, 1);
   return Lerp(0.02f, woods, glm::smoothstep(85.0f, 150.0f, behind));
@@ -69,6 +69,9 @@ void AddTracks(Landscape& land, const Post& front) {
   const Vec2 fork = at({0, -275});
   land.Tracks.push_back({{at(kStrongholds[0]), at({-125, -200}), fork, at({125, -200}), at(kStrongholds[1])}, 4});
   land.Tracks.push_back({{fork, at({0, -490})}, 5});
+  if (front.Sector != sectors::kPerkjarvi) return;
+  land.Tracks.push_back({{at({0, -490}), at(kAirfield + Vec2{0, 50})}, 5});
+  land.Tracks.push_back({{at(kAirfield - Vec2{250, 0}), at(kAirfield + Vec2{250, 0})}, 80, 0.22f});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "content/vehicles/land_vehicles.h"
 #include "content/vehicles/railway.h"
 #include "terrain/terrain_crater_manager.h"
+#include "content/aircraft/airplanes.h"
 #include "terrain/terrain_sandbox_gen.h"
 
 namespace motti {
@@ -39,6 +40,12 @@ const std::array<Position, 6> kPositions{{
 constexpr std::array<Vec2, 5> kHomesteads{{{-130, 30}, {110, -30}, {-400, 40}, {-120, -330}, {90, 340}}};
 
 Vec2 CampOf(Side side) { return BySide(side, Vec2{-40, 430}, Vec2{40, -420}); }
+
+// A mown strip runs west from each camp, for a pilot's fighter.
+Track StripOf(Side side) {
+  const Vec2 threshold{-110, CampOf(side).y};
+  return {{threshold, threshold - Vec2{400, 0}}, 40, 0.15f};
+}
 
 // Metres west of the lake's shore.
 float Inland(Vec2 place) { return 400 + 70 * Swell({0, place.y}, 260) + Squared(place.y / 48) - place.x; }
@@ -75,7 +82,7 @@ Landscape Country() {
       {{{60, -800}, CampOf(Side::kSoviet), at(3), {-10, 0}, {-60, 120}, at(0), CampOf(Side::kFinnish), {-90, 800}}, 7},
       {{at(2), {-170, 290}, {-55, 280}}, 4},
       {{at(4), {-110, -95}, {0, -90}, {170, -60}, at(1)}, 4},
-      {{{25, -310}, {150, -335}, at(5)}, 4}};
+      {{{25, -310}, {150, -335}, at(5)}, 4}, StripOf(Side::kFinnish), StripOf(Side::kSoviet)};
   return land;
 }
 
@@ -117,6 +124,15 @@ void AddTanks(const Post& post, std::initializer_list<const Template*> kinds, Ve
     post.Vehicle(*kind, first);
     first += Vec2{22, 0};
   }
+}
+
+void AddFighter(Post strip) {
+  strip.Centre = StripOf(strip.Army).Points[0];
+  strip.Heading = 270;
+  strip.Put(strip.Own(kFokkerXXIParked, kI16Parked), {0, 0});
+  SetPilotStart(strip.Army, strip.Spot({8, -9}), strip.Heading - 25);
+  strip.Put(kStores, {14, -4}, 70);
+  layouts::Picket(strip.At({0, -24}, BySide(strip.Army, -90, 90)));
 }
 
 void AddArmour(const std::vector<Post>& posts) {
@@ -162,6 +178,7 @@ void BuildNaykkijarvi() {
     layouts::TankTrap(posts[BySide(side, 1, 4)].At({0, 40}));
     layouts::Battery(base.At({-95, -40}), base.Own(kM1902_76mmHowitzerFIN, kHeavyHowitzer203mm),
                      base.Own(kLeFH18, kM1909_122mmHowitzerRUS));
+    AddFighter(base);
     Post camp = base;
     camp.Centre = CampOf(side);
     camp.Encamp(BySide(side, "North Camp", "South Camp"));
