@@ -15,6 +15,7 @@
 #include "content/maps/scenery.h"
 #include "content/maps/wayside.h"
 #include "content/player/places.h"
+#include "content/player/rounds.h"
 #include "content/scenes/battle.h"
 #include "content/scenes/scenes.h"
 #include "content/vehicles/land_vehicles.h"
@@ -77,13 +78,14 @@ Object& NewGroup(std::string_view name) {
   return group;
 }
 
-// Stones against tanks and wire against men, with lanes in front of the strongholds.
+// Stones against tanks, and wire and mines against men, with lanes in front of the strongholds.
 void AddObstacles(const Post& front) {
   const bool main_position = front.Sector == sectors::kSumma;
   for (const float from : {-310.0f, -50.0f, 210.0f}) {
     if (front.Army == Side::kFinnish) front.Row(kDragonTeeth, main_position ? 17 : 11, {from, -48}, {from + 100, -42});
     front.Row(kBarbedWireTripod, main_position ? 14 : 7, {from + 10, -78}, {from + (main_position ? 82 : 43), -78}, 90);
   }
+  front.Row(kAntiPersonnelMine, main_position ? 24 : 10, {-55, -62}, {55, -66});
   front.Put(kMG_Dugout, {0, -105});
 }
 
@@ -171,7 +173,11 @@ void AddArmy(Post front) {
 void AddAirForce(const Post& front) {
   List<Ref<Object>>& groups = AirplaneManager::Instance->AirplaneSectors(front.Army);
   while (groups.Count() < BySide(front.Army, 4, 5)) groups.Add(NewGroup("SectorAirplanes"));
-  Airfield airfield(front.At(kAirfield, BySide(front.Army, 90, -90)), FrontOf(front.Army, sectors::kSumma).Centre);
+  const Post runway = front.At(kAirfield, BySide(front.Army, 90, -90));
+  runway.Gun(front.Own(kBofors40mmAA, kM1931_76mmAA), {52, -280});
+  runway.Put(kSearchlight, {50, -296});
+  Picket(runway.At({28, -296}, 180));
+  Airfield airfield(runway, FrontOf(front.Army, sectors::kSumma).Centre);
   if (front.Army == Side::kFinnish) {
     airfield.AddFlight({&kFokkerXXI, &kFokkerXXI}, groups[3]);
     airfield.AddFlight({&kFokkerXXI}, groups[1]);

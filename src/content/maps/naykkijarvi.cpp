@@ -2,6 +2,7 @@
 // station to the north, and the Soviets come up from the farms in the south.
 #include "campaign/mission_manager.h"
 #include "common/sectors.h"
+#include "content/aircraft/airplanes.h"
 #include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/maps/fixed_map.h"
@@ -15,7 +16,6 @@
 #include "content/vehicles/land_vehicles.h"
 #include "content/vehicles/railway.h"
 #include "terrain/terrain_crater_manager.h"
-#include "content/aircraft/airplanes.h"
 #include "terrain/terrain_sandbox_gen.h"
 
 namespace motti {
@@ -82,7 +82,9 @@ Landscape Country() {
       {{{60, -800}, CampOf(Side::kSoviet), at(3), {-10, 0}, {-60, 120}, at(0), CampOf(Side::kFinnish), {-90, 800}}, 7},
       {{at(2), {-170, 290}, {-55, 280}}, 4},
       {{at(4), {-110, -95}, {0, -90}, {170, -60}, at(1)}, 4},
-      {{{25, -310}, {150, -335}, at(5)}, 4}, StripOf(Side::kFinnish), StripOf(Side::kSoviet)};
+      {{{25, -310}, {150, -335}, at(5)}, 4},
+      StripOf(Side::kFinnish),
+      StripOf(Side::kSoviet)};
   return land;
 }
 

@@ -4,6 +4,7 @@
 #include "artillery/rounds/cannon_projectile.h"
 #include "artillery/rounds/rocket_projectile.h"
 #include "common/layers.h"
+#include "content/artillery/gun_looks.h"
 #include "content/effects/effects.h"
 #include "content/models/firearms.h"
 #include "content/models/hand_tools.h"
@@ -99,10 +100,10 @@ Object& AddMineVolume(Object& mine, std::string_view name, float radius) {
   return volume;
 }
 
-void BuildMine(Object& root) {
+void MakeMine(Object& root, bool anti_tank) {
   auto& mine = root.Add<LandmineControl>();
-  mine.AntiTankMine = true;
-  mine.LandmineMeshRend = root.Add<ModelView>(models::kTankMine);
+  mine.AntiTankMine = anti_tank;
+  mine.LandmineMeshRend = root.Add<ModelView>(anti_tank ? models::kTankMine : models::kStakeMine);
   mine.LandmineAudioSource = AddSpeaker(root, SoundKind::kBlast);
   mine.LandmineFireParticleSystem = AddHiddenEffect(root, "Burst", effects::kMediumBurst);
   mine.LandmineSmokeParticleSystem = AddHiddenEffect(root, "Smoke", effects::kSmallBurstSmoke);
@@ -128,7 +129,8 @@ const Template kPanzerfaustRocket60{"PanzerfaustRocket60", [](Object& root) { Ma
 const Template kPanzerschreckRocket{
     "PanzerschreckRocket", [](Object& root) { MakeAntiTankRocket(root, 2.2f).PanzerschreckRPzB54Type = true; }};
 const Template kSignalFlare{"SignalFlare", BuildFlare};
-const Template kPlantedMine{"PlantedMine", BuildMine};
+const Template kPlantedMine{"PlantedMine", [](Object& root) { MakeMine(root, true); }};
+const Template kAntiPersonnelMine{"AntiPersonnelMine", [](Object& root) { MakeMine(root, false); }};
 const Template kBoundaryShell{"BoundaryShell", [](Object& root) { MakeShot(root, ShellType::kShell, 10); }};
 
 }  // namespace templates

@@ -12,6 +12,7 @@ extern const Template kAntiTankBullet;
 extern const Template kPanzerfaustRocket60, kPanzerschreckRocket;
 extern const Template kSignalFlare;
 extern const Template kPlantedMine;
+extern const Template kAntiPersonnelMine;  // for a map to lay
 // What falls on a deserter.
 extern const Template kBoundaryShell;
 
