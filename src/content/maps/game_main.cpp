@@ -166,6 +166,7 @@ void AddArmy(Post front) {
   }
 
   AddCamp(front.At(kCampSite));
+  Homestead(front.At(kFields));
   if (front.Sector == sectors::kSumma) AddRanges(front.At(kRanges, 180));
 }
 

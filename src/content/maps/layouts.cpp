@@ -1,11 +1,13 @@
 #include "content/maps/layouts.h"
 
 #include "campaign/strongpoint_control.h"
+#include "content/aircraft/airplanes.h"
 #include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/economy/labour.h"
 #include "content/infantry/soldiers.h"
 #include "content/infantry/specialists.h"
+#include "content/maps/fixed_map.h"
 #include "content/maps/scenery.h"
 #include "infantry/soldier_manager.h"
 
@@ -137,6 +139,13 @@ void Picket(const Post& post) {
   post.Put(kLogFort, {-9, 1}, -10);
   post.Men(*army.RiflemanPrefab(post.Army), 3, {2, 0});
   post.Man(*army.MGPrefab(post.Army), {-9, -3});
+}
+
+void Airstrip(const Post& post) {
+  post.Put(post.Own(kFokkerXXIParked, kI16Parked), {0, 0});
+  SetPilotStart(post.Army, post.Spot({8, -9}), post.Heading - 25);
+  post.Put(kStores, {14, -4}, 70);
+  Picket(post.At({0, -22}, 180));
 }
 
 void Battery(const Post& post, const Template& left, const Template& right) {

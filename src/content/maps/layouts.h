@@ -23,6 +23,8 @@ void Station(const Post& post);  // its platform lies 34 m ahead
 void Homestead(const Post& post);
 void Picket(const Post& post);  // a few men behind logs
 void Platoon(const Post& post);
+// The start of the side's pilots, with a fighter and its guard. It needs 200 m of open ground ahead.
+void Airstrip(const Post& post);
 // Two guns abreast, with their officer and their shells. It needs 30 m of open ground round it.
 void Battery(const Post& post, const Template& left, const Template& right);
 // A gun that can stop a tank, with its officer.

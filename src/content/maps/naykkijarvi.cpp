@@ -2,7 +2,6 @@
 // station to the north, and the Soviets come up from the farms in the south.
 #include "campaign/mission_manager.h"
 #include "common/sectors.h"
-#include "content/aircraft/airplanes.h"
 #include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/maps/fixed_map.h"
@@ -128,15 +127,6 @@ void AddTanks(const Post& post, std::initializer_list<const Template*> kinds, Ve
   }
 }
 
-void AddFighter(Post strip) {
-  strip.Centre = StripOf(strip.Army).Points[0];
-  strip.Heading = 270;
-  strip.Put(strip.Own(kFokkerXXIParked, kI16Parked), {0, 0});
-  SetPilotStart(strip.Army, strip.Spot({8, -9}), strip.Heading - 25);
-  strip.Put(kStores, {14, -4}, 70);
-  layouts::Picket(strip.At({0, -24}, BySide(strip.Army, -90, 90)));
-}
-
 void AddArmour(const std::vector<Post>& posts) {
   AddTanks(posts[0], {&kT26FIN, &kT28FIN, &kStuG3F, &kT26FIN}, {-75, 105});
   AddTanks(posts[1], {&kPanzerIVT1, &kPanzerIII, &kOT130FlameTankFIN}, {50, 10});
@@ -180,10 +170,8 @@ void BuildNaykkijarvi() {
     layouts::TankTrap(posts[BySide(side, 1, 4)].At({0, 40}));
     layouts::Battery(base.At({-95, -40}), base.Own(kM1902_76mmHowitzerFIN, kHeavyHowitzer203mm),
                      base.Own(kLeFH18, kM1909_122mmHowitzerRUS));
-    AddFighter(base);
-    Post camp = base;
-    camp.Centre = CampOf(side);
-    camp.Encamp(BySide(side, "North Camp", "South Camp"));
+    layouts::Airstrip(base.Moved(StripOf(side).Points[0], 270));
+    base.Moved(CampOf(side), base.Heading).Encamp(BySide(side, "North Camp", "South Camp"));
   }
   for (const Vec2& homestead : kHomesteads) {
     Post farm = front.At(homestead, homestead.x);

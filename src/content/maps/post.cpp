@@ -24,11 +24,13 @@ float Jitter(Vec2 place) { return 2 * Swell(place, 1.7f); }
 
 }  // namespace
 
-Post Post::At(Vec2 offset, float turn) const {
-  Post within = *this;
-  within.Centre = Place(offset);
-  within.Heading += turn;
-  return within;
+Post Post::At(Vec2 offset, float turn) const { return Moved(Place(offset), Heading + turn); }
+
+Post Post::Moved(Vec2 centre, float heading) const {
+  Post moved = *this;
+  moved.Centre = centre;
+  moved.Heading = heading;
+  return moved;
 }
 
 Vec2 Post::Place(Vec2 offset) const {

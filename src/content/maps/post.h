@@ -15,6 +15,8 @@ class StrongpointControl;
 struct Post {
   // Another frame within this one.
   [[nodiscard]] Post At(Vec2 offset, float turn = 0) const;
+  // The same army at another place of the map.
+  [[nodiscard]] Post Moved(Vec2 centre, float heading) const;
   Vec2 Place(Vec2 offset) const;
   Vec3 Spot(Vec2 offset) const { return GroundAt(*Ground, Place(offset)); }
   // Whichever of the two is this army's.

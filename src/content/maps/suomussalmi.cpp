@@ -25,6 +25,9 @@ using namespace templates;
 constexpr int kStartSector = 5;
 constexpr float kMapSize = 1800;
 constexpr float kIceLevel = 6;
+// At the east end of either lake.
+constexpr Vec2 kNorthernIce{-290, 260};
+constexpr Vec2 kSouthernIce{260, -400};
 
 Vec2 OnRoad(float east) { return {east, 55 * std::sin(east / 190) + 18 * std::sin(east / 83 + 1)}; }
 
@@ -154,6 +157,7 @@ void BuildSuomussalmi() {
     const Post post = Occupy(front, position);
     const bool first = std::exchange(last, post.Army) != post.Army;
     if (first) post.Headquarters(kStartSector, {-4, -26});
+    if (first) layouts::Airstrip(post.Moved(BySide(post.Army, kNorthernIce, kSouthernIce), 270));
     if (post.Army == Side::kFinnish) {
       AddSkiPatrol(post);
       if (first) AddTransport(post);
