@@ -149,6 +149,7 @@ const Model kHeavyFlakCarriage("HeavyFlakCarriage", [](Kit& kit) {
 });
 const Model kHeavyFlakTop("HeavyFlakTop", [](Kit& kit) {
   kit.NotFar().Rod(kSovietGreen, kUp * 0.92f, kUp * 1.05f, 0.42f);
+  kit.Far().Box(kSovietGreen, kUp * 1.3f, {0.5f, 0.7f, 0.5f});
   Cheeks(kit, kSovietGreen, 1, 1.6f, 0.22f);
   kit.NotFar().Box(kIron, {0, 0.72f, -0.2f}, {1.6f, 0.06f, 0.12f});
   Seat(kit.Mirrored().At({0.7f, 0.72f, -0.2f}));

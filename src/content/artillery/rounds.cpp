@@ -7,12 +7,10 @@
 #include "artillery/rounds/cannon_shell_dmg_col.h"
 #include "artillery/rounds/mortar_projectile.h"
 #include "artillery/rounds/rocket_projectile.h"
-#include "common/layers.h"
 #include "content/artillery/gun_looks.h"
 #include "content/effects/effects.h"
 #include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"
-#include "content/vehicles/vehicle_rounds.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/emitter.h"
@@ -30,7 +28,6 @@ Blast& MakeBlast(Object& root, float radius) {
   return blast;
 }
 
-const Template kFieldBlast("FieldBlast", [](Object& root) { MakeBlast<CannonShellDmgCol>(root, 8); });
 const Template kHeavyBlast("HeavyBlast", [](Object& root) { MakeBlast<CannonShellDmgCol>(root, 15); });
 const Template kMortarBlast("MortarBlast", [](Object& root) { MakeBlast<CannonShellDmgCol>(root, 10); });
 const Template kCoehornBlast("CoehornBlast",
@@ -52,6 +49,9 @@ void Show(Object& root) {
 }
 const Template kLargeBurst("LargeBurst", Show<effects::kLargeBurst>);
 const Template kLargeBurstSmoke("LargeBurstSmoke", Show<effects::kLargeBurstSmoke>);
+const Template kBurst("ShellBurst", Show<effects::kMediumBurst>);
+const Template kBurstSmoke("ShellSmoke", Show<effects::kSmallBurstSmoke>);
+const Template kSplash("ShellSplash", Show<effects::kSplash>);
 const Template kSmallBurst("SmallBurst", Show<effects::kSmallBurst>);
 const Template kFlakPuff("FlakPuff", Show<effects::kFlakPuff>);
 const Template kSmokeScreen("SmokeScreen", Show<effects::kSmokeScreen>);
@@ -127,7 +127,7 @@ RocketProjectile& MakeRocket(Object& root, const Model& look, const Motor& motor
   rocket.PropulsionBurnTime = motor.BurnTime;
   rocket.Inaccuracy = motor.Inaccuracy;
   rocket.FuseTime = RocketControl::kFuseTime;
-  rocket.ExplosionShellDmgColPrefab = &kFieldBlast;
+  rocket.ExplosionShellDmgColPrefab = &templates::kShellBlast;
   rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
   rocket.RocketMeshes = root.AddChild("Rocket");
   rocket.RocketMeshes->Add<ModelView>(look);
@@ -148,10 +148,22 @@ void BuildSmokeRocket(Object& root) {
 
 }  // namespace
 
+void MakeMunition(Munition& munition, float mass) {
+  Object& root = munition.Self();
+  root.Add<Collider>(Shape::Sphere(0.05f));
+  munition.ProjectileRigidbody = root.Add<Body>(BodySettings{.Mass = mass, .Swept = Sweep::kBouncing});
+  munition.ExplosionParticleSystem = &kBurst;
+  munition.ExplosionSmokeLingerParticleSystem = &kBurstSmoke;
+  munition.WaterSplashPrefab = &kSplash;
+  munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
+}
+
 namespace templates {
 
+const Template kShellBlast("ShellBlast", [](Object& root) { MakeBlast<CannonShellDmgCol>(root, 8); });
+
 // It leaves a field gun at 198 m/s, and lands near where the crew reckons.
-const Template kFieldShell("FieldShell", [](Object& root) { MakeShell(root, kFieldBlast, 0.25f); });
+const Template kFieldShell("FieldShell", [](Object& root) { MakeShell(root, kShellBlast, 0.25f); });
 const Template kHeavyShell("HeavyShell", BuildHeavyShell);
 const Template kLightFlakShell("LightFlakShell", BuildFlakShell<kLightFlakBlast>);
 const Template kHeavyFlakShell("HeavyFlakShell", BuildFlakShell<kHeavyFlakBlast>);

@@ -5,8 +5,14 @@
 
 namespace motti {
 
+class Munition;
+
+// Gives a round its body, and the burst, smoke and splash of a shell.
+void MakeMunition(Munition& munition, float mass);
+
 namespace templates {
 
+extern const Template kShellBlast;
 extern const Template kFieldShell, kHeavyShell;
 extern const Template kLightFlakShell, kHeavyFlakShell;
 extern const Template kCanisterBall;

@@ -1,5 +1,6 @@
 // Wires what the player holds to the rules that work it.
 #include "common/layers.h"
+#include "content/artillery/mines.h"
 #include "content/effects/effects.h"
 #include "content/figures/player_hands.h"
 #include "content/models/palette.h"

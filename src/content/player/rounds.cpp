@@ -1,24 +1,21 @@
 #include "content/player/rounds.h"
 
-#include "artillery/mines/landmine_control.h"
 #include "artillery/rounds/cannon_projectile.h"
 #include "artillery/rounds/rocket_projectile.h"
 #include "common/layers.h"
-#include "content/artillery/gun_looks.h"
+#include "content/artillery/rounds.h"
 #include "content/effects/effects.h"
 #include "content/models/firearms.h"
 #include "content/models/hand_tools.h"
 #include "content/models/palette.h"
 #include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"
-#include "content/vehicles/vehicle_rounds.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/emitter.h"
 #include "platform/render/kit.h"
 #include "platform/render/model.h"
 #include "platform/render/model_view.h"
-#include "platform/render/sign.h"
 #include "platform/render/trail.h"
 #include "player/weapons/flare_pistol_projectile_control.h"
 #include "player/weapons/musket_projectile.h"
@@ -93,32 +90,6 @@ void BuildFlare(Object& root) {
   AddSmokeTrail(root);
 }
 
-Object& AddMineVolume(Object& mine, std::string_view name, float radius) {
-  Object& volume = mine.AddChild(name);
-  volume.SetLayer(layers::kDetectors);
-  volume.Add<Trigger>(Shape::Sphere(radius));
-  return volume;
-}
-
-void MakeMine(Object& root, bool anti_tank) {
-  auto& mine = root.Add<LandmineControl>();
-  mine.AntiTankMine = anti_tank;
-  mine.LandmineMeshRend = root.Add<ModelView>(anti_tank ? models::kTankMine : models::kStakeMine);
-  mine.LandmineAudioSource = AddSpeaker(root, SoundKind::kBlast);
-  mine.LandmineFireParticleSystem = AddHiddenEffect(root, "Burst", effects::kMediumBurst);
-  mine.LandmineSmokeParticleSystem = AddHiddenEffect(root, "Smoke", effects::kSmallBurstSmoke);
-  AddMineVolume(root, "Fuse", 1).Add<LandmineDetect>().FromLandmineControl = mine;
-  mine.LandmineDmgCol = AddMineVolume(root, "Blast", 6);
-  mine.LandmineDmgCol->Add<LandmineDmgCol>().FromLandMineControl = mine;
-  mine.LandmineDmgCol->Hide();
-
-  mine.WarningDisplayText = root.AddChild("Warning", kUp * 0.6f);
-  Sign& sign = mine.WarningDisplayText->Add<Sign>("!");
-  sign.Tint = palette::kSovietRed;
-  sign.LineHeight = 0.5f;
-  sign.OnTop = false;
-}
-
 }  // namespace
 
 namespace templates {
@@ -129,8 +100,6 @@ const Template kPanzerfaustRocket60{"PanzerfaustRocket60", [](Object& root) { Ma
 const Template kPanzerschreckRocket{
     "PanzerschreckRocket", [](Object& root) { MakeAntiTankRocket(root, 2.2f).PanzerschreckRPzB54Type = true; }};
 const Template kSignalFlare{"SignalFlare", BuildFlare};
-const Template kPlantedMine{"PlantedMine", [](Object& root) { MakeMine(root, true); }};
-const Template kAntiPersonnelMine{"AntiPersonnelMine", [](Object& root) { MakeMine(root, false); }};
 const Template kBoundaryShell{"BoundaryShell", [](Object& root) { MakeShot(root, ShellType::kShell, 10); }};
 
 }  // namespace templates

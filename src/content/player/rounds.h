@@ -1,4 +1,4 @@
-// What hand weapons fire, and the mine that the player plants.
+// What hand weapons fire.
 #pragma once
 
 #include "platform/core/core.h"
@@ -11,8 +11,6 @@ extern const Template kBullet;
 extern const Template kAntiTankBullet;
 extern const Template kPanzerfaustRocket60, kPanzerschreckRocket;
 extern const Template kSignalFlare;
-extern const Template kPlantedMine;
-extern const Template kAntiPersonnelMine;  // for a map to lay
 // What falls on a deserter.
 extern const Template kBoundaryShell;
 

@@ -1,7 +1,6 @@
 #include "content/vehicles/vehicle_rounds.h"
 
 #include "artillery/rounds/cannon_projectile.h"
-#include "artillery/rounds/cannon_shell_dmg_col.h"
 #include "artillery/rounds/rocket_projectile.h"
 #include "common/layers.h"
 #include "content/effects/effects.h"
@@ -16,10 +15,6 @@
 
 namespace motti {
 namespace {
-
-const Template kBurst("TankRoundBurst", [](Object& root) { root.Add<Emitter>(effects::kMediumBurst); });
-const Template kBurstSmoke("TankRoundSmoke", [](Object& root) { root.Add<Emitter>(effects::kSmallBurstSmoke); });
-const Template kSplash("TankRoundSplash", [](Object& root) { root.Add<Emitter>(effects::kSplash); });
 
 // A gun's push gives it some 360 m/s.
 void BuildTankRound(Object& root) {
@@ -59,19 +54,6 @@ void BuildFlamesOnGround(Object& root) {
 
 }  // namespace
 
-void MakeMunition(Munition& munition, float mass) {
-  Object& root = munition.Self();
-  root.Add<Collider>(Shape::Sphere(0.05f));
-  munition.ProjectileRigidbody = root.Add<Body>(BodySettings{.Mass = mass, .Swept = Sweep::kBouncing});
-  munition.ExplosionParticleSystem = &kBurst;
-  munition.ExplosionSmokeLingerParticleSystem = &kBurstSmoke;
-  munition.WaterSplashPrefab = &kSplash;
-  munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
-}
-
-const Template templates::kShellBlast("TankRoundBlast", [](Object& root) {
-  root.Add<Trigger>(Shape::Sphere(root.Add<CannonShellDmgCol>().BlastRadius));
-});
 const Template templates::kTankRound("TankRound", BuildTankRound);
 const Template templates::kRampRocket("RampRocket", BuildRampRocket);
 const Template templates::kFlamesOnGround("FlamesOnGround", BuildFlamesOnGround);

@@ -1,17 +1,13 @@
 #include "content/vehicles/vehicle_weapons.h"
+#include "content/artillery/mounting.h"
 
-#include "artillery/detectors.h"
 #include "artillery/guns/gatling_gun_ai.h"
 #include "artillery/guns/gatling_gun_control.h"
-#include "artillery/guns/gun_42_pounder_ai.h"
 #include "artillery/guns/gun_42_pounder_control.h"
 #include "artillery/launchers/bm13_control.h"
-#include "artillery/muzzle_effects.h"
 #include "content/effects/effects.h"
 #include "content/models/palette.h"
 #include "content/player/rounds.h"
-#include "content/sounds/guns.h"
-#include "content/sounds/speakers.h"
 #include "content/vehicles/vehicle_dressing.h"
 #include "content/vehicles/vehicle_rounds.h"
 #include "platform/physics/collider.h"
@@ -26,6 +22,8 @@ namespace {
 
 using namespace palette;
 
+constexpr float kMachineGunSight = 90;
+
 // It has a pan magazine, and stands on a post.
 const Model kPintleGun("PintleGun", [](Kit& kit) {
   kit.NotFar().Box(kGunMetal, kZero, {0.08f, 0.11f, 0.55f});
@@ -35,32 +33,21 @@ const Model kPintleGun("PintleGun", [](Kit& kit) {
   kit.NotFar().Rod(kIron, kZero, kDown * 0.35f, 0.03f, {}, 5);
 });
 
-GatlingGunControl& AddMachineGun(VehicleBuild& build, Object& parent, Vec3 at, bool shows) {
+GatlingGunControl& MountMachineGun(VehicleBuild& build, Object& parent, Vec3 at, bool shows) {
   Object& mount = parent.AddChild("MachineGun", at);
-  auto& gun = mount.Add<GatlingGunControl>();
-  auto& brain = mount.Add<GatlingGunAI>();
-  gun.RefGatlingGunAI = build.Brain.RefGatlingGunAI = brain;
-  brain.RefGatlingGunControl = build.Brain.RefGatlingGunControl = gun;
+  Object& barrel = mount.AddChild("Traverse").AddChild("Barrel");
+  if (shows) barrel.Add<ModelView>(kPintleGun);
+  GatlingGunControl& gun = AddMachineGun(mount, barrel, shows ? 0.9f : 0.2f, kMachineGunSight);
   gun.Faction = build.Brain.Faction;
   gun.MountedOnVehicle = true;
-  gun.ProjectilePrefab = &templates::kBullet;
-  gun.BarrelHorizAimObject = mount.AddChild("Traverse");
-  gun.BarrelObject = gun.BarrelHorizAimObject->AddChild("Barrel");
-  if (shows) gun.BarrelObject->Add<ModelView>(kPintleGun);
-  const Vec3 muzzle = kForward * (shows ? 0.9f : 0.2f);
-  gun.FireParticles = AddHiddenEffect(*gun.BarrelObject, "Flash", effects::kMachineGunFlash, muzzle);
-  gun.SmokeParticles = AddHiddenEffect(*gun.BarrelObject, "Smoke", effects::kMachineGunSmoke, muzzle);
-  brain.RefTankControl = build.Control;
-  brain.GatlingAudioSource = AddSpeaker(mount, SoundKind::kShot, clips::kHeavyMachineGunBurst);
-  brain.Detection = AddHiddenVolume(mount, "Detection", Shape::Sphere(90));
-  auto& detector = brain.Detection->Add<GatlingGunDetect>();
-  detector.RefGatlingGunControl = gun;
-  detector.RefGatlingGunAI = brain;
+  gun.RefGatlingGunAI->RefTankControl = build.Control;
+  build.Brain.RefGatlingGunAI = gun.RefGatlingGunAI;
+  build.Brain.RefGatlingGunControl = gun;
   return gun;
 }
 
 GatlingGunControl& AddTurretMachineGun(VehicleBuild& build, Vec3 at, bool shows) {
-  GatlingGunControl& gun = AddMachineGun(build, *build.Motor.GunBarrel, at, shows);
+  GatlingGunControl& gun = MountMachineGun(build, *build.Motor.GunBarrel, at, shows);
   gun.MountedOnTurretInVehicle = true;
   gun.Turret = build.TurretShell;
   return gun;
@@ -68,7 +55,7 @@ GatlingGunControl& AddTurretMachineGun(VehicleBuild& build, Vec3 at, bool shows)
 
 // Over the cab's roof.
 void AddTruckGun(VehicleBuild& build) {
-  AddMachineGun(build, build.Frame, {0, 2.5f, 0.5f}, true).RefGatlingGunAI->MaxAimAngleFromCenter = 80;
+  MountMachineGun(build, build.Frame, {0, 2.5f, 0.5f}, true).RefGatlingGunAI->MaxAimAngleFromCenter = 80;
   build.Frame.AddChild("GunnersPlace", {0, looks::kTruckBedHeight, -0.2f}).Add<GunnersPlace>().Truck = build.Control;
   build.Brain.MG_GunnerPresent = true;
 }
@@ -119,23 +106,13 @@ void ArmVehicle(VehicleBuild& build, const VehicleDesign& design) {
 
 Gun42PounderControl& AddTrainGun(Object& turret, Side army) {
   const VehicleLook& look = looks::kKV2;
-  auto& gun = turret.Add<Gun42PounderControl>();
-  auto& brain = turret.Add<Gun42PounderAI>();
-  gun.FromGun42PounderAI = brain;
-  brain.FromGun42PounderControl = gun;
+  turret.Add<ModelView>(look.Turret);
+  Object& barrel = turret.AddChild("Barrel", look.GunAt);
+  barrel.Add<ModelView>(look.Gun);
+  Paint(turret, kSovietGreen);
+  Gun42PounderControl& gun = AddHeavyGun(turret, barrel, look.GunLength);
   gun.Faction = army;
   gun.TrainGun = true;
-  gun.CannonShotPrefab = &templates::kTankRound;
-  turret.Add<ModelView>(look.Turret);
-  gun.BarrelObject = turret.AddChild("Barrel", look.GunAt);
-  gun.BarrelObject->Add<ModelView>(look.Gun);
-  Paint(turret, kSovietGreen);
-  gun.Muzzle = turret.Add<MuzzleEffects>();
-  gun.Muzzle->ChargeSmokeLingerParticles =
-      AddHiddenEffect(*gun.BarrelObject, "Shot", effects::kCannonShot, kForward * look.GunLength);
-  brain.CannonAudioSource = AddSpeaker(turret, SoundKind::kCannon);
-  brain.Detection = AddHiddenVolume(turret, "Detection", Shape::Sphere(brain.FireRangeDefault));
-  brain.DetectCol = brain.Detection->Get<Trigger>();
   return gun;
 }
 
