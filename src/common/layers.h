@@ -22,6 +22,7 @@ inline constexpr Layer kSovietBullets{18};
 inline constexpr Layer kCommand{19};  // the player's command sphere
 inline constexpr Layer kDebris{20};   // lies on the ground and is in nobody's way
 inline constexpr Layer kAreas{21};    // triggers that look for the player only
+inline constexpr Layer kPlayersBullets{22};
 inline constexpr Layer kSovietBunkerEntry{23};
 inline constexpr Layer kShips{25};
 inline constexpr Layer kShipDetectors{26};  // triggers that look for ships only

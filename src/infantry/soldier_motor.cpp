@@ -48,6 +48,7 @@ void SoldierMotor::Opmode2() { Opmode = SoldierOpmode::kFire; }
 
 void SoldierMotor::Opmode3() {
   Opmode = SoldierOpmode::kAdvance;
+  steps_since_aim_ = std::max(steps_since_aim_, 0);  // a new order ends a detour
   AimAtDestination();
 }
 

@@ -17,6 +17,7 @@ namespace {
 constexpr float kPanicMorale = 25;
 constexpr float kFreezingWarmth = 0.2f;
 constexpr float kStuckSpeed = 0.01f;
+constexpr int kLongestDetour = 5;  // seconds
 
 }  // namespace
 
@@ -115,6 +116,8 @@ void SoldierMotor::WhileAdvancing() {
   if (Speed > kStuckSpeed) return;
   Jump();
   Self().Turn({0, random::Chance(0.5f) ? 90 : -90, 0});
+  // He keeps to the new heading for long enough to get round a house.
+  steps_since_aim_ = -random::Int(0, kLongestDetour * kStepsPerSecond);
 }
 
 bool SoldierMotor::FeelsLikeTalking(float chance) const {

@@ -122,7 +122,7 @@ void GatlingGunControl::FireGatlingGunProjectile() {
     speaker->PlayOnce(SoundClips::Instance->Maxim4xBurst);
   }
   Projectile = Spawn(ProjectilePrefab, BarrelObject->Position() + BarrelObject->Forward(), BarrelObject->Rotation());
-  Projectile->SetLayer(layers::Bullets(Faction));
+  Projectile->SetLayer(PlayerOperating ? layers::kPlayersBullets : layers::Bullets(Faction));
   Projectile->Get<Body>()->AddForce(Projectile->Forward() * kCharge);
 }
 

@@ -47,6 +47,8 @@ OfficerAI& AddOfficer(Object& man, Side side, const Outfit& dress, float sight =
   brain.SoldierDetect = AddSense(man, "Detector", sight);
   brain.SoldierDetect->Hide();
   brain.SoldierDetect->Add<OfficerDetect>().FromOfficerAI = brain;
+  // The rules point it a degree to the right. From here his shots cross his line of sight at 20 m.
+  body.Pistol->SetLocalPosition(kRight * -0.47f);
   brain.MusketProjectilePrefab = &templates::kBullet;
   brain.SaberDmgCol = AddBlade(man, "SaberCut", side, kSaberCut);
   brain.SaberDmgCol->Add<SaberDmgColNPC>().FromOfficerAI = brain;

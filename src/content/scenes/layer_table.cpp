@@ -26,12 +26,16 @@ void ApplyLayerTable() {
   MeetsOnly(kRailway, {kRailway});
   HideFromRays({kFinnishBlades, kSovietBlades, kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
 
-  const LayerSet bullets{kFinnishBullets, kSovietBullets};
-  for (const Layer layer : {kFinnishBullets, kSovietBullets, kHeld}) SetLayersMeet(layer, bullets, false);
+  const LayerSet bullets{kFinnishBullets, kSovietBullets, kPlayersBullets};
+  for (const Layer layer : {kFinnishBullets, kSovietBullets, kPlayersBullets, kHeld})
+    SetLayersMeet(layer, bullets, false);
   SetLayersMeet(kHeld, {kGround, kPlayer}, false);
 
-  // Men in a crowd do not stab their comrades in the back.
-  for (const Side side : kBothSides) MeetsOnly(Blades(side), {Soldiers(EnemyOf(side)), kPlayer, kDefault});
+  // Men in a crowd neither stab nor shoot their comrades in the back. Only the player can.
+  for (const Side side : kBothSides) {
+    MeetsOnly(Blades(side), {Soldiers(EnemyOf(side)), kPlayer, kDefault});
+    SetLayersMeet(Bullets(side), {Soldiers(side)}, false);
+  }
 
   // A bunker's entrance stops only the soldiers of the side that does not hold it.
   for (const Side side : kBothSides) MeetsOnly(BunkerEntry(side), {Soldiers(EnemyOf(side))});

@@ -1,5 +1,6 @@
 #include "infantry/cavalry/cavalry_motor.h"
 
+#include "common/layers.h"
 #include "common/tags.h"
 #include "infantry/cavalry/cavalry_ai.h"
 #include "infantry/cavalry/cavalry_ctrl.h"
@@ -67,6 +68,7 @@ void CavalryMotor::SoldierDeath() {
   FromHorseControl->HorseAudioSource->Stop();
   HumanAnimator->Disable();
   Self().Detach();
+  Self().SetLayer(layers::kDebris);  // or he would hang on his horse
   HumanRigidBody->SetKinematic(false);
   HumanRigidBody->SetGravity(true);
   HumanRigidBody->SetSpin(Self().Forward() * 4.0f);  // out of the saddle

@@ -44,7 +44,7 @@ void MusketProjectile::ProjectileFiredAmmoPoolAI() {
 }
 
 void MusketProjectile::Launch(Side shooter, Vec3 position, Quat rotation, float force) {
-  Self().SetLayer(layers::Bullets(shooter));
+  Self().SetLayer(ShotByPlayer ? layers::kPlayersBullets : layers::Bullets(shooter));
   Self().SetPose(position, rotation);
   Self().Show();
   Renderer->Enable();
