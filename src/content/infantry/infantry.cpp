@@ -22,7 +22,7 @@ void RegisterSoldiers(SoldierManager& men) {
   men.SniperFinnishPrefab = &kSniperFinnish;
   men.SMGFinnishPrefab = &kSMGFinnish;
   men.MG42FinnishPrefab = &kMG42Finnish;
-  men.GermanPanzerfaustInfantryPrefab = &kFinnishSoldier;
+  men.GermanPanzerfaustInfantryPrefab = &kGermanPanzerfaustInfantry;
   men.ATFinnishPrefab = &kATFinnish;
   men.SkiSoldierFinnishPrefab = &kSkiSoldierFinnish;
   men.SkiSoldierSMGFinnishPrefab = &kSkiSoldierSMGFinnish;

@@ -40,7 +40,7 @@ void Arm(SoldierAI& brain) {
   brain.SoldierDetect->Hide();
   brain.SoldierDetect->Add<SoldierDetect>().FromSoldierAI = brain;
   brain.SoldierDetectCol = brain.SoldierDetect->Get<Trigger>();
-  body.BayonetDmgCol = AddBlade(man, "Bayonet", brain.Faction, kThrust);
+  body.BayonetDmgCol = AddBlade(man, "BayonetThrust", brain.Faction, kThrust);
   body.BayonetDmgCol->Add<MusketBayonetAttackColNPC>().FromSoldierAI = brain;
   brain.BayonetRange = 7;
   brain.Grenades = 2;
