@@ -140,6 +140,8 @@ Fields RuleFields() {
   fields.emplace_back("player_health", stats ? stats->Health : 0);
   fields.emplace_back("player_kills", stats ? stats->Kills : 0);
   fields.emplace_back("player_speed", stats ? PlayerMotor::Instance->Speed : 0);
+  const Vec3 place = stats ? PlayerMotor::Instance->Position() : kZero;
+  fields.emplace_back("player_height", place.y - OnGround(place).y);
   return fields;
 }
 

@@ -4,6 +4,9 @@
 #include "content/aircraft/balloon.h"
 #include "content/scenes/battle.h"
 #include "economy/build_manager.h"
+#include "platform/render/camera.h"
+#include "player/view.h"
+#include "shell/camera_manager.h"
 #include "shell/game_main_ui.h"
 #include "vehicles/aircraft/airplane_manager.h"
 #include "vehicles/aircraft/airplane_ui.h"
@@ -14,6 +17,17 @@ namespace motti {
 namespace {
 
 using namespace theme;
+
+// From the air the player sees as far as through binoculars, or there would be little but haze below him.
+class AirmansSight final : public Component {
+  void Frame() override {
+    SeeFar(true);
+    CameraManager::Instance->CameraActive->FarClip = CameraManager::Instance->CameraMain->FarClip;
+  }
+  void SwitchedOff() override {
+    if (CameraManager::Instance && CameraManager::Instance->CameraMain) SeeFar(false);
+  }
+};
 
 void AddGauges(AirplaneUI& ui, Piece panel) {
   constexpr float kHeight = 100;
@@ -57,6 +71,7 @@ void AddCockpitPanel(Piece hud) {
   const Piece panel = root.Group("AirplaneOperateUI").Hidden();
   ui.AirplaneOperateUI = panel;
   panel.Icon("AirplaneSight", icons::kCrosshair, Sized(44, 44), kAmber);
+  panel->Add<AirmansSight>();
   AddGauges(ui, panel);
   AddWeaponTiles(ui, panel);
   panel.Tile("AirplaneViewButton", {"View", "Вид"}, icons::kEye, Docked(kNearDock))

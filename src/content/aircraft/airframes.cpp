@@ -87,7 +87,7 @@ void AddCockpit(const Kit& kit, const Airframe& frame, float fairing) {
                     {0.14f, 0.2f, 0.56f},
                     {0.28f, 0.06f, 0.6f},
                     {0.36f, -0.45f, 0.7f}},
-                   0.012f, 4);
+                   0.007f, 4);
   seat.Box(kBlackLeather, {0, -0.42f, 0.1f}, {0.62f, 0.14f, 1.1f}, {.Bevel = 0.05f});
   seat.Box(kGunMetal, {0, -0.33f, 0.68f}, {0.58f, 0.2f, 0.08f}, {.Top = {0.7f, 1}});
   seat.Near()

@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/emitter.h"
 #include "platform/render/model_view.h"
+#include "player/player_motor.h"
 #include "vehicles/aircraft/airplane_ai.h"
 #include "vehicles/aircraft/airplane_control.h"
 #include "vehicles/aircraft/airplane_detect.h"
@@ -44,7 +45,10 @@ class Fittings final : public Component {
 
  private:
   void Started() override {
-    const Vec3 place = AboveGround(Position(), StandingHeight);
+    // The hammer puts it down right on top of its builder.
+    const Vec3 player = PlayerMotor::Instance->Position();
+    const bool in_his_way = Distance(player, Position()) < 4;
+    const Vec3 place = AboveGround(in_his_way ? player + Self().Forward() * 7.0f : Position(), StandingHeight);
     if (place != Position()) Self().SetPose(place, FromAngles(StandingPitch, Self().Heading(), 0));
   }
 
@@ -201,7 +205,7 @@ void AddPilot(Object& shape, const Airframe& frame, Fittings& fittings) {
   airplane.PilotPrefab = BySide(frame.Army, &templates::kArtilleristFinnish, &templates::kArtilleristSoviet);
   airplane.PilotPosition = shape.AddChild("Seat", frame.Eye - kUp * kSeatedEyeHeight);
   const float span = frame.Main.HalfSpan;
-  airplane.CameraRear = AddViewCamera(shape, "CameraRear", {0, 2 + 0.25f * span, -6 - 1.1f * span}).Self();
+  airplane.CameraRear = AddViewCamera(shape, "CameraRear", {0, 1.9f + 0.2f * span, -8 - 1.2f * span}).Self();
   fittings.Airman = shape.AddChild("Airman", frame.Eye);
   fittings.Airman->Add<ModelView>(models::kAirman);
 

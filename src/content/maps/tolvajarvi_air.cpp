@@ -39,7 +39,6 @@ const std::array<Position, 6> kPositions{{
 }};
 
 Vec2 AirfieldOf(Side side) { return BySide(side, Vec2{-280, 900}, Vec2{280, -900}); }
-Vec2 CampOf(Side side) { return BySide(side, Vec2{60, 380}, Vec2{-60, -380}); }
 
 // 1 on a runway, and 0 well away from both. The approaches are longer than the verges.
 float Runway(Vec2 place) {
@@ -52,9 +51,6 @@ float HeightAt(Vec2 place) {
   float inhabited = 0;
   for (const Position& position : kPositions) {
     inhabited = std::max(inhabited, 1 - glm::smoothstep(90.0f, 260.0f, glm::distance(place, position.Centre)));
-  }
-  for (const Side side : kBothSides) {
-    inhabited = std::max(inhabited, 1 - glm::smoothstep(60.0f, 200.0f, glm::distance(place, CampOf(side))));
   }
   const float ridges = 6 + 26 * Swell(place * Vec2{1, 0.45f}, 260) + 3 * Swell(place, 90);
   const float land = Lerp(ridges, 7 + 2 * Swell(place, 120), inhabited) + 30 * Outskirts(place, kMapSize, 300);
@@ -73,7 +69,6 @@ Landscape Country() {
   Landscape land{
       .Size = kMapSize, .Cells = 1024, .Height = HeightAt, .Forest = ForestAt, .Ice = IceAt, .TreeAttempts = 130000};
   for (const Position& position : kPositions) land.Clearings.push_back({position.Centre, layouts::kRadius + 20});
-  for (const Side side : kBothSides) land.Clearings.push_back({CampOf(side), 35});
   return land;
 }
 
@@ -138,7 +133,7 @@ void BuildTolvajarviAir() {
                    .AsFinnish = orders("Clear the sky over the village, then strike their positions.", "Aarne Kotkas"),
                    .AsSoviet = orders("Drive off their fighters, and bomb the village.", "Pavel Sokolin")});
   AddSector(sectors::kAirWar, {0, 0}, Vec2(4 * kMapSize));
-  AddBattleArea({0, 0}, Vec2(kMapSize - 100));
+  AddBattleArea({0, 0}, Vec2(kMapSize - 100), true);
   const Post front{.Sector = sectors::kAirWar, .Ground = AddLandscape(Country())};
   AddFells();
 
@@ -154,9 +149,6 @@ void BuildTolvajarviAir() {
     layouts::Picket(base.At({0, 74}));
     base.Vehicle(base.Own(kFlakPanzerIV, kT26RUS), {-62, -10});
     base.Vehicle(base.Own(kTruckFIN, kTruckRUS), {-62, -30});
-    Post camp = base;
-    camp.Centre = CampOf(side);
-    camp.Encamp(BySide(side, "North Camp", "South Camp"));
     AddAirForce(base);
   }
 }

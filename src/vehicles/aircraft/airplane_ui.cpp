@@ -26,7 +26,6 @@ void SetChaseView(bool on) {
   CameraManager& cameras = *CameraManager::Instance;
   Object& chase = *ActiveAirplane().CameraRear;
   chase.SetShown(on);
-  chase.Get<Camera>()->FarClip = cameras.CameraMain->FarClip;
   cameras.CameraMain->SetEnabled(!on);
   cameras.CameraActive = on ? chase.Get<Camera>() : cameras.CameraMain;
   Camera& clouds = *PlayerMotor::Instance->CloudCam;
