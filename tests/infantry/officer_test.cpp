@@ -1,6 +1,8 @@
 #include "artillery/artillery_manager.h"
+#include "artillery/crewed_weapon.h"
 #include "campaign/stronghold_manager.h"
 #include "common/sectors.h"
+#include "content/artillery/guns.h"
 #include "infantry/human_stats.h"
 #include "infantry/infantry_test.h"
 #include "infantry/officers/officer_command_ai.h"
@@ -24,6 +26,19 @@ TEST_F(OfficerTest, EachFightsWithHisOwnWeapon) {
   EXPECT_TRUE(WaitUntil(40, [&] { return shot.Dead; }));
   EXPECT_TRUE(WaitUntil(40, [&] { return rammed.Self().Get<HumanStats>()->Health < 100; }));
   EXPECT_FALSE(spared.Dead);
+}
+
+TEST_F(OfficerTest, TwoCrewMenTakeAnAbandonedGunAndAThirdWaitsForAPost) {
+  Begin();
+  const CrewedWeapon& gun = *Place(templates::kM1909_122mmHowitzerRUS, 100, 0).Get<CrewedWeapon>();
+  const auto crew = PostRow(templates::kArtilleristFinnish, 3, 98, -8);
+  Wait(20);
+  EXPECT_EQ(gun.Faction, Side::kFinnish);
+  ASSERT_TRUE(gun.CrewGunner && gun.CrewArtillerist);
+  EXPECT_LT(Distance(gun.CrewGunner->Position(), gun.CrewPosGunner->Position()), 2.5f);
+  gun.CrewGunner->Get<SoldierMotor>()->SoldierDeath();
+  EXPECT_FALSE(gun.CrewGunner);
+  EXPECT_TRUE(WaitUntil(10, [&] { return gun.CrewGunner != nullptr; }));
 }
 
 TEST_F(OfficerTest, AFlagBearersFavoursEndWhenHeIsRemoved) {
@@ -64,7 +79,6 @@ TEST_F(OfficerTest, ACommanderLeadsFiveMenButNotFourAndNoneOnceHeIsDead) {
 
 TEST_F(OfficerTest, ACommanderMarksTheMiddleOfAllHisEnemiesButTheLast) {
   Begin();
-  if (!ArtilleryManager::Instance) NewObject("Guns").Add<ArtilleryManager>();
   const SoldierMotor& commander = Post(templates::kCommanderFinnish, 0, 10);
   commander.Brain()->Retire();
   for (const float x : {0, 10, 20, 30, 400}) commander.Brain()->Targets->Add(NewObject("Enemy", {x, 0, 50}));

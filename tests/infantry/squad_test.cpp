@@ -1,3 +1,5 @@
+#include "artillery/crewed_weapon.h"
+#include "content/artillery/guns.h"
 #include "economy/build_manager.h"
 #include "economy/res_manager.h"
 #include "infantry/formations/formation_manager.h"
@@ -8,6 +10,7 @@
 #include "infantry/soldier_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
+#include "player/skill_manager.h"
 #include "shell/game_main_ui.h"
 #include "terrain/tree_manager.h"
 #include "vehicles/tanks/tank_control.h"
@@ -65,6 +68,21 @@ TEST_F(SquadTest, ATreeYieldsWoodOnceAndTheAxeRestsOnAnotherOrder) {
   Squad().SoldiersNearFollowCommand();
   Wait(0.1f);
   EXPECT_FALSE(men[0]->HumanAnimator->GetBool("AxeSwing"));
+}
+
+TEST_F(SquadTest, AnAbandonedMachineGunIsTakenAndPaysOnce) {
+  Muster(2);
+  CrewedWeapon& gun = *Place(templates::kMaximMG, 0, 2).Get<CrewedWeapon>();
+  gun.Faction = Side::kSoviet;
+  Wait(0.5f);
+  Squad().ManCannon();
+  const float reward = SkillManager::Instance->Xp;
+  Squad().ManCannon();
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(SkillManager::Instance->Xp, reward);
+  EXPECT_EQ(gun.Faction, Side::kFinnish);
+  EXPECT_TRUE(gun.CrewGunner);
+  EXPECT_FALSE(gun.CrewArtillerist);
 }
 
 TEST_F(SquadTest, ANewRiderTakesTheSeatOfADeadOne) {
