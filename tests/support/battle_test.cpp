@@ -39,7 +39,7 @@ void BattleTest::Begin(Side side, const std::function<void(GameManager&)>& choos
   BattleTest::TearDown();
   std::vector<Scene> scenes = GameScenes();
   scenes.push_back({"Field", [] { BuildField(kGround); }});
-  world_.emplace(WorldOptions{.Seed = seed_, .Scenes = std::move(scenes)});
+  world_.emplace(WorldOptions{.Seed = seed_, .Scenes = std::move(scenes), .StoreFile = store_file_});
   LoadScene(0);
   world_->Advance();
 

@@ -29,6 +29,7 @@ class BattleTest : public testing::Test {
   bool WaitUntil(float seconds, const std::function<bool()>& condition);
 
   std::uint64_t seed_ = 1;
+  std::string store_file_;  // without one, nothing outlives Begin
   std::optional<World> world_;
 };
 

@@ -76,7 +76,8 @@ void AddMapIcon(StrongpointControl& stronghold) {
   icon.Add<Collider>(Shape::Box({100, 2, 100}));
   icon.Add<StrongholdIconUI>().Stronghold = stronghold.Self();
   for (const Side side : kBothSides) {
-    stronghold.MapIconFlag(side) = AddMapMark(icon, "MapFlag", side == Side::kFinnish ? kFinnishMark : kSovietMark);
+    const Model& mark = *BySide(side, &kFinnishMark, &kSovietMark);
+    stronghold.MapIconFlag(side) = AddMapMark(icon, mark.Name(), mark);
     stronghold.MapIconFlag(side)->SetShown(side == stronghold.Faction);
   }
   AddMapText(icon, "MapName", "", -50, 30).Add<MapName>();

@@ -1,7 +1,9 @@
 // The generated battlefield, on which every campaign mission and sandbox battle is fought.
 #include "campaign/strongpoint_control.h"
+#include "common/layers.h"
 #include "common/sectors.h"
 #include "content/aircraft/airplanes.h"
+#include "common/tags.h"
 #include "content/campaign/strongholds.h"
 #include "content/player/places.h"
 #include "content/scenes/battle.h"
@@ -99,6 +101,27 @@ class AirBases final : public Component {
   }
 };
 
+// The builder strews houses and camps over the very spot where it then puts the player. He steps out from under them.
+class FindsElbowRoom final : public Component {
+  static bool IsOpen(Vec3 spot) {
+    return std::ranges::all_of(std::array{kZero, kRight, -kRight, kForward, -kForward}, [=](const Vec3& way) {
+      const Vec3 ground = OnGround(spot + way * 2.0f);
+      const auto hit = CastRay(ground + kUp * 20.0f, -kUp, 19.5f, LayerSet::All().Without({layers::kPlayer}));
+      return !hit || tags::SideOfSoldier(hit->Other->GetTag()) != Side::kNone;
+    });
+  }
+
+  void Started() override { CallAfter<&FindsElbowRoom::StepAside>(0.55f); }
+
+  void StepAside() {
+    if (IsOpen(Position())) return;
+    for (int turn = 4; turn < 40; ++turn) {
+      const Vec3 spot = Position() + Rotate(FromHeading(turn * 137.5f), kForward * (turn * 0.8f));
+      if (IsOpen(spot)) return Self().SetPosition(OnGround(spot));
+    }
+  }
+};
+
 template <class Builder>
 void BuildGeneratedBattle() {
   const Battle battle = BeginBattle();
@@ -123,6 +146,7 @@ void BuildGeneratedBattle() {
   builder.Self().Add<CampSites>();
   builder.Self().Add<AirBases>();
   builder.Self().Add<HospitalTents>();
+  battle.Player.Add<FindsElbowRoom>();
 }
 
 }  // namespace
