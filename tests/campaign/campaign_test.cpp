@@ -74,6 +74,28 @@ TEST_F(CampaignTest, TheNextSectorButtonStepsOnceAndNeverPastTheLastMission) {
   }
 }
 
+TEST_F(CampaignTest, EitherSideCarriesItsCareerThroughEveryMissionAndALossRetriesOne) {
+  for (const Side side : kBothSides) {
+    Begin(side, [](GameManager& game) { game.GameMode = GameMode::kCampaign; });
+    const int missions = MissionManager::Instance->Missions.Count();
+    for (int mission = 1; mission < missions; ++mission) {
+      JudgeTheField();
+      FindAll<WinManager>().at(0)->Victory(side);
+      const float xp = SkillManager::Instance->Xp;
+      WinUI::Instance->NewSectorButtonCLick();
+      Wait(2.2f);
+      ASSERT_EQ(GameManager::Instance->MissionCurrent, mission);
+      EXPECT_EQ(SkillManager::Instance->Xp, xp);
+      EXPECT_GT(xp, 99 * mission);
+    }
+    FindAll<WinManager>().at(0)->Loss(side);
+    WinUI::Instance->RetryButtonCLick();
+    Wait(0.2f);
+    EXPECT_EQ(GameManager::Instance->MissionCurrent, missions - 1);
+    EXPECT_TRUE(GameMainUI::Instance->GameUI->IsShown());
+  }
+}
+
 TEST_F(CampaignTest, ADefendOrderPaysByWhetherThePlayerWasThere) {
   for (const bool there : {true, false}) {
     Begin();
