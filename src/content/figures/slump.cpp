@@ -1,6 +1,7 @@
 #include "content/figures/slump.h"
 
 #include "content/figures/piece.h"
+#include "platform/core/world.h"
 
 namespace motti {
 
@@ -8,6 +9,10 @@ namespace motti {
 constexpr float kSink = 0.2f;
 
 void Slump::Frame() {
+  // He has settled a second after his body has.
+  frames_still_ = std::exchange(last_rotation_, Self().Rotation()) == Self().Rotation() ? frames_still_ + 1 : 0;
+  if (frames_still_ > kFramesPerSecond) return;
+
   // Within his own frame; it grows from nothing as he topples.
   const Vec3 down = Level(Rotate(Inverse(Self().Rotation()), kDown));
   const float now = HeadingOf(Rotate(armature_->LocalRotation(), kForward));

@@ -14,6 +14,8 @@ class Slump final : public Component {
 
   Ref<Object> armature_;
   Ref<Object> far_mesh_;
+  Quat last_rotation_ = kUnturned;
+  int frames_still_ = 0;
 };
 
 }  // namespace motti

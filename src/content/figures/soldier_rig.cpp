@@ -81,6 +81,7 @@ SoldierRig::SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const 
   Take(ChooseHeld({}));
   footing_ = ChooseFooting({});
   carriage_ = ChooseCarriage({});
+  joints_.Aim->SetLocalPosition(HeldAt(footing_));
   PoseHeld(footing_);
   PoseLegs(footing_);
   PoseTrunk(footing_);
@@ -108,10 +109,14 @@ void SoldierRig::Advance(Animator& animator) {
   Take(ChooseHeld(orders));
   footing_ = Mixed(footing_, ChooseFooting(orders), 0.22f);
   carriage_ = Mixed(carriage_, ChooseCarriage(orders), blow_.IsUnderWay() || reload_.IsUnderWay() ? 0.55f : 0.25f);
+  // The rules depend on nothing but where a fighting man holds his weapon.
+  const bool fights = orders.Aiming || orders.Charging || orders.Striking;
+  const bool seen = figure_.FarView->IsRigSeen();
+  if (!fights && !seen) return;
   const Footing footing = Striding();
+  if (fights) joints_.Aim->SetLocalPosition(HeldAt(footing));
   PoseHeld(footing);
-  // Nothing in the rules depends on the limbs.
-  if (!figure_.FarView->IsSeen()) return;
+  if (!seen) return;
   PoseLegs(footing);
   PoseTrunk(footing);
 }
@@ -223,10 +228,10 @@ Footing SoldierRig::Striding() const {
   return footing;
 }
 
+Vec3 SoldierRig::HeldAt(const Footing& footing) const { return footing.Hips + carriage_.At + kForward * (0.012f * speed_); }
+
 void SoldierRig::PoseHeld(const Footing& footing) {
-  const Vec3 at = footing.Hips + carriage_.At + kForward * (0.012f * speed_);
-  Place(joints_.Held->Self(), at, FromAngles(carriage_.Angles));
-  joints_.Aim->SetLocalPosition(at);
+  Place(joints_.Held->Self(), HeldAt(footing), FromAngles(carriage_.Angles));
   figure_.Mesh->SetLocalPosition(kUp * (footing.Hips.y - kHipHeight));
 }
 

@@ -61,6 +61,7 @@ class SoldierRig final : public Rig {
   Carriage WithSaber(const Orders& orders) const;
 
   Footing Striding() const;
+  Vec3 HeldAt(const Footing& footing) const;
   void PoseHeld(const Footing& footing);
   void PoseLegs(const Footing& footing);
   void PoseTrunk(const Footing& footing);

@@ -16,6 +16,14 @@ bool ModelView::IsSeen() const {
   });
 }
 
+bool ModelView::IsRigSeen() const {
+  constexpr float kMostFineness = 3;
+  const Ref<Camera> camera = Camera::Front();
+  if (!camera || camera->Orthographic) return false;
+  const float reach = StandInBeyond * kMostFineness * 60 / camera->FieldOfView;
+  return DistanceSquared(Position(), camera->Position()) < Squared(reach) && IsSeen();
+}
+
 void ModelView::StandInFor(const Object& rig, float distance) {
   StandInBeyond = distance;
   for (const Ref<ModelView>& part : rig.GetAllInChildren<ModelView>()) {

@@ -15,6 +15,8 @@ class ModelView final : public Staged<ModelView> {
 
   // Whether it is running and within the view of a running camera that draws its layer, whatever stands in between.
   bool IsSeen() const;
+  // The same for a stand-in, but false where it is so far off that none of its rig is drawn at any quality.
+  bool IsRigSeen() const;
   // Makes this the one far mesh of a jointed rig: nearer than `distance` the other views now in or below `rig` are
   // drawn, and beyond it only this one. The distance holds for a 60 degree view, and grows with zoom and quality.
   void StandInFor(const Object& rig, float distance);

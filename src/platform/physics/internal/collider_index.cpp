@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kLeafMargin = 1;       // metres that a collider may move before the tree has to change
 constexpr float kWatchedMove = 0.01f;  // metres
+constexpr int kRoundsBetweenRebuilds = 250;
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -126,6 +127,10 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
 }
 
 std::vector<ColliderIndex::Passage> ColliderIndex::TakePassages() {
+  // Leaves that come and go one by one leave a tree ever slower to search.
+  if (++rounds_ % kRoundsBetweenRebuilds == 0) {
+    for (btDbvt* tree : {&solids_, &triggers_}) tree->optimizeTopDown(2);
+  }
   std::vector<Passage> passages;
   for (const Ref<Collider>& collider : watched_) {
     if (!collider) continue;

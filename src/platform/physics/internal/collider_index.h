@@ -64,6 +64,7 @@ class ColliderIndex {
   std::vector<ColliderState*> grounds_;
   std::vector<Ref<Collider>> watched_;
   std::uint64_t mark_ = 0;
+  std::uint64_t rounds_ = 0;
 };
 
 }  // namespace motti
