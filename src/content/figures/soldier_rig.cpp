@@ -228,7 +228,9 @@ Footing SoldierRig::Striding() const {
   return footing;
 }
 
-Vec3 SoldierRig::HeldAt(const Footing& footing) const { return footing.Hips + carriage_.At + kForward * (0.012f * speed_); }
+Vec3 SoldierRig::HeldAt(const Footing& footing) const {
+  return footing.Hips + carriage_.At + kForward * (0.012f * speed_);
+}
 
 void SoldierRig::PoseHeld(const Footing& footing) {
   Place(joints_.Held->Self(), HeldAt(footing), FromAngles(carriage_.Angles));
