@@ -35,7 +35,7 @@ void SetChaseView(bool on) {
 
 void ShowGauge(Text& gauge, std::string_view english, std::string_view russian, float value) {
   if (const auto caption = InPlayerLanguage(english, russian)) {
-    gauge.SetText(fmt::format("{}: {}", *caption, RoundToInt(value)));
+    gauge.SetText(*caption + std::to_string(RoundToInt(value)));
   }
 }
 
@@ -95,10 +95,10 @@ Loop AirplaneUI::MainTimer() {
 void AirplaneUI::UpdateUI() {
   const AirplaneControl& airplane = ActiveAirplane();
   const AirplaneMotor& motor = *airplane.RefAirplaneMotor;
-  ShowGauge(*ThrottleText, "Throttle", "Мотор", motor.EngineThrottle * 100);
-  ShowGauge(*AirspeedText, "Speed", "Скорость", motor.AirSpeed * kShownSpeedFactor);
-  ShowGauge(*AltitudeText, "Altitude", "Высота", airplane.Position().y);
-  ShowGauge(*DirectionText, "Course", "Направление", airplane.Self().Heading());
+  ShowGauge(*ThrottleText, "Throttle: ", "Мотор: ", motor.EngineThrottle * 100);
+  ShowGauge(*AirspeedText, "Speed: ", "Скорость: ", motor.AirSpeed * kShownSpeedFactor);
+  ShowGauge(*AltitudeText, "Altitude: ", "Высота: ", airplane.Position().y);
+  ShowGauge(*DirectionText, "Course: ", "Направление: ", airplane.Self().Heading());
   HPText->SetText(fmt::format("HP: {}", RoundToInt(airplane.HP)));
   BombAmmoText->SetText(std::to_string(airplane.BombAmmo));
   RocketAmmoText->SetText(std::to_string(airplane.RocketAmmo));
