@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, FixedMapTest,
                          testing::Values(Start{"GameMain", 1, sectors::kSumma},
                                          Start{"GameMain", 4, sectors::kPerkjarvi},
                                          Start{"Suomussalmi", 5, sectors::kRaateRoad},
+                                         Start{"TolvajarviAir", 7, sectors::kAirWar},
                                          Start{"Naykkijarvi", 8, sectors::kNaykkijarvi}));
 
 }  // namespace

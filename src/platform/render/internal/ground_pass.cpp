@@ -61,7 +61,7 @@ void main() {
   const float kContourInterval = 5.0, kGridInterval = 250.0;
   vec3 mixture = texture(layers, spots.xy).rgb;
   vec3 paper = mix(vec3(0.93, 0.9, 0.8), pale[0], 0.45);
-  paper = mix(paper, vec3(0.66, 0.57, 0.45), min(mixture.r + mixture.g, 1.0) * 0.6);
+  paper = mix(mix(paper, dark[2], mixture.g * 0.7), vec3(0.66, 0.57, 0.45), mixture.r * 0.6);
   paper = mix(paper, vec3(0.45, 0.62, 0.42), smoothstep(0.05, 0.7, mixture.b) * 0.55);
   paper *= clamp(0.93 + (facing_sun - to_sun.y) * 0.6, 0.6, 1.06);
 
