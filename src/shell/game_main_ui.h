@@ -104,6 +104,8 @@ class GameMainUI final : public Singleton<GameMainUI> {
 
   // Guns, mortars, rocket stands and machine guns.
   void OperateCannon();
+  // Fits the gun panel to the active gun.
+  void LabelGun() const;
   void ManCannon();
   void MoveCannon();
   void MoveCannonStop();

@@ -35,8 +35,10 @@ bool IsAtAntiAircraftGun() {
 }
 
 const char* NameOfGun() {
+  if (const Ref<Gun42PounderControl> heavy = Active<Gun42PounderControl>()) {
+    return heavy->TrainGun ? "Train Gun" : heavy->Dahlgren ? "" : "B4 203mm Howitzer";
+  }
   const Ref<CannonControl> gun = Active<CannonControl>();
-  if (!gun) return Active<Gun42PounderControl>()->Dahlgren ? "" : "B4 203mm Howitzer";
   switch (gun->CannonType) {
     case CannonKind::kMediumHowitzer:
       return "M1909 122mm Howitzer";
@@ -49,16 +51,6 @@ const char* NameOfGun() {
     default:
       return gun->AntiTankGun ? "Pak40 75mm AT Gun" : "LeFH-18 105mm Howitzer";
   }
-}
-
-void LabelGun(const GameMainUI& hud) {
-  const Ref<CannonControl> gun = Active<CannonControl>();
-  const bool launcher = gun && gun->CannonType == CannonKind::kRocketLauncher;
-  const bool fuse = Artillery().ActiveGun()->HasFuseSetter();
-  hud.CannonName->SetText(NameOfGun());
-  hud.ChangeCannonShellTypeButton->SetShown(fuse || launcher);
-  if (!launcher) hud.ProjectileFuseTime->Self().SetShown(fuse);
-  Artillery().ShowProjectileType();
 }
 
 Vec3 SeatOnGun() {
@@ -117,8 +109,18 @@ void PractiseGunnery() {
 
 }  // namespace
 
+void GameMainUI::LabelGun() const {
+  const Ref<CannonControl> gun = Active<CannonControl>();
+  const bool launcher = gun && gun->CannonType == CannonKind::kRocketLauncher;
+  const bool fuse = Artillery().ActiveGun()->HasFuseSetter();
+  CannonName->SetText(NameOfGun());
+  ChangeCannonShellTypeButton->SetShown(fuse || launcher);
+  if (!launcher) ProjectileFuseTime->Self().SetShown(fuse);
+  Artillery().ShowProjectileType();
+}
+
 void GameMainUI::OperateCannon() {
-  LabelGun(*this);
+  LabelGun();
   if (IsAtAntiAircraftGun()) CannonSightUse();
   PutAway(MusketUI);
   OpenOperatePage(*this, CannonOperateUI, CannonNearUI);

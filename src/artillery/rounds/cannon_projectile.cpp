@@ -177,7 +177,7 @@ void CannonProjectile::Burst() {
 // A blast acts on the ground, in the air, or both.
 void CannonProjectile::LeaveShellBlast() {
   const Object& blast = LeaveBlast(ExplosionShellDmgColPrefab);
-  if (const Ref<CannonShellDmgCol> ground = blast.Get<CannonShellDmgCol>()) {
+  if (const Ref<CannonShellDmgCol> ground = blast.GetInChildren<CannonShellDmgCol>()) {
     ground->Gun42PounderType |= Gun42PounderType;
     ground->ShotByPlayer = ShotByPlayer;
   }

@@ -71,7 +71,7 @@ void Emplace(CrewedWeapon& weapon, Tag tag, Side side, const GunLook& look) {
   root.SetTag(tag);
   root.Add<Body>(kBuild);
   weapon.Faction = side;
-  const float aside = look.Solid.x / 2 + 0.7f;
+  const float aside = look.Solid.x / 2 + 1;
   weapon.CrewPosGunner = root.AddChild("CrewPosGunner", {-aside, 0, -1.2f});
   weapon.CrewPosArtillerist = root.AddChild("CrewPosArtillerist", {aside, 0, -1.2f});
 }

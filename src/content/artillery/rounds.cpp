@@ -33,10 +33,20 @@ const Template kMortarBlast("MortarBlast", [](Object& root) { MakeBlast<CannonSh
 const Template kCoehornBlast("CoehornBlast",
                              [](Object& root) { MakeBlast<CannonShellDmgCol>(root, 8).MortarCoehornType = true; });
 const Template kCaseShotBlast("CaseShotBlast", [](Object& root) { MakeBlast<CannonCaseShotDmgCol>(root, 12); });
-const Template kLightFlakBlast("LightFlakBlast", [](Object& root) { MakeBlast<AACannonShellDmgCol>(root, 15); });
+
+// Crews hardly lead their target, so flak scratches an airplane well beyond the radius where it hurts.
+void MakeFlakBlast(Object& root) {
+  constexpr float kSplinterReach = 50;
+  root.Add<Trigger>(Shape::Sphere(kSplinterReach));
+  root.Add<AACannonShellDmgCol>();
+}
+const Template kLightFlakBlast("LightFlakBlast", MakeFlakBlast);
 const Template kHeavyFlakBlast("HeavyFlakBlast", [](Object& root) {
-  root.Add<CannonShellDmgCol>().BlastRadius = MakeBlast<AACannonShellDmgCol>(root, 15).BlastRadius;
+  MakeFlakBlast(root);
+  root.Get<AACannonShellDmgCol>()->BlastRadius = 8;
+  MakeBlast<CannonShellDmgCol>(root.AddChild("OnTheGround"), 8);
 });
+
 // Only the man that it lands on is hurt.
 const Template kSmokeBlast("SmokeBlast", [](Object& root) {
   root.Add<Trigger>(Shape::Sphere(0.3f));
@@ -180,7 +190,7 @@ const Template kFinnishStandRocket("FinnishStandRocket", [](Object& root) {
   MakeRocket(root, models::kStickRocket, {.Force = 150, .Drag = 0.1f});
 });
 const Template kSovietStandRocket("SovietStandRocket", [](Object& root) {
-  MakeRocket(root, models::kSalvoRocket, {.Force = 250, .BurnTime = 1, .Inaccuracy = 10, .Drag = 0.1f});
+  MakeRocket(root, models::kSalvoRocket, {.Force = 300, .BurnTime = 1, .Inaccuracy = 10, .Drag = 0.1f});
 });
 
 }  // namespace templates

@@ -86,6 +86,7 @@ void TrainUI::ManFrontGun(TrainEngine& engine) {
 
   const GameMainUI& hud = *GameMainUI::Instance;
   OperateTrainUI->Hide();
+  hud.LabelGun();
   hud.CannonUI->Show();
   hud.CannonOperateUI->Show();
   hud.CannonNearUI->Hide();
