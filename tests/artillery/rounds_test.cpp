@@ -8,6 +8,7 @@
 #include "artillery/rounds/rocket_projectile.h"
 #include "content/artillery/guns.h"
 #include "content/artillery/mines.h"
+#include "content/player/rounds.h"
 #include "content/vehicles/land_vehicles.h"
 #include "infantry/soldier_motor.h"
 #include "platform/physics/physics.h"
@@ -81,6 +82,21 @@ TEST_F(Munitions, DirectKillsAreCountedBySide) {
   EXPECT_EQ(PlayerStats::Instance->Kills, 2);
   EXPECT_EQ(PlayerStats::Instance->KillStreak, 2);
   EXPECT_EQ(PlayerStats::Instance->FriendlyKills, 1);
+}
+
+TEST_F(Munitions, ACrewmanShotInAnOwnTankIsAFriendlyKill) {
+  Begin();
+  TankControl& tank = *Spawn(&kT26FIN, {300, kGround + 0.5f, 300}).Get<TankControl>();
+  Wait(1);
+  tank.HP = 1000;
+  tank.Crew = 3;
+  for (int shot = 0; shot < 10; ++shot) {
+    Shoot<CannonProjectile>(kAntiTankBullet, tank.Position().x, tank.Position().z - 8);
+    Wait(0.2f);
+  }
+  EXPECT_EQ(tank.Crew, 2);
+  EXPECT_EQ(PlayerStats::Instance->FriendlyKills, 1);
+  EXPECT_EQ(PlayerStats::Instance->Kills, 0);
 }
 
 TEST_F(Munitions, OnlyAGunWithAFuseSetterBurstsItsShellInTheAir) {
