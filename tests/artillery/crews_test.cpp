@@ -93,7 +93,8 @@ TEST_F(Crews, ABatteryOfFlakBringsAnAirplaneDown) {
   for (const Side side : kBothSides) {
     Begin(side);
     for (const float x : {-60, 60}) Crewed<Gun>(*BySide(side, &kBofors40mmAA, &kM1931_76mmAA), x, 0);
-    const Ref<AirplaneControl> airplane = Place(*BySide(side, &kI16, &kFokkerXXI), 0, -300).GetInChildren<AirplaneControl>();
+    const Ref<AirplaneControl> airplane =
+        Place(*BySide(side, &kI16, &kFokkerXXI), 0, -300).GetInChildren<AirplaneControl>();
     Wait(0.1f);
     airplane->RefAirplaneAI->StartAirfield = airplane->RefAirplaneAI->Waypoint = NewObject("Patrol");
     EXPECT_TRUE(WaitUntil(300, [&] { return airplane->HP <= 0; }));
