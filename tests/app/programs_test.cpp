@@ -1,6 +1,7 @@
 // The two programs, run as a player and a script would run them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +51,28 @@ TEST(Playtest, ASeedReplaysExactly) {
   };
   EXPECT_EQ(hash("7"), hash("7"));
   EXPECT_NE(hash("7"), hash("8"));
+}
+
+TEST(Playtest, ANewProcessTakesUpTheSavedCampaign) {
+  const std::string store = testing::TempDir() + "motti-campaign-" + std::to_string(getpid());
+  const Outcome first =
+      Play("battle SandboxMain mission=2 side=2 branch=5 rank=4\ntap Menu\ntap QuitToMenu\n", "--store " + store);
+  EXPECT_EQ(first.Status, 0) << first.Output;
+  const Outcome second = Play(
+      "until 2 scene StartMenu\ntap LoadCampaign\nexpect text \"Rank: 4\"\ntap LoadSovietUnion\n"
+      "until 2 text \"Soviet Sniper\"\nuntil 10 text Kollaa\n",
+      "--store " + store);
+  EXPECT_EQ(second.Status, 0) << second.Output;
+  std::filesystem::remove(store);
+}
+
+TEST(Playtest, TakingPicturesChangesNothing) {
+  const auto hash = [](const std::string& halfway) {
+    const Outcome outcome =
+        Play("battle SandboxMain soldiers=20 guns=2 tanks=2 planes=1\nwait 5\n" + halfway + "wait 5\nreport\n");
+    return outcome.Output.substr(outcome.Output.find("state_hash"));
+  };
+  EXPECT_EQ(hash(""), hash("shot /dev/null\n"));
 }
 
 TEST(Motti, SaysSoWhenThereIsNoDisplay) {

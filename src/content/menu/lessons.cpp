@@ -1,5 +1,7 @@
 #include "content/menu/lessons.h"
 
+#include "content/aircraft/airplanes.h"
+#include "content/artillery/guns.h"
 #include "content/buildings/designs.h"
 #include "content/figures/animals.h"
 #include "content/figures/soldier.h"
@@ -346,8 +348,8 @@ const Course kUnits{
         "Ratsumiehet ehtivät nopeasti lähelle pistooleineen ja sapeleineen. Vapaan hevosen selkään voit nousta."}},
       {"Guns",
        &icons::kCannon,
-       Pair<outfits::GunCrew>,
-       kFacing,
+       Made<templates::kLeFH18>,
+       kFromAbove,
        {"Artillery", "Артиллерия", "Artillería", "Artillerie", "Tykistö"},
        {"Guns fire flat and mortars high. Lay one yourself with the stick, or call men to crew it. Shells dig craters "
         "and fell trees.",
@@ -376,18 +378,18 @@ const Course kUnits{
         "kasapanoksia tai miinoja."}},
       {"Aircraft",
        &icons::kAirplane,
-       Horse,
+       Made<templates::kI16Parked>,
        kFromAbove,
        {"Aircraft", "Авиация", "Aviones", "Flugzeuge", "Lentokoneet"},
-       {"Start the engine, gather speed on open ground and pull up gently. Fighters carry guns, and bombers a heavy "
+       {"Open the throttle, gather speed on open ground and pull up gently. Fighters carry guns, and bombers a heavy "
         "load. Land slowly.",
-        "Запустите мотор, разгонитесь на открытом месте и плавно взлетайте. У истребителей пулемёты, у "
+        "Дайте газ, разгонитесь на открытом месте и плавно взлетайте. У истребителей пулемёты, у "
         "бомбардировщиков бомбы. Садитесь медленно.",
-        "Arranca el motor, gana velocidad en campo abierto y sube con suavidad. Los cazas llevan ametralladoras; los "
+        "Acelera, gana velocidad en campo abierto y sube con suavidad. Los cazas llevan ametralladoras; los "
         "bombarderos, bombas. Aterriza despacio.",
-        "Starte den Motor, nimm auf freiem Feld Fahrt auf und zieh sanft hoch. Jäger haben Bordwaffen, Bomber schwere "
+        "Gib Gas, nimm auf freiem Feld Fahrt auf und zieh sanft hoch. Jäger haben Bordwaffen, Bomber schwere "
         "Last. Lande langsam.",
-        "Käynnistä moottori, kiihdytä aukealla ja nosta varovasti. Hävittäjissä on konekiväärit, pommikoneissa raskas "
+        "Avaa kaasu, kiihdytä aukealla ja nosta varovasti. Hävittäjissä on konekiväärit, pommikoneissa raskas "
         "kuorma. Laskeudu hitaasti."}},
       {"Ships",
        &icons::kShip,

@@ -10,6 +10,7 @@
 #include "content/scenes/scenes.h"
 #include "content/terrain/ground.h"
 #include "platform/physics/physics.h"
+#include "platform/terrain/terrain.h"
 #include "player/hospital_manager.h"
 #include "sandbox/sandbox_unit_spawner.h"
 #include "sandbox/sandbox_unit_spawner_500.h"
@@ -39,6 +40,12 @@ class CampSites final : public Component {
   }
 };
 
+// Rays meet only the trunks, but it is the boughs that hide a man's view.
+bool IsUnderTrees(Vec3 spot, float radius) {
+  const Ref<Terrain> ground = TerrainAt(spot);
+  return ground && !ground->TreesNear(spot, radius).empty();
+}
+
 // The builder drops a hospital somewhere in the middle of each base. Its tent stands aside, clear of the flag.
 class HospitalTents final : public Component {
   static bool IsClear(const Pose& site) {
@@ -48,7 +55,7 @@ class HospitalTents final : public Component {
         if (!below || !below->Ground || below->Point.y < 0) return false;
       }
     }
-    return true;
+    return !IsUnderTrees(site.Position, 7);
   }
 
   // The nearest open ground round the base, facing the flag.
@@ -104,6 +111,7 @@ class AirBases final : public Component {
 // The builder strews houses and camps over the very spot where it then puts the player. He steps out from under them.
 class FindsElbowRoom final : public Component {
   static bool IsOpen(Vec3 spot) {
+    if (IsUnderTrees(spot, 4)) return false;
     return std::ranges::all_of(std::array{kZero, kRight, -kRight, kForward, -kForward}, [=](const Vec3& way) {
       const Vec3 ground = OnGround(spot + way * 2.0f);
       const auto hit = CastRay(ground + kUp * 20.0f, -kUp, 19.5f, LayerSet::All().Without({layers::kPlayer}));
