@@ -141,6 +141,8 @@ void Monkey(Session& session, Line& line) {
   Generator& chance = session.MonkeyChance;
   const World& world = World::Current();
   const std::int64_t end = world.FrameCount() + line.Frames();
+  const std::optional<std::string> spared =
+      line.Takes("sparing") ? std::optional(line.Word("a widget")) : std::nullopt;
   while (world.FrameCount() < end) {
     session.FinishLoading();
     for (const Hand hand : {Hand::kLeft, Hand::kRight}) {
@@ -149,6 +151,7 @@ void Monkey(Session& session, Line& line) {
     const ui::Layout layout = ui::LayOut();
     std::vector<ui::Rect> targets;
     for (const ui::Placed& widget : layout) {
+      if (widget.Owner->Name() == spared) continue;
       if (ui::IsControl(*widget.Owner) && CanBePressed(layout, widget)) targets.push_back(widget.Area);
     }
     if (!targets.empty()) {

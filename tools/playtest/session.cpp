@@ -82,6 +82,7 @@ Fields Session::Measure() const {
 }
 
 std::string Session::Report() {
+  LogLostBodies();
   std::string json = fmt::format(R"({{"scene": "{}")", world_.SceneName());
   for (const auto& [name, value] : Measure()) {
     json += fmt::format(R"(, "{}": {})", name,

@@ -3,6 +3,7 @@
 #include "campaign/stronghold_manager.h"
 #include "common/tags.h"
 #include "infantry/soldier_motor.h"
+#include "platform/core/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/render/quality.h"
@@ -143,6 +144,14 @@ Fields RuleFields() {
   const Vec3 place = stats ? PlayerMotor::Instance->Position() : kZero;
   fields.emplace_back("player_height", place.y - OnGround(place).y);
   return fields;
+}
+
+void LogLostBodies() {
+  for (const Ref<Body> body : FindAll<Body>()) {
+    if (!IsLost(body)) continue;
+    const Vec3 at = body->Position();
+    Log(fmt::format("lost: \"{}\" at {:.1f} {:.1f} {:.1f}", body->Self().Name(), at.x, at.y, at.z));
+  }
 }
 
 }  // namespace motti::playtest

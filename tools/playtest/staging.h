@@ -20,5 +20,7 @@ void TurnPlayerTo(Vec3 point);
 void WatchRules();
 // The report's numbers about the battle.
 Fields RuleFields();
+// Says which bodies the report counts as lost, and where they are.
+void LogLostBodies();
 
 }  // namespace motti::playtest
