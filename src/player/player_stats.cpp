@@ -64,7 +64,10 @@ void LeaveTrain() {
   if (engine) engine->PlayerDriving = false;
 }
 
-void LeaveEverySeat(const PlayerMotor& player) {
+}  // namespace
+
+void PlayerStats::LeaveEverySeat() {
+  const PlayerMotor& player = *PlayerMotor::Instance;
   GameMainUI& hud = *GameMainUI::Instance;
   if (player.OnTrain) LeaveTrain();
   hud.LeaveHeavyWeapon();
@@ -78,8 +81,6 @@ void LeaveEverySeat(const PlayerMotor& player) {
   if (player.L39LahtiOperating) L39LahtiUI::Instance->CarryL39Lahti();
   player.Self().Detach();
 }
-
-}  // namespace
 
 void PlayerStats::HealthUpdate() {
   GameMainUI& hud = *GameMainUI::Instance;
@@ -116,7 +117,7 @@ void PlayerStats::FallUnconscious() {
 
   GameManager& game = *GameManager::Instance;
   if (std::exchange(game.PlayerIsTraitor, false)) game.UnionFaction = !game.UnionFaction;
-  LeaveEverySeat(*PlayerMotor::Instance);
+  LeaveEverySeat();
   PlayerRevive = !PlayerMotor::Instance->Sailing && RollRevival();
   HospitalManager::Instance->PlayerSentToHospital();
 }

@@ -10,6 +10,8 @@ class PlayerStats final : public Singleton<PlayerStats> {
  public:
   // Shows the wound; at 0 or less he falls, leaves whatever he rides or mans, and is handed to the hospital.
   void HealthUpdate();
+  // Puts him on foot, out of whatever he rides or mans but a ship.
+  static void LeaveEverySeat();
   // A death cry or a cry of pain, by his health.
   void CryOut() const;
 

@@ -141,8 +141,7 @@ void Monkey(Session& session, Line& line) {
   Generator& chance = session.MonkeyChance;
   const World& world = World::Current();
   const std::int64_t end = world.FrameCount() + line.Frames();
-  const std::optional<std::string> spared =
-      line.Takes("sparing") ? std::optional(line.Word("a widget")) : std::nullopt;
+  const std::optional<std::string> spared = line.Takes("sparing") ? std::optional(line.Word("a widget")) : std::nullopt;
   while (world.FrameCount() < end) {
     session.FinishLoading();
     for (const Hand hand : {Hand::kLeft, Hand::kRight}) {

@@ -13,6 +13,7 @@
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
 #include "shell/war_manager.h"
+#include "vehicles/aircraft/airplane_control.h"
 
 namespace motti::playtest {
 namespace {
@@ -49,7 +50,7 @@ bool IsLost(Ref<Body> body) {
   if (!IsFinite(position + body->Velocity())) return true;
   if (const std::optional<float> ground = GroundHeight(position)) return position.y < *ground - kDeepestSinking;
   // An airplane may well turn beyond the edge of the map.
-  return position.y < 0 || !body->Self().Root().HasTag(tags::kAirplane);
+  return position.y < 0 || !body->Self().GetInParents<AirplaneControl>();
 }
 
 void Apply(GameManager& game, const std::string& key, int value) {
