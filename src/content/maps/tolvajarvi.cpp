@@ -11,6 +11,7 @@
 #include "content/infantry/specialists.h"
 #include "content/maps/fixed_map.h"
 #include "content/maps/landscape.h"
+#include "content/maps/layouts.h"
 #include "content/maps/post.h"
 #include "content/maps/tolvajarvi_lake.h"
 #include "content/player/places.h"
@@ -31,6 +32,7 @@ constexpr int kStartSector = 6;
 constexpr int kLandingShore = sectors::kSandbox;  // marines land in no other sector
 constexpr float kMapSize = 2000;
 constexpr float kHarbourMouth = kSouthShore + kHeadland + 130;
+constexpr Vec2 kWesternAirstrip{-470, kSouthShore - 200};
 
 // Everything ashore is laid out for the Finns, with the enemy to the east, and mirrored for the Soviets.
 struct Prop {
@@ -114,6 +116,7 @@ Landscape Country() {
     const auto at = [side](int position) { return OnSideOf(side, kPositions[position].Western); };
     for (const Holding& position : kPositions) land.Clearings.push_back({OnSideOf(side, position.Western), 55});
     land.Clearings.push_back({Harbour(side) + Vec2{0, -45}, 30, 12});
+    land.Clearings.push_back({OnSideOf(side, kWesternAirstrip), 115, 70});
     land.Tracks.push_back({{{0, at(0).y + 20}, at(0), at(1), Harbour(side) + Vec2{0, -40}, Harbour(side)}});
     land.Tracks.push_back({{at(0), at(2), at(1)}, 4});
     land.Tracks.push_back({{{0, at(3).y}, at(3), at(4), at(5), at(3)}, 4});
@@ -151,8 +154,8 @@ void AddVehicles(const Terrain& ground, Side side) {
               forwards, sectors::kTolvajarvi);
 }
 
-// A machine gun in each outpost, and a heavy gun on the shore against the enemy's ships.
-void AddGuns(Terrain& ground, Side side) {
+// A machine gun in each outpost, a heavy gun on the shore against the enemy's ships, and a fighter behind the ridge.
+void AddSupport(Terrain& ground, Side side) {
   const auto post = [&](Vec2 western, int sector, float western_heading) {
     return Post{.Army = side,
                 .Sector = sector,
@@ -165,6 +168,7 @@ void AddGuns(Terrain& ground, Side side) {
   }
   const Post battery = post(Harbour(Side::kFinnish) + Vec2{46, -50}, sectors::kTolvajarvi, 40);
   battery.Gun(battery.Own(kDahlgrenCSA, kDahlgrenUnion), {0, 0});
+  layouts::Airstrip(post(kWesternAirstrip - Vec2(85, 0), sectors::kTolvajarvi, 90));
 }
 
 void AddPosition(const Terrain& ground, const Holding& position, Side side) {
@@ -193,7 +197,7 @@ void BuildTolvajarvi() {
   for (const Side side : kBothSides) {
     for (const Holding& position : kPositions) AddPosition(ground, position, side);
     AddQuay(ground, side);
-    AddGuns(ground, side);
+    AddSupport(ground, side);
     AddVehicles(ground, side);
   }
 }
