@@ -2,7 +2,6 @@
 
 #include "artillery/rounds/cannon_projectile.h"
 #include "artillery/rounds/cannon_shell_dmg_col.h"
-#include "artillery/rounds/rocket_projectile.h"
 #include "content/aircraft/airframes.h"
 #include "content/artillery/rounds.h"
 #include "content/effects/effects.h"
@@ -68,17 +67,7 @@ void BuildBomb(Object& root) {
 
 // It leaves the rail at 100 m/s, and comes down through the line of sight about 300 m ahead.
 void BuildRocket(Object& root) {
-  auto& rocket = root.Add<RocketProjectile>();
-  MakeMunition(rocket, 5);
-  rocket.RocketForce = 600;
-  rocket.PropulsionBurnTime = 1.2f;
-  rocket.Inaccuracy = 4;
-  rocket.FuseTime = 10;
-  rocket.ExplosionShellDmgColPrefab = &templates::kShellBlast;
-  rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
-  rocket.RocketMeshes = root.AddChild("Rocket");
-  rocket.RocketMeshes->Add<ModelView>(models::kAerialRocket);
-  rocket.RocketFireParticles = AddEffect(root, "Flame", effects::kRocketTrail, kForward * -0.5f, {0, 180, 0}).Self();
+  MakeRocket(root, models::kAerialRocket, {.Force = 600, .BurnTime = 1.2f, .Inaccuracy = 4, .Mass = 5, .FuseTime = 10});
 }
 
 }  // namespace

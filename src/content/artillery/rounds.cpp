@@ -122,31 +122,8 @@ void MakeBomb(Object& root, float mass, const Template& blast) {
   bomb.TrailRend = AddSmokeTrail(root);
 }
 
-struct Motor {
-  float Force;
-  float BurnTime = 0;
-  float Inaccuracy = 0;
-  float Drag = 0;
-};
-
-RocketProjectile& MakeRocket(Object& root, const Model& look, const Motor& motor) {
-  auto& rocket = root.Add<RocketProjectile>();
-  MakeMunition(rocket, 2);
-  rocket.ProjectileRigidbody->SetDrag(motor.Drag);
-  rocket.RocketForce = motor.Force;
-  rocket.PropulsionBurnTime = motor.BurnTime;
-  rocket.Inaccuracy = motor.Inaccuracy;
-  rocket.FuseTime = RocketControl::kFuseTime;
-  rocket.ExplosionShellDmgColPrefab = &templates::kShellBlast;
-  rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
-  rocket.RocketMeshes = root.AddChild("Rocket");
-  rocket.RocketMeshes->Add<ModelView>(look);
-  rocket.RocketFireParticles = AddEffect(root, "Flame", effects::kRocketTrail, kForward * -0.5f, {0, 180, 0}).Self();
-  return rocket;
-}
-
 // With the launcher's push, this carries it as far as the crew reckons.
-constexpr Motor kSalvoMotor{.Force = 50, .BurnTime = 0.5f, .Inaccuracy = 40};
+constexpr RocketBuild kSalvoMotor{.Force = 50, .BurnTime = 0.5f, .Inaccuracy = 40};
 
 void BuildSmokeRocket(Object& root) {
   RocketProjectile& rocket = MakeRocket(root, models::kSalvoRocket, kSalvoMotor);
@@ -166,6 +143,23 @@ void MakeMunition(Munition& munition, float mass) {
   munition.ExplosionSmokeLingerParticleSystem = &kBurstSmoke;
   munition.WaterSplashPrefab = &kSplash;
   munition.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
+}
+
+RocketProjectile& MakeRocket(Object& root, const Model& look, const RocketBuild& build) {
+  auto& rocket = root.Add<RocketProjectile>();
+  MakeMunition(rocket, build.Mass);
+  rocket.ProjectileRigidbody->SetDrag(build.Drag);
+  rocket.RocketForce = build.Force;
+  rocket.PropulsionBurnTime = build.BurnTime;
+  rocket.Inaccuracy = build.Inaccuracy;
+  rocket.FuseTime = build.FuseTime.value_or(RocketControl::kFuseTime);
+  rocket.ExplosionShellDmgColPrefab = &templates::kShellBlast;
+  rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
+  rocket.RocketMeshes = root.AddChild("Rocket");
+  rocket.RocketMeshes->Add<ModelView>(look);
+  rocket.RocketFireParticles =
+      AddEffect(root, "Flame", effects::kRocketTrail, kForward * -build.Tail, {0, 180, 0}).Self();
+  return rocket;
 }
 
 namespace templates {

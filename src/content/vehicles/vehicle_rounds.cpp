@@ -1,7 +1,6 @@
 #include "content/vehicles/vehicle_rounds.h"
 
 #include "artillery/rounds/cannon_projectile.h"
-#include "artillery/rounds/rocket_projectile.h"
 #include "common/layers.h"
 #include "content/effects/effects.h"
 #include "content/sounds/guns.h"
@@ -31,17 +30,8 @@ void BuildTankRound(Object& root) {
 
 // It burns out at 66 m/s, which carries it as far as a launcher's crew reckons.
 void BuildRampRocket(Object& root) {
-  auto& rocket = root.Add<RocketProjectile>();
-  MakeMunition(rocket, 10);
-  rocket.RocketForce = 3500;
-  rocket.PropulsionBurnTime = 0.32f;
-  rocket.Inaccuracy = 20;
-  rocket.FuseTime = 12;
-  rocket.ExplosionShellDmgColPrefab = &templates::kShellBlast;
-  rocket.ShellIncomingAudioSource = AddSpeaker(root, SoundKind::kCannon, clips::kRocketFlight);
-  rocket.RocketMeshes = root.AddChild("Rocket");
-  rocket.RocketMeshes->Add<ModelView>(models::kRampRocket);
-  rocket.RocketFireParticles = AddEffect(root, "Flame", effects::kRocketTrail, kForward * -0.8f, {0, 180, 0}).Self();
+  MakeRocket(root, models::kRampRocket,
+             {.Force = 3500, .BurnTime = 0.32f, .Inaccuracy = 20, .Mass = 10, .FuseTime = 12, .Tail = 0.8f});
 }
 
 void BuildFlamesOnGround(Object& root) {
