@@ -2,9 +2,12 @@
 
 #include "content/aircraft/airplanes.h"
 #include "content/aircraft/balloon.h"
+#include "content/player/parts.h"
 #include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
 #include "economy/build_manager.h"
 #include "platform/render/camera.h"
+#include "player/player_motor.h"
 #include "player/view.h"
 #include "shell/camera_manager.h"
 #include "shell/game_main_ui.h"
@@ -64,7 +67,8 @@ void AddWeaponTiles(AirplaneUI& ui, Piece panel) {
 void AddCockpitPanel(Piece hud) {
   const Piece root = hud.Group("AirplaneUI");
   AirplaneUI& ui = root->Add<AirplaneUI>();
-  ui.AirplaneNearUI = root.Tile("AirplaneNearUI", {"Fly", "Лететь"}, icons::kAirplane, Docked(kNearDock))
+  ui.AirplaneNearUI = OffersOnFoot(root)
+                          .Tile("AirplaneNearUI", {"Fly", "Лететь"}, icons::kAirplane, Docked(kNearDock))
                           .Click(&AirplaneUI::EnterAirplane)
                           .Key("e")
                           .Hidden();
@@ -85,7 +89,9 @@ void AddCockpitPanel(Piece hud) {
 Piece AddBalloonPanel(Piece hud) {
   const Piece root = hud.Group("BalloonUI").Hidden();
   BalloonUI& ui = root->Add<BalloonUI>();
-  ui.NearBalloonUI = root.Tile("NearBalloonUI", {"Go up", "Подъём"}, icons::kUp, Docked(kNearDock))
+  // He may go up again without leaving the basket.
+  const Piece offer = GroupWhile(root, "Offer", [] { return IsOnFoot() || PlayerMotor::Instance->InBalloon; });
+  ui.NearBalloonUI = offer.Tile("NearBalloonUI", {"Go up", "Подъём"}, icons::kUp, Docked(kNearDock))
                          .Click(&BalloonUI::FlyBalloon)
                          .Key("e");
   const Piece panel = root.Group("OperateBalloonUI").Hidden();

@@ -5,8 +5,10 @@
 #include "artillery/guns/gatling_gun_ui.h"
 #include "artillery/launchers/mortar_ui.h"
 #include "artillery/launchers/rocket_ui.h"
+#include "content/player/parts.h"
 #include "content/scenes/battle.h"
 #include "content/screens/shown_while.h"
+#include "player/player_motor.h"
 #include "shell/game_main_ui.h"
 
 namespace motti {
@@ -20,6 +22,7 @@ struct Pages {
       : Weapon(weapon),
         Outer(battle.Hud.Group(Named("{}UI")).Hidden()),
         Near(Outer.Group(Named("{}NearUI"))),
+        AtHand(GroupWhile(Near, "AtHand", [] { return IsOnFoot() || PlayerMotor::Instance->MovingCannon; })),
         Operate(Outer.Group(Named("{}OperateUI")).Hidden()) {}
 
   void Wire(Ref<Object>& outer, Ref<Object>& near, Ref<Object>& operate) const {
@@ -30,12 +33,12 @@ struct Pages {
   std::string Named(std::string_view pattern) const { return fmt::format(fmt::runtime(pattern), Weapon); }
 
   Piece Use(const Picture& icon) const {
-    return Near.Tile(Named("Use{}"), {"Operate", "К орудию"}, icon, Docked(kNearDock)).Key("e");
+    return AtHand.Tile(Named("Use{}"), {"Operate", "К орудию"}, icon, Docked(kNearDock)).Key("e");
   }
   Piece Man() const { return Near.Tile(Named("Man{}"), {"Crew", "Расчёт"}, icons::kSquad, Docked(kNearDock, 1)); }
-  Piece Move() const { return Near.Tile(Named("Move{}"), {"Push", "Катить"}, icons::kMove, Docked(kNearDock, 2)); }
+  Piece Move() const { return AtHand.Tile(Named("Move{}"), {"Push", "Катить"}, icons::kMove, Docked(kNearDock, 2)); }
   Piece Place() const {
-    return Near.Tile(Named("Place{}"), {"Set down", "Поставить"}, icons::kDrop, Docked(kNearDock, 2)).Hidden();
+    return AtHand.Tile(Named("Place{}"), {"Set down", "Поставить"}, icons::kDrop, Docked(kNearDock, 2)).Hidden();
   }
   Piece Fire() const { return Operate.Tile(Named("Fire{}"), {"Fire", "Огонь"}, icons::kFire, kTrigger).FireKeys(); }
   Piece Exit() const {
@@ -44,7 +47,7 @@ struct Pages {
   Piece Plate() const { return Operate.Panel(Named("{}Plate"), In(kNearDock, {250, kTouch}, -1)); }
 
   std::string_view Weapon;
-  Piece Outer, Near, Operate;
+  Piece Outer, Near, AtHand, Operate;
 };
 
 // One of a plate's three lines, of which the first is its title.

@@ -1,5 +1,6 @@
 #include "content/naval/ship_panels.h"
 
+#include "content/player/parts.h"
 #include "content/scenes/battle.h"
 #include "naval/dock_ui.h"
 #include "naval/ship_ui.h"
@@ -22,9 +23,10 @@ void AddFleetTally(Piece hud, GameMainUI& ui) {
 
 void AddDeckPanels(Piece hud, ShipUI& ui) {
   const Place near = Docked(kNearDock);
+  const Piece offers = OffersOnFoot(hud);
   ui.NearShipUI =
-      hud.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
-  ui.NearBridgeUI = hud.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near)
+      offers.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
+  ui.NearBridgeUI = offers.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near)
                         .Click(&GameMainUI::ResetTools)
                         .Click(&ShipUI::OperateShip)
                         .Key("e")

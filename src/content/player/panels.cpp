@@ -20,18 +20,7 @@ constexpr Place kMenuTile = Docked(kWeaponDock);
 
 const PlayerMotor& Player() { return *PlayerMotor::Instance; }
 
-bool IsOnFoot() {
-  const PlayerMotor& player = Player();
-  return HasFreeHands() && !player.Mounted && !player.InBalloon && !player.OnTrain;
-}
-
 bool IsResting() { return Player().Seated || Player().LyingDown; }
-
-Piece GroupWhile(const Piece& parent, std::string_view name, std::function<bool()> condition) {
-  const Piece group = parent.Group(name);
-  ShowWhile(group.Self(), std::move(condition));
-  return group;
-}
 
 // Works a tile of the tools menu by its key while the menu is shut.
 class Hotkey final : public Component {
@@ -201,6 +190,13 @@ void AddRangePanels(GameMainUI& ui, const Piece& hud) {
 }
 
 }  // namespace
+
+bool IsOnFoot() {
+  const PlayerMotor& player = Player();
+  return HasFreeHands() && !player.Mounted && !player.InBalloon && !player.OnTrain;
+}
+
+Piece OffersOnFoot(const Piece& parent) { return GroupWhile(parent, "OffersOnFoot", IsOnFoot); }
 
 // The rules show and hide their own panels. The groups around them only keep the screen clear of what he cannot use.
 void AddPlayerPanels(const Battle& battle) {

@@ -21,4 +21,10 @@ void ShowWhile(Object& target, std::function<bool()> condition) {
   target.Parent()->Add<ShownWhile>(target, std::move(condition));
 }
 
+theme::Piece GroupWhile(const theme::Piece& parent, std::string_view name, std::function<bool()> condition) {
+  const theme::Piece group = parent.Group(name);
+  ShowWhile(group.Self(), std::move(condition));
+  return group;
+}
+
 }  // namespace motti

@@ -1,5 +1,6 @@
 #include "content/vehicles/vehicle_panels.h"
 
+#include "content/player/parts.h"
 #include "content/scenes/battle.h"
 #include "vehicles/sleds/sled_ui.h"
 #include "vehicles/tanks/tank_control.h"
@@ -73,7 +74,8 @@ void AddTankReadouts(TankUI& ui, Piece panel) {
 void AddTankPanel(Piece hud, Piece veils) {
   const Piece root = hud.Group("TankUI");
   TankUI& ui = root->Add<TankUI>();
-  ui.NearTankUI = root.Tile("NearTankUI", {"Board", "Сесть"}, icons::kTank, Docked(kNearDock))
+  ui.NearTankUI = OffersOnFoot(root)
+                      .Tile("NearTankUI", {"Board", "Сесть"}, icons::kTank, Docked(kNearDock))
                       .Click(&TankUI::EnterTankClick)
                       .Key("e")
                       .Hidden();
@@ -101,7 +103,8 @@ void AddTankPanel(Piece hud, Piece veils) {
 void AddSledPanel(Piece hud) {
   const Piece root = hud.Group("SledUI");
   SledUI& ui = root->Add<SledUI>();
-  ui.NearSledUI = root.Tile("NearSledUI", {"Sled", "Сани"}, icons::kBoard, Docked(kNearDock))
+  ui.NearSledUI = OffersOnFoot(root)
+                      .Tile("NearSledUI", {"Sled", "Сани"}, icons::kBoard, Docked(kNearDock))
                       .Click(&SledUI::EnterSled)
                       .Key("e")
                       .Hidden();
@@ -114,7 +117,8 @@ void AddSledPanel(Piece hud) {
 void AddTrainPanel(Piece hud) {
   const Piece root = hud.Group("TrainUI");
   TrainUI& ui = root->Add<TrainUI>();
-  ui.NearTrainUI = root.Tile("NearTrainUI", {"Board", "Сесть"}, icons::kTrain, Docked(kNearDock))
+  ui.NearTrainUI = OffersOnFoot(root)
+                       .Tile("NearTrainUI", {"Board", "Сесть"}, icons::kTrain, Docked(kNearDock))
                        .Click(&TrainUI::BoardTrain)
                        .Key("e")
                        .Hidden();

@@ -18,12 +18,14 @@ Loop SledControl::PlayerAreaCheckTimer() {
 }
 
 void SledControl::CheckArea() {
+  // A sled that he drives past must not take the place of his own.
+  if (PlayerMotor::Instance->DrivingSled) return;
   const Vec3 gap = glm::abs(PlayerMotor::Instance->PlayerPos - Position());
   Ref<Object>& active = SledManager::Instance->ActiveSled;
   Object& board_button = *SledUI::Instance->NearSledUI;
   PlayerNear = std::max(gap.x, gap.z) < static_cast<float>(Arearange);
   if (PlayerNear && !board_button.IsShown()) {
-    board_button.SetShown(!PlayerRiding);
+    board_button.Show();
     active = Self();
   } else if (!PlayerNear && active == Ref(Self())) {
     active = nullptr;
