@@ -8,15 +8,18 @@
 #include "content/campaign/radio.h"
 #include "content/economy/outworks.h"
 #include "content/models/flags.h"
+#include "content/models/hand_tools.h"
 #include "content/models/markings.h"
 #include "content/models/palette.h"
 #include "content/player/places.h"
 #include "platform/physics/collider.h"
 #include "platform/render/kit.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/render/model_view.h"
 #include "platform/render/sign.h"
 #include "shell/text3d_rot_to_cam.h"
+#include "terrain/light_control.h"
 
 namespace motti {
 namespace {
@@ -90,9 +93,22 @@ void AddMapIcon(StrongpointControl& stronghold) {
     mark->Hide();
 }
 
+void HangLantern(Object& pole) {
+  Object& lantern = pole.AddChild("Lantern", {0.3f, 3.6f, 0});
+  lantern.SetLocalScale(Vec3(2));
+  lantern.Add<ModelView>(models::kLantern);
+  Object& light = pole.AddChild("LanternLight", {0.3f, 3.2f, 0});
+  Lamp& lamp = light.Add<Lamp>();
+  lamp.Tint = palette::kLampLight;
+  lamp.Range = 20;
+  light.Hide();
+  lantern.Add<LightControl>().LightObject = light;
+}
+
 void AddFlags(StrongpointControl& stronghold) {
   Object& pole = stronghold.Self().AddChild("FlagPole", {-2, -0.3f, -2});
   pole.Add<ModelView>(models::kFlagPole);
+  HangLantern(pole);
   stronghold.NeutralFlag = pole.AddChild("NeutralFlag");  // a bare pole
   stronghold.NeutralFlag->Hide();
   for (const Side side : kBothSides) {
