@@ -68,7 +68,6 @@ TEST_F(ConstructionTest, EveryNumberOfTheTableTakesExactlyItsPriceOrNothing) {
     Begin(side);
     for (const auto& [buttons, price] : prices) {
       for (const int button : buttons) {
-        if (!BuildRowOf(button).TemplateFor(side, Manager())) continue;  // the workshop does not offer it
         SCOPED_TRACE(fmt::format("side {}, button {}", static_cast<int>(side), button));
         const int logged = Manager().BuildTypeNr.Count();
         MovePlayer(button * 25 - 400, 0);
@@ -95,7 +94,6 @@ TEST_F(ConstructionTest, EveryMenuEntryTakesExactlyItsPriceOrNothing) {
         BySide<MenuBuilder*>(side, BuildManagerGER::Instance.Find(), BuildManagerRUS::Instance.Find());
     for (MenuBuilder* builder : {static_cast<MenuBuilder*>(BuildManagerDefense::Instance.Find()), units}) {
       for (int number = 1; number <= builder->PrefabList.Count(); ++number) {
-        if (!builder->HasEntry(number)) continue;  // the menu does not offer it
         SCOPED_TRACE(
             fmt::format("side {}, entry {} of {}", static_cast<int>(side), number, builder->PrefabList.Count()));
         MovePlayer(number * 30 - 400, builder == units ? 0 : 100);
