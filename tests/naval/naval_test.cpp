@@ -295,6 +295,37 @@ TEST_F(NavalTest, OnTolvajarviTheSteamerFindsTheLandingBeachByItself) {
   EXPECT_EQ(std::ranges::count_if(FindAll<SoldierMotor>(), ashore), 12);
 }
 
+TEST_F(NavalTest, OnTolvajarviNoShipStaysStranded) {
+  Begin();
+  LoadScene("Tolvajarvi");
+  Wait(0.5f);
+  for (const Ref<SoldierMotor>& man : FindAll<SoldierMotor>()) man->Self().Destroy();
+  Wait(31);
+
+  struct Voyage {
+    Ref<IroncladControl> Ship;
+    Vec3 LastFix;
+    int SecondsThere = 0;
+  };
+  std::vector<Voyage> voyages;
+  for (const Ref<IroncladControl>& ship : FindAll<IroncladControl>()) {
+    if (ship->FromIroncladMotor->NavColSailing) voyages.push_back({ship, ship->Position()});
+  }
+  ASSERT_FALSE(voyages.empty());
+  for (int second = 0; second < 20 * 60; second += 5) {
+    Wait(5);
+    ASSERT_TRUE(NavyManager::Instance) << "the battle ended after " << second << " s";
+    for (Voyage& voyage : voyages) {
+      if (!voyage.Ship || voyage.Ship->Destroyed) continue;
+      voyage.SecondsThere += 5;
+      if (Distance(voyage.Ship->Position(), voyage.LastFix) > 40) voyage = {voyage.Ship, voyage.Ship->Position()};
+      ASSERT_LT(voyage.SecondsThere, 180) << voyage.Ship->ShipName << " at " << second << " s";
+    }
+  }
+  const auto afloat = [](const Voyage& voyage) { return voyage.Ship && !voyage.Ship->Destroyed; };
+  EXPECT_GE(std::ranges::count_if(voyages, afloat), 2);
+}
+
 TEST_F(NavalTest, OnlyThePlayersShipIsOfferedATowWhichEndsWithTheBarge) {
   BeginAtLake();
   Ship(kMortarBargeCSN, 0, 230, 90);
