@@ -98,6 +98,9 @@ void ArtilleryManager::ReturnAboardTrain() {
   engine.FrontCannonCamera->Self().Hide();
   CameraManager::Instance->CameraActive = CameraManager::Instance->CameraMain;
   trains.UsingTrainFrontCannon = false;
+  // He lets go of other guns by walking out of reach, but this one he never walked up to.
+  ActiveCannon = nullptr;
+  GameMainUI::Instance->CannonUI->Hide();
 }
 
 void ArtilleryManager::FireCannonButtonDown() {

@@ -2,17 +2,19 @@
 
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "player/hospital_manager.h"
 #include "player/player_motor.h"
 #include "player/ski_ui.h"
 #include "player/weapons/l39_lahti_ui.h"
-#include "shell/camera_manager.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
 #include "shell/sound_clips.h"
+#include "shell/sound_manager.h"
 #include "shell/sound_sources_2d.h"
 #include "vehicles/aircraft/airplane_manager.h"
 #include "vehicles/aircraft/airplane_ui.h"
@@ -20,8 +22,6 @@
 #include "vehicles/sleds/sled_ui.h"
 #include "vehicles/tanks/tank_manager.h"
 #include "vehicles/tanks/tank_ui.h"
-#include "vehicles/trains/train_engine.h"
-#include "vehicles/trains/train_manager.h"
 #include "vehicles/trains/train_ui.h"
 
 namespace motti {
@@ -37,6 +37,8 @@ void GoLimp(PlayerMotor& player) {
   if (player.PlayerTemperatureFactor < 0.1f) player.PlayerTemperatureFactor = random::Float(0.75f, 0.9f);
   player.CloudCam->FieldOfView = 60;
   player.CloudCam->Self().Show();
+  player.HeadAnimator->SetBool("Walk", false);
+  SoundManager::Instance->FootStepsSource->Stop();
 }
 
 void LeaveAirplane(const PlayerMotor& player) {
@@ -52,25 +54,14 @@ void LeaveTank() {
   TankManager::Instance->ActiveTank = nullptr;
 }
 
-void LeaveTrain() {
-  TrainManager& trains = *TrainManager::Instance;
-  const Ref<TrainEngine> engine = trains.ActiveTrainEngine;
-  if (engine && (trains.UsingTrainFrontCannon || trains.UsingTrainFrontCamera)) {
-    (trains.UsingTrainFrontCannon ? engine->FrontCannonCamera : engine->FrontCamera)->Self().Hide();
-    CameraManager::Instance->CameraActive = CameraManager::Instance->CameraMain;
-  }
-  trains.UsingTrainFrontCannon = trains.UsingTrainFrontCamera = false;
-  TrainUI::Instance->ExitTrain();
-  if (engine) engine->PlayerDriving = false;
-}
-
 }  // namespace
 
 void PlayerStats::LeaveEverySeat() {
   const PlayerMotor& player = *PlayerMotor::Instance;
   GameMainUI& hud = *GameMainUI::Instance;
-  if (player.OnTrain) LeaveTrain();
+  // The gun comes first, because leaving a train's gun puts him back in the cab.
   hud.LeaveHeavyWeapon();
+  if (player.OnTrain) TrainUI::Instance->ExitTrain();
   if (player.OnSkiis) SkiUI::Instance->UseSkis();
   if (player.Seated || player.LyingDown) PlayerMotor::Instance->StandUp();
   if (player.Crouching) hud.CrouchButtonClick();

@@ -43,7 +43,7 @@ void SetScope(bool on) {
   hud.ScopeTexMalcolm->SetShown(on);
   hud.ScopeTexCrosshairMalcolm->SetShown(on);
   SetFieldOfView(on ? kScopeView : kNormalView);
-  PlayerMotor::Instance->HeadCamera->NearClip = on ? 1.5f : 0.05f;
+  PlayerMotor::Instance->HeadCamera->NearClip = on ? 1.5f : 0.02f;
   SeeFar(on);
 }
 

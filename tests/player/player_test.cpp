@@ -7,6 +7,7 @@
 #include "infantry/human_stats.h"
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
+#include "platform/audio/speaker.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
@@ -21,6 +22,7 @@
 #include "player/weapons/welding_tool_ui.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
+#include "shell/sound_manager.h"
 #include "shell/war_manager.h"
 #include "support/battle_test.h"
 #include "vehicles/tanks/tank_control.h"
@@ -67,6 +69,16 @@ TEST_F(PlayerTest, TheJoystickModeDecidesWhichStickTurnsHim) {
     EXPECT_EQ(PlayerMotor::Instance->Speed > 1, row.Strafes);
     for (const Hand hand : {Hand::kLeft, Hand::kRight}) Use<Input>().HoldStick(hand, {0, 0});
   }
+}
+
+TEST_F(PlayerTest, HisFootstepsEndWhenHeFalls) {
+  Begin();
+  Use<Input>().HoldStick(Hand::kLeft, {0, 1});
+  Wait(1);
+  ASSERT_TRUE(SoundManager::Instance->FootStepsSource->IsPlaying());
+  Hud().RespawnPlayer();
+  Wait(0.5f);
+  EXPECT_FALSE(SoundManager::Instance->FootStepsSource->IsPlaying());
 }
 
 TEST_F(PlayerTest, RanksFollowExperienceButNeverFall) {
