@@ -76,7 +76,7 @@ void SoldierAI::Decide() {
 
   if (Targets->IsEmpty() && TargetDummies.IsEmpty()) {
     StopAttack();
-  } else if (!body.Musician) {
+  } else if (!body.Musician && !body.Doctor) {  // a formation hands its targets to the unarmed too
     Targets->IsEmpty() ? TargetDummyAttack() : TargetAnalysis();
   }
 }

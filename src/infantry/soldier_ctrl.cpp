@@ -33,7 +33,8 @@ bool SoldierCTRL::IsPlayerWithin(float range_unseen, float range_seen) const {
   return Distance(Position(), PlayerMotor::Instance->PlayerPos) < range;
 }
 
-void SoldierCTRL::Started() { StartLoop<&SoldierCTRL::NearPlayerCheckTimer>(); }
+// Going below deck ends the loop.
+void SoldierCTRL::SwitchedOn() { RestartLoop<&SoldierCTRL::NearPlayerCheckTimer>(); }
 
 Loop SoldierCTRL::NearPlayerCheckTimer() {
   while (true) {

@@ -23,7 +23,7 @@ class SoldierCTRL final : public Component {
   float DisableRangeVisible = 0;
 
  private:
-  void Started() override;
+  void SwitchedOn() override;
   Loop NearPlayerCheckTimer();
   Loop MainTimer();
 };

@@ -1,8 +1,10 @@
 #include "infantry/spawn_units_manager.h"
 
 #include "infantry/soldier_manager.h"
+#include "infantry/soldier_motor.h"
 #include "platform/physics/physics.h"
 #include "player/player_motor.h"
+#include "shell/war_manager.h"
 
 namespace motti {
 
@@ -14,6 +16,7 @@ void SpawnUnitsManager::SpawnInfantry() {
     const int ahead = random::Int(50, 150);
     const Vec3 place = player.ToWorld({random::Int(-50, 50), kDropHeight, ahead});
     Soldier = Spawn(rifleman, AboveGround(place), FromHeading(random::Int(0, 360)));
+    Soldier->Get<SoldierMotor>()->Sector = WarManager::Instance->ActiveSector;
     SpawnedUnits.Add(Soldier);
   }
 }

@@ -1,3 +1,4 @@
+#include "campaign/strategy_manager.h"
 #include "common/sectors.h"
 #include "economy/res_manager.h"
 #include "infantry/animals/reindeer_control.h"
@@ -34,6 +35,17 @@ TEST_F(AnimalsTest, ARiderGallopsToHisWaypointAndBackToDryLand) {
   rider.LastDryPosition = rider.Position() + kRight * 30.0f;
   rider.Opmode1();
   EXPECT_TRUE(WaitUntil(40, [&] { return rider.Opmode == CavalryOpmode::kIdle; }));
+}
+
+TEST_F(AnimalsTest, ARiderGoesOnToTheObjectiveWhenHisFlagBearerFalls) {
+  Begin();
+  CavalryMotor& bearer = Mount(50, 0);
+  CavalryMotor& rider = Mount(50, -6);
+  rider.CavalryFlagBearerToFollow = bearer.FromHorseControl->Self();
+  StrategyManager::Of(Side::kFinnish)->ObjectivePrimary = NewObject("Goal", {50, kGround, 300});
+  Wait(1);
+  bearer.SoldierDeath();
+  EXPECT_TRUE(WaitUntil(45, [&] { return rider.Position().z > 200; }));
 }
 
 TEST_F(AnimalsTest, AnUnhorsedRiderFightsOnAndIsCountedOnce) {

@@ -147,6 +147,16 @@ TEST_F(SquadTest, AColumnOutmarchesALineAndKeepsItsMenInTheirPlaces) {
   }
 }
 
+TEST_F(SquadTest, ADoctorInTheRanksDoesNotFight) {
+  Begin();
+  const SoldierMotor& doctor = Post(templates::kDoctorFinnish, 0, -4);
+  const SoldierMotor& enemy = PostDummy(0, 19);
+  Wait(0.5f);
+  Formations().AddSoldiersToFormation();
+  ASSERT_TRUE(doctor.InFormation);
+  EXPECT_FALSE(WaitUntil(45, [&] { return doctor.Aiming || enemy.Dead; }));
+}
+
 TEST_F(SquadTest, AFormationShootsAtRangeAndDissolvesAtCloseQuarters) {
   Muster(8);
   Formations().AddSoldiersToFormation();

@@ -50,9 +50,13 @@ void CavalryAI::DisableByPlayerRange() {
 }
 
 void CavalryAI::ChooseCourse() {
+  // Nobody follows the horse of a fallen bearer.
+  Ref<Object>& bearer = FromCavalryMotor->CavalryFlagBearerToFollow;
+  if (bearer && !bearer->GetInChildren<CavalryMotor>()) bearer = nullptr;
+
   if (StrategyManager::Of(Faction)->ObjectivePrimary) {
     StrategicObjectiveCheck();
-  } else if (FromCavalryMotor->CavalryFlagBearerToFollow) {
+  } else if (bearer) {
     FollowCavalryFlagbearer();
   }
 }
@@ -66,12 +70,7 @@ void CavalryAI::StrategicObjectiveCheck() {
 
 void CavalryAI::FollowCavalryFlagbearer() {
   CavalryMotor& body = *FromCavalryMotor;
-  const Ref<CavalryMotor> bearer = body.CavalryFlagBearerToFollow->GetInChildren<CavalryMotor>();
-  if (!bearer) {
-    body.CavalryFlagBearerToFollow = nullptr;
-  } else if (bearer->Opmode == CavalryOpmode::kAdvance) {
-    body.Opmode3();
-  }
+  if (body.CavalryFlagBearerToFollow->GetInChildren<CavalryMotor>()->Opmode == CavalryOpmode::kAdvance) body.Opmode3();
 }
 
 // Jumps it when it is stuck, and turns it back when it stands in water.

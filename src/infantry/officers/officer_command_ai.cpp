@@ -24,10 +24,9 @@ void SendAgainst(Ref<Object> objective, SoldierMotor& body) {
 
 void OfficerCommandAI::RequestAirSupport() { SpawnFlare(AirSupportFlare(RefOfficerAI->Faction)); }
 
-void OfficerCommandAI::Started() {
-  StartLoop<&OfficerCommandAI::MainTimer>();
-  RefOfficerAI->FromSoldierMotor->commandingOfficer = Self();
-}
+void OfficerCommandAI::Started() { RefOfficerAI->FromSoldierMotor->commandingOfficer = Self(); }
+
+void OfficerCommandAI::SwitchedOn() { RestartLoop<&OfficerCommandAI::MainTimer>(); }
 
 Loop OfficerCommandAI::MainTimer() {
   while (true) {

@@ -37,6 +37,7 @@ class OfficerCommandAI final : public Component {
 
  private:
   void Started() override;
+  void SwitchedOn() override;
   Loop MainTimer();
   void MainProcess();
   void CommandDetectColOff();
