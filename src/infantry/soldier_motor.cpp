@@ -12,6 +12,7 @@
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "player/player_motor.h"
 
 namespace motti {
@@ -25,6 +26,17 @@ constexpr int kStepsBetweenSlopeProbes = 15;
 constexpr float kMarch = 16000;
 constexpr float kHurry = 17000;
 constexpr float kRun = 20000;
+
+// A steep bank pushes a man aside rather than up. His slot undoes that, so he would slide down into the bank.
+void KeepToSlot(Body& man) {
+  constexpr float kDeepestFooting = 0.2f;
+  Object& self = man.Self();
+  self.SetLocalPosition({0, self.LocalPosition().y, 0});
+  const Vec3 ground = OnGround(self.Position());
+  if (self.Position().y >= ground.y - kDeepestFooting) return;
+  self.SetPosition(ground);
+  man.SetVelocity(kZero);
+}
 
 }  // namespace
 
@@ -118,7 +130,7 @@ void SoldierMotor::Step() {
   if (!InFormation || Opmode == SoldierOpmode::kFire) Move();
   if (Opmode != SoldierOpmode::kCutWood) SwingAxe(false);
   HumanAnimator->SetFloat("WalkSpeed", Ski_Infantry ? 0 : pace / 2);
-  if (in_ranks) Self().SetLocalPosition({0, Self().LocalPosition().y, 0});
+  if (in_ranks) KeepToSlot(*HumanRigidBody);
   PointWeapon();
 }
 

@@ -151,7 +151,9 @@ void LogLostBodies() {
   for (const Ref<Body> body : FindAll<Body>()) {
     if (!IsLost(body)) continue;
     const Vec3 at = body->Position();
-    Log(fmt::format("lost: \"{}\" at {:.1f} {:.1f} {:.1f}", body->Self().Name(), at.x, at.y, at.z));
+    const Ref<Object> carrier = body->Self().Parent();
+    Log(fmt::format(R"(lost: "{}" at {:.1f} {:.1f} {:.1f}{}{})", body->Self().Name(), at.x, at.y, at.z,
+                    carrier ? fmt::format(R"(, on "{}")", carrier->Name()) : "", body->IsKinematic() ? ", kinematic" : ""));
   }
 }
 
