@@ -33,7 +33,7 @@ void GoLimp(PlayerMotor& player) {
   body.SetAngularDrag(10);
   body.SetDrag(10);
   body.SetGravity(true);
-  body.SetKinematic(false);
+  body.SetKinematic(player.Sailing);  // at the helm he has no collider, and would fall through the lake bed
   if (player.PlayerTemperatureFactor < 0.1f) player.PlayerTemperatureFactor = random::Float(0.75f, 0.9f);
   player.CloudCam->FieldOfView = 60;
   player.CloudCam->Self().Show();

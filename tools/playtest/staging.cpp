@@ -153,7 +153,8 @@ void LogLostBodies() {
     const Vec3 at = body->Position();
     const Ref<Object> carrier = body->Self().Parent();
     Log(fmt::format(R"(lost: "{}" at {:.1f} {:.1f} {:.1f}{}{})", body->Self().Name(), at.x, at.y, at.z,
-                    carrier ? fmt::format(R"(, on "{}")", carrier->Name()) : "", body->IsKinematic() ? ", kinematic" : ""));
+                    carrier ? fmt::format(R"(, on "{}")", carrier->Name()) : "",
+                    body->IsKinematic() ? ", kinematic" : ""));
   }
 }
 

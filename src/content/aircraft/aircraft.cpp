@@ -90,7 +90,7 @@ Piece AddBalloonPanel(Piece hud) {
   const Piece root = hud.Group("BalloonUI").Hidden();
   BalloonUI& ui = root->Add<BalloonUI>();
   // He may go up again without leaving the basket.
-  const Piece offer = GroupWhile(root, "Offer", [] { return IsOnFoot() || PlayerMotor::Instance->InBalloon; });
+  const Piece offer = GroupWhile(root, "Offer", [] { return IsOnHisFeet() || PlayerMotor::Instance->InBalloon; });
   ui.NearBalloonUI = offer.Tile("NearBalloonUI", {"Go up", "Подъём"}, icons::kUp, Docked(kNearDock))
                          .Click(&BalloonUI::FlyBalloon)
                          .Key("e");

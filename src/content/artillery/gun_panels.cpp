@@ -22,7 +22,7 @@ struct Pages {
       : Weapon(weapon),
         Outer(battle.Hud.Group(Named("{}UI")).Hidden()),
         Near(Outer.Group(Named("{}NearUI"))),
-        AtHand(GroupWhile(Near, "AtHand", [] { return IsOnFoot() || PlayerMotor::Instance->MovingCannon; })),
+        AtHand(GroupWhile(Near, "AtHand", [] { return IsOnHisFeet() || PlayerMotor::Instance->MovingCannon; })),
         Operate(Outer.Group(Named("{}OperateUI")).Hidden()) {}
 
   void Wire(Ref<Object>& outer, Ref<Object>& near, Ref<Object>& operate) const {

@@ -20,6 +20,11 @@ constexpr Place kMenuTile = Docked(kWeaponDock);
 
 const PlayerMotor& Player() { return *PlayerMotor::Instance; }
 
+bool IsOnFoot() {
+  const PlayerMotor& player = Player();
+  return HasFreeHands() && !player.Mounted && !player.InBalloon && !player.OnTrain;
+}
+
 bool IsResting() { return Player().Seated || Player().LyingDown; }
 
 // Works a tile of the tools menu by its key while the menu is shut.
@@ -120,7 +125,7 @@ void AddStances(const Battle& battle) {
       .Tile("Stand", {"Stand up", "Встать"}, icons::kStand, kPlace)
       .Click(&PlayerMotor::StandUp)
       .Key("c");
-  const Piece afoot = GroupWhile(battle.Hud, "Afoot", [] { return IsOnFoot() && !IsResting(); });
+  const Piece afoot = GroupWhile(battle.Hud, "Afoot", IsOnHisFeet);
   battle.Ui.CrouchButton = afoot.Tile("Crouch", {"Crouch", "Присесть"}, icons::kCrouch, kPlace)
                                .Click(&GameMainUI::CrouchButtonClick)
                                .Key("c");
@@ -191,12 +196,9 @@ void AddRangePanels(GameMainUI& ui, const Piece& hud) {
 
 }  // namespace
 
-bool IsOnFoot() {
-  const PlayerMotor& player = Player();
-  return HasFreeHands() && !player.Mounted && !player.InBalloon && !player.OnTrain;
-}
+bool IsOnHisFeet() { return IsOnFoot() && !IsResting(); }
 
-Piece OffersOnFoot(const Piece& parent) { return GroupWhile(parent, "OffersOnFoot", IsOnFoot); }
+Piece OffersOnFoot(const Piece& parent) { return GroupWhile(parent, "OffersOnFoot", IsOnHisFeet); }
 
 // The rules show and hide their own panels. The groups around them only keep the screen clear of what he cannot use.
 void AddPlayerPanels(const Battle& battle) {
@@ -210,7 +212,7 @@ void AddPlayerPanels(const Battle& battle) {
   AddWeaponChange(held);
   AddStances(battle);
 
-  const Piece within_reach = GroupWhile(controls, "WithinReach", [] { return IsOnFoot() && !IsResting(); });
+  const Piece within_reach = GroupWhile(controls, "WithinReach", IsOnHisFeet);
   AddHorsePanel(ui, battle.Hud, within_reach);
   AddAntiTankPanels(battle, within_reach);
   ui.LandMineSupplyCrateUI = within_reach.Tile("TakeMine", {"Take mine", "Взять мину"}, icons::kMine, kNearTile)

@@ -14,8 +14,8 @@ void AddRides(Object& player);
 
 // Whether he is free of any gun, helm or set-up rifle, and so can hold things.
 bool HasFreeHands();
-// Whether he also rides nothing.
-bool IsOnFoot();
+// Whether he also rides nothing, and neither sits nor lies.
+bool IsOnHisFeet();
 // A group for the tiles that seat him somewhere. It shows only on foot, so that he never holds two seats at once.
 theme::Piece OffersOnFoot(const theme::Piece& parent);
 
