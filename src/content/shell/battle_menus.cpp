@@ -2,6 +2,7 @@
 
 #include "common/layers.h"
 #include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
 #include "platform/render/camera.h"
 #include "platform/render/kit.h"
 #include "platform/render/model_view.h"
@@ -63,6 +64,7 @@ void AddMap(const Battle& battle) {
       .Key("m");
   const Piece panel = battle.Hud.Group("MapUI").Hidden();
   ui.MapUI = panel;
+  ShowWhile(battle.Veils.Self(), [panel] { return !panel->IsShown(); });
   ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44}, 50));
   ui.MapZoomInButton =
       panel.Tile("ZoomIn", {"Closer", "Ближе"}, icons::kZoomIn, Docked(kNearDock, -20)).Click(&GameMainUI::MapZoomIn);

@@ -11,11 +11,6 @@ int RoundToInt(float value) {
 
 float Noise(float x, float y) { return glm::perlin(Vec2(x, y)) * 0.5f + 0.5f; }
 
-Vec3 Normalised(Vec3 vector) {
-  const float length = Length(vector);
-  return length > 1e-5f ? vector / length : kZero;
-}
-
 float AngleBetween(Vec3 a, Vec3 b) { return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b) + 0.0f)); }
 
 float WrapAngle(float degrees) {
@@ -74,7 +69,5 @@ Quat TurnTowards(Quat from, Quat to, float most_degrees) {
   const float angle = AngleBetween(from, to);
   return angle <= most_degrees ? to : Slerp(from, to, most_degrees / angle);
 }
-
-Vec3 Rotate(Quat rotation, Vec3 vector) { return rotation * vector; }
 
 }  // namespace motti

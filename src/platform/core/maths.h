@@ -55,7 +55,10 @@ inline Vec3 AtHeight(Vec3 point, float y) { return {point.x, y, point.z}; }
 inline bool IsFinite(Vec3 vector) { return std::isfinite(vector.x + vector.y + vector.z); }
 
 // A vector too short to have a direction gives zero.
-Vec3 Normalised(Vec3 vector);
+inline Vec3 Normalised(Vec3 vector) {
+  const float length = Length(vector);
+  return length > 1e-5f ? vector / length : kZero;
+}
 // 0..180; 0 when either is zero.
 float AngleBetween(Vec3 a, Vec3 b);
 
@@ -78,7 +81,7 @@ Quat Slerp(Quat from, Quat to, float share);
 float AngleBetween(Quat a, Quat b);
 Quat TurnTowards(Quat from, Quat to, float most_degrees);
 
-Vec3 Rotate(Quat rotation, Vec3 vector);
+inline Vec3 Rotate(Quat rotation, Vec3 vector) { return rotation * vector; }
 inline Quat Inverse(Quat rotation) { return {rotation.w, -rotation.x, -rotation.y, -rotation.z}; }
 
 struct Pose {
