@@ -10,6 +10,7 @@ class Keeper final : public Component {
   Action Update;
 
  private:
+  void Started() override { Update(); }
   void Frame() override { Update(); }
 };
 

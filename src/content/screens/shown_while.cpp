@@ -1,24 +1,12 @@
 #include "content/screens/shown_while.h"
 
+#include "content/screens/live.h"
+
 namespace motti {
-namespace {
-
-class ShownWhile final : public Component {
- public:
-  ShownWhile(Object& target, std::function<bool()> condition) : target_(target), condition_(std::move(condition)) {}
-
- private:
-  void Started() override { Frame(); }
-  void Frame() override { target_->SetShown(condition_()); }
-
-  Ref<Object> target_;
-  std::function<bool()> condition_;
-};
-
-}  // namespace
 
 void ShowWhile(Object& target, std::function<bool()> condition) {
-  target.Parent()->Add<ShownWhile>(target, std::move(condition));
+  theme::Keep(*target.Parent(),
+              [shown = Ref(target), condition = std::move(condition)] { shown->SetShown(condition()); });
 }
 
 theme::Piece GroupWhile(const theme::Piece& parent, std::string_view name, std::function<bool()> condition) {
