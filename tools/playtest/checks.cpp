@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/speaker.h"
 #include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/ui/inspect.h"
@@ -43,6 +44,20 @@ Verdict JudgeText(const std::string& wanted) {
     shown.push_back('"' + words + '"');
   }
   return {false, shown.empty() ? "no text" : Joined(shown, ", ")};
+}
+
+// Heard or not, a clip plays for its length, so this holds with no sound device too.
+Verdict JudgeSounding(const std::string& clip) {
+  std::vector<std::string> playing;
+  for (const Ref<Speaker>& speaker : FindAll<Speaker>()) {
+    for (const Playback& playback : speaker->Playbacks()) {
+      if (playback.Of->Name() == clip) return {true, "it playing"};
+      playing.emplace_back(playback.Of->Name());
+    }
+  }
+  std::ranges::sort(playing);
+  playing.erase(std::ranges::unique(playing).begin(), playing.end());
+  return {false, playing.empty() ? "nothing playing" : Joined(playing, ", ")};
 }
 
 bool IsShown(const std::string& name) {
@@ -88,13 +103,14 @@ Check ReadCheck(Session& session, Line& line) {
     return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
   }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
-      form != "disabled") {
+      form != "disabled" && form != "sounding") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
   }
 
   const std::string name = line.Word(form == "text" ? "a text" : "a name");
   return {fmt::format("{} \"{}\"", form, name), [=, &session]() -> Verdict {
             if (form == "text") return JudgeText(name);
+            if (form == "sounding") return JudgeSounding(name);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
             if (form == "scene") {
               session.FinishLoading();
