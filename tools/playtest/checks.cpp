@@ -8,6 +8,7 @@
 #include "platform/ui/inspect.h"
 #include "platform/ui/widgets.h"
 #include "playtest/commands.h"
+#include "playtest/staging.h"
 #include "shell/screen_resolution_ui.h"
 
 namespace motti::playtest {
@@ -100,7 +101,17 @@ Check ReadCheck(Session& session, Line& line) {
   }
   if (form == "count") {
     const std::string name = line.Word("a name or a tag");
-    return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
+    if (!line.Takes("within")) {
+      return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
+    }
+    const float metres = line.Number("a distance in metres");
+    return ReadComparison(line, fmt::format("a count of \"{}\" within {} m", name, metres), [name, metres] {
+      const Ref<Object> player = Player();
+      if (!player) Fail("there is no player to measure from");
+      return std::ranges::count_if(ObjectsCalled(name), [&](const Object* found) {
+        return Distance(found->Position(), player->Position()) <= metres;
+      });
+    });
   }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
       form != "disabled" && form != "sounding") {
