@@ -1,5 +1,6 @@
 #include "platform/terrain/terrain.h"
 
+#include "campaign/strongpoint_control.h"
 #include "platform/physics/physics.h"
 #include "shell/game_manager.h"
 #include "support/battle_test.h"
@@ -112,6 +113,14 @@ TEST_F(TerrainTest, TilesMeetWithoutAStepAndFollowTheSettings) {
   EXPECT_GT(fells.Highest, lakes.Highest + 15);
   EXPECT_GT(fells.Trees, 45000);
   EXPECT_LT(lakes.Trees, 6500);
+}
+
+TEST_F(TerrainTest, OnAFieldOfLakesTheBasesStandOnDryLand) {
+  Generate(TerrainType::kGrassland, 4, 0, 2);
+  Wait(1);
+  const std::vector<Ref<StrongpointControl>> bases = FindAll<StrongpointControl>();
+  ASSERT_EQ(bases.size(), 6);
+  for (const Ref<StrongpointControl>& base : bases) EXPECT_GT(*GroundHeight(base->Position()), 0.3f);
 }
 
 }  // namespace
