@@ -2,14 +2,18 @@
 
 #include "artillery/artillery_manager.h"
 #include "artillery/artillery_test.h"
+#include "artillery/guns/gatling_gun_control.h"
 #include "artillery/guns/gun.h"
+#include "artillery/launchers/mortar_control.h"
 #include "artillery/mines/landmine_control.h"
 #include "artillery/rounds/cannon_projectile.h"
 #include "artillery/rounds/rocket_projectile.h"
+#include "content/aircraft/ordnance.h"
 #include "content/artillery/guns.h"
 #include "content/artillery/mines.h"
 #include "content/player/rounds.h"
 #include "content/vehicles/land_vehicles.h"
+#include "content/vehicles/vehicle_rounds.h"
 #include "infantry/soldier_motor.h"
 #include "platform/physics/physics.h"
 #include "player/player_stats.h"
@@ -20,8 +24,49 @@ namespace {
 
 using namespace templates;
 
+// Tells whether a round touched the weapon that fired it.
+class Witness final : public Component {
+ public:
+  Ref<Object> Weapon;
+  bool TouchedWeapon = false;
+
+ private:
+  void Hit(const Contact& contact) override { TouchedWeapon |= Weapon == Ref(contact.OtherBody.Root()); }
+};
+
 class Munitions : public ArtilleryTest {
  protected:
+  // Fires it once with each load that it takes, as the player would, and returns what left it.
+  static std::vector<Ref<Object>> FireEveryLoad(Object& weapon) {
+    std::vector<Ref<Object>> rounds;
+    if (const Ref<Gun> gun = weapon.Get<Gun>()) {
+      gun->PlayerOperating = true;
+      for (const ShellType load : {ShellType::kSolid, ShellType::kShell, ShellType::kCaseShot, ShellType::kCanister}) {
+        gun->ProjectileType = load;
+        gun->FireShot(0);
+        if (load == ShellType::kCanister) {
+          rounds.insert(rounds.end(), gun->ProjectileCanister.begin(), gun->ProjectileCanister.end());
+        } else {
+          rounds.push_back(gun->Projectile);
+        }
+      }
+    } else if (const Ref<AimedWeapon> launcher = weapon.Get<AimedWeapon>()) {
+      launcher->PlayerOperating = true;
+      launcher->FireShot(0);
+      rounds.push_back(launcher->Projectile);
+    } else if (const Ref<MortarControl> mortar = weapon.Get<MortarControl>()) {
+      mortar->PlayerOperating = true;
+      mortar->FireMortar();
+      rounds.push_back(mortar->MortarRound);
+    } else {
+      GatlingGunControl& machine_gun = *weapon.Get<GatlingGunControl>();
+      machine_gun.PlayerOperating = true;
+      machine_gun.FireGatlingGunProjectile();
+      rounds.push_back(machine_gun.Projectile);
+    }
+    return rounds;
+  }
+
   static float HealthOf(const Object& man) { return man.Get<HumanStats>()->Health; }
 
   // The player's, flying north at chest height.
@@ -99,6 +144,18 @@ TEST_F(Munitions, ACrewmanShotInAnOwnTankIsAFriendlyKill) {
   EXPECT_EQ(PlayerStats::Instance->Kills, 0);
 }
 
+TEST_F(Munitions, ARocketDigsACraterWhereAFlareOnlyMarks) {
+  Begin();
+  const Ref<Object> rocket = Spawn(&kFinnishStandRocket, {-100, kGround + 2, 0}, FromAngles(60, 0, 0));
+  const Ref<Object> flare = Spawn(&kSignalFlare, {100, kGround + 2, 0}, FromAngles(60, 0, 0));
+  ASSERT_TRUE(WaitUntil(3, [&] { return rocket->Get<Munition>()->Exploded && flare->Get<Munition>()->Exploded; }));
+  Wait(1.2f);
+  EXPECT_LT(OnGround(rocket->Position()).y, kGround - 0.05f);
+  EXPECT_NEAR(OnGround(flare->Position()).y, kGround, 0.01f);
+  EXPECT_TRUE(ArtilleryManager::Instance->PlayerMarkPosActive);
+  EXPECT_NEAR(Distance(ArtilleryManager::Instance->PlayerMarkPos, flare->Position()), 0, 1);
+}
+
 TEST_F(Munitions, OnlyAGunWithAFuseSetterBurstsItsShellInTheAir) {
   for (const Template* kind : {&kDahlgrenCSA, &kLeFH18}) {
     Begin();
@@ -126,6 +183,66 @@ TEST_F(Munitions, ABarrageFallsAroundAPointAheadAndEnds) {
   }
   Wait(32);
   EXPECT_TRUE(Collect(artillery.ArtilleryShell, 5).empty());
+}
+
+TEST_F(Munitions, NoRoundTouchesTheWeaponThatFiredIt) {
+  Begin();
+  std::vector<Ref<Witness>> witnesses;
+  float x = -420;
+  for (const Template* kind :
+       {&kLeFH18, &kM1902_76mmHowitzerFIN, &kPak40AT, &kBofors40mmAA, &kM1931_76mmAA, &kNebelwerfer41,
+        &kM1909_122mmHowitzerRUS, &kHeavyHowitzer203mm, &kDahlgrenCSA, &kDahlgrenUnion, &kRocketStandFIN,
+        &kRocketStandRUS, &kMortar, &kCoehornMortar, &kMaximMG, &kSkiMaximMG}) {
+    // As it stands, and with its barrel as low as the player can lay it.
+    for (const float pitch : {0.0f, 10.0f}) {
+      Object& weapon = Place(*kind, x += 26, 100);
+      Wait(0.1f);
+      const Ref<AimedWeapon> aimed = weapon.Get<AimedWeapon>();
+      const Ref<GatlingGunControl> machine_gun = weapon.Get<GatlingGunControl>();
+      const Ref<Object> barrel = aimed ? aimed->BarrelObject : machine_gun ? machine_gun->BarrelObject : nullptr;
+      if (barrel && pitch > 0) barrel->SetLocalAngles({pitch, barrel->LocalAngles().y, 0});
+      for (const Ref<Object>& round : FireEveryLoad(weapon)) {
+        SCOPED_TRACE(kind->Name());
+        ASSERT_TRUE(round);
+        Witness& witness = round->Add<Witness>();
+        witness.Weapon = weapon;
+        witnesses.push_back(witness);
+      }
+      Wait(0.05f);
+    }
+  }
+  Wait(3);
+  for (const Ref<Witness>& witness : witnesses) {
+    if (witness) {
+      EXPECT_FALSE(witness->TouchedWeapon) << witness->Weapon->Name();
+    }
+  }
+}
+
+// A round that meets nothing is still removed, and one that has burst goes when its time is up.
+TEST_F(Munitions, NoRoundOutlivesItsTime) {
+  struct Case {
+    const Template& Kind;
+    float Lifetime;
+  };
+  for (const Case& each :
+       {Case{kFieldShell, 12}, {kHeavyShell, 12},       {kLightFlakShell, 12},      {kHeavyFlakShell, 12},
+        {kCanisterBall, 12},   {kBarrageShell, 12},     {kAntiTankBullet, 12},      {kTankRound, 12},
+        {kAirplaneShot, 12},   {kAirplaneBomb, 12},     {kMortarBomb, 60},          {kCoehornBomb, 60},
+        {kSalvoRocket, 15},    {kSalvoSmokeRocket, 15}, {kFinnishStandRocket, 15},  {kSovietStandRocket, 15},
+        {kRampRocket, 15},     {kAirplaneRocket, 15},   {kPanzerfaustRocket60, 15}, {kSignalFlare, 90}}) {
+    SCOPED_TRACE(each.Kind.Name());
+    Begin();
+    Object& adrift = Spawn(&each.Kind, {-200, 400, 0});
+    adrift.Get<Body>()->SetGravity(false);
+    const Ref<Object> floating = adrift;
+    const Ref<Object> landed = Spawn(&each.Kind, {200, kGround + 0.3f, 0}, FromAngles(45, 0, 0));
+    Wait(each.Lifetime - 0.5f);
+    EXPECT_TRUE(floating && landed);
+    Wait(1);
+    EXPECT_FALSE(floating);
+    EXPECT_FALSE(landed);
+  }
 }
 
 TEST_F(Munitions, AMineGoesOffOnceAndOnlyUnderItsOwnPrey) {
