@@ -51,7 +51,7 @@ TEST_F(Crews, RoundsLandAroundTheirTarget) {
   };
   for (const Case& each : {Case{kLeFH18, Side::kSoviet, 400, 110},
                            {kM1909_122mmHowitzerRUS, Side::kFinnish, 400, 110},
-                           {kHeavyHowitzer203mm, Side::kFinnish, 500, 150},
+                           {kHeavyHowitzer203mm, Side::kFinnish, 500, 60},
                            {kNebelwerfer41, Side::kSoviet, 400, 80},
                            {kMortar, Side::kSoviet, 250, 35},
                            {kCoehornMortar, Side::kSoviet, 230, 50},
