@@ -11,9 +11,11 @@
 #include "content/aircraft/ordnance.h"
 #include "content/artillery/guns.h"
 #include "content/artillery/mines.h"
+#include "content/buildings/buildings.h"
 #include "content/player/rounds.h"
 #include "content/vehicles/land_vehicles.h"
 #include "content/vehicles/vehicle_rounds.h"
+#include "economy/buildings/destruction_control.h"
 #include "infantry/soldier_motor.h"
 #include "platform/physics/physics.h"
 #include "player/player_stats.h"
@@ -113,6 +115,22 @@ TEST_F(Munitions, AShellDamagesATankOrDigsACraterAndIsThenHarmless) {
   EXPECT_FALSE(man.Get<SoldierMotor>()->Dead);
   Wait(10);
   EXPECT_FALSE(shell);
+}
+
+TEST_F(Munitions, ADirectHitDamagesABuilding) {
+  Begin();
+  const DestructionControl& house = *Place(kHouse, 0, 30).Get<DestructionControl>();
+  Wait(0.5f);
+  const float whole = house.HP;
+  const Ref<CannonProjectile> shell = Shoot<CannonProjectile>(kFieldShell, 0, 10);
+  Wait(0.5f);
+  EXPECT_TRUE(shell->Exploded);
+  EXPECT_LT(house.HP, whole);
+  const float hit_once = house.HP;
+  const Ref<RocketProjectile> rocket = Shoot<RocketProjectile>(kSalvoRocket, 0, 10);
+  Wait(0.5f);
+  EXPECT_TRUE(rocket->Exploded);
+  EXPECT_LT(house.HP, hit_once);
 }
 
 TEST_F(Munitions, DirectKillsAreCountedBySide) {
