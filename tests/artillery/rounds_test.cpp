@@ -18,7 +18,10 @@
 #include "economy/buildings/destruction_control.h"
 #include "infantry/soldier_motor.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/widgets.h"
 #include "player/player_stats.h"
+#include "shell/game_manager.h"
+#include "shell/quick_text_ui.h"
 #include "vehicles/tanks/tank_control.h"
 
 namespace motti {
@@ -145,6 +148,38 @@ TEST_F(Munitions, DirectKillsAreCountedBySide) {
   EXPECT_EQ(PlayerStats::Instance->Kills, 2);
   EXPECT_EQ(PlayerStats::Instance->KillStreak, 2);
   EXPECT_EQ(PlayerStats::Instance->FriendlyKills, 1);
+}
+
+// What the player is told of his direct hits, and of the shell and case-shot blasts that wound or kill.
+TEST_F(Munitions, ThePlayersHitsAreNamed) {
+  struct Case {
+    Language Tongue;
+    Side Victim;
+    ShellType Load;
+    float Miss;  // metres from the man to where the round comes down; none is a direct hit
+    float Health;
+    std::string_view Text;
+  };
+  using enum Language;
+  for (const Case& each : {Case{kEnglish, Side::kSoviet, ShellType::kShell, 0, 100, "Soviet Soldier Killed!"},
+                           {kEnglish, Side::kFinnish, ShellType::kShell, 0, 100, "Axis Soldier Killed!"},
+                           {kRussian, Side::kFinnish, ShellType::kShell, 0, 100, "Финский солдат убит!"},
+                           {kEnglish, Side::kSoviet, ShellType::kShell, 5, 100, "Soviet Soldier Wounded!"},
+                           {kRussian, Side::kSoviet, ShellType::kShell, 5, 100, "Советский солдат ранен!"},
+                           {kEnglish, Side::kFinnish, ShellType::kCaseShot, 3, 50, "Finnish Soldier Killed!"},
+                           {kRussian, Side::kSoviet, ShellType::kCaseShot, 3, 100, "Soviet Soldier Wounded!"}}) {
+    SCOPED_TRACE(each.Text);
+    Begin(Side::kFinnish, [&](GameManager& game) { game.Language = each.Tongue; });
+    Dummy(each.Victim, 0, 20, each.Health);
+    CannonProjectile& round = Shoot<CannonProjectile>(kFieldShell, each.Miss, 10);
+    if (each.Miss > 0) {
+      round.Self().SetPosition({each.Miss, kGround + 1, 20});
+      round.ProjectileRigidbody->SetVelocity(kDown * 50.0f);
+    }
+    round.ProjectileType = each.Load;
+    Wait(0.5f);
+    EXPECT_EQ(QuickTextUI::Instance->QuickTextDisplay->GetText(), each.Text);
+  }
 }
 
 TEST_F(Munitions, ACrewmanShotInAnOwnTankIsAFriendlyKill) {
