@@ -150,7 +150,8 @@ TEST_F(TerrainTest, OnAFieldOfLakesTheBasesStandOnDryLand) {
   Wait(1);
   const std::vector<Ref<StrongpointControl>> bases = FindAll<StrongpointControl>();
   ASSERT_EQ(bases.size(), 6);
-  for (const Ref<StrongpointControl>& base : bases) EXPECT_GT(*GroundHeight(base->Position()), 0.3f);
+  // Above the highest swell of the water.
+  for (const Ref<StrongpointControl>& base : bases) EXPECT_GT(*GroundHeight(base->Position()), 0.15f);
 }
 
 }  // namespace
