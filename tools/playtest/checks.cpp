@@ -123,6 +123,10 @@ Check ReadCheck(Session& session, Line& line) {
       });
     });
   }
+  if (form == "height") {
+    const std::string name = line.Word("a name or a tag");
+    return ReadComparison(line, "the height of \"" + name + '"', [name] { return Nearest(name).Position().y; });
+  }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
       form != "disabled" && form != "covered" && form != "sounding") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
