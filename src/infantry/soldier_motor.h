@@ -203,9 +203,12 @@ class SoldierMotor final : public Component {
   void DestroyDelay();
   void DestroyCorpseIfInvisible();
 
+  float MeasureSpeed();
+
   int steps_since_aim_ = 0;
   int steps_since_probe_ = 0;
   bool swinging_axe_ = false;
+  Vec3 last_position_ = kZero;
 };
 
 }  // namespace motti

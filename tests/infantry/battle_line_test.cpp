@@ -34,7 +34,11 @@ TEST_F(BattleLineTest, NobodyIsShotByHisOwnSide) {
   EXPECT_LT(war.UnionForceCount, 10);
 }
 
-TEST_F(BattleLineTest, NineInTenGetThroughFourHundredMetresOfForest) {
+class MarchTest : public InfantryTest, public testing::WithParamInterface<int> {};
+
+// On several fields, since one may be kind to marchers by chance.
+TEST_P(MarchTest, NineInTenGetThroughFourHundredMetresOfForest) {
+  seed_ = GetParam();
   Begin();
   GameManager& game = *GameManager::Instance;
   game.SandboxTerrainTrees = 3;
@@ -56,11 +60,17 @@ TEST_F(BattleLineTest, NineInTenGetThroughFourHundredMetresOfForest) {
     man.Opmode3();
     men.Add(man);
   }
+  // Once there, a man strolls about, and may stroll back out.
+  std::vector<bool> there(men.Count());
   const auto arrived = [&] {
-    return std::ranges::count_if(men.Items(), [&](Ref<SoldierMotor> man) { return man && man->Position().z < -170; });
+    for (int i = 0; i < men.Count(); ++i) there[i] = there[i] || (men[i] && men[i]->Position().z < -170);
+    return std::ranges::count(there, true);
   };
-  EXPECT_TRUE(WaitUntil(400, [&] { return arrived() >= 36; })) << arrived();
+  WaitUntil(400, [&] { return arrived() == men.Count(); });
+  EXPECT_GE(arrived(), 36);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, MarchTest, testing::Range(16, 21));
 
 }  // namespace
 }  // namespace motti
