@@ -1,4 +1,5 @@
 // How infantry does in numbers.
+#include "infantry/human_stats.h"
 #include "infantry/infantry_test.h"
 #include "platform/physics/physics.h"
 #include "shell/game_manager.h"
@@ -21,17 +22,29 @@ TEST_F(BattleLineTest, TwoLinesOfThirtyFightToADecision) {
   EXPECT_TRUE(WaitUntil(300, [&] { return std::min(war.ConfederateForceCount, war.UnionForceCount) <= 3; }));
 }
 
+// Shots pass the shooter's own side, or the ranks behind would mow down the ranks in front. The men have no
+// bayonets here, since those spare nobody.
 TEST_F(BattleLineTest, NobodyIsShotByHisOwnSide) {
   Begin();
   Player().SetPosition({-400, kGround, 0});
   for (int i = 0; i < 30; ++i) {
-    Place(templates::kFinnishSoldier, i % 5 * 2, 50 + i / 5 * 3, 180);
+    Place(templates::kFinnishSoldier, i % 5 * 2, 50 + i / 5 * 3, 180).Get<SoldierMotor>()->BayonetDmgCol = nullptr;
     Place(templates::kDoctorSoviet, i * 2 - 30, 0);
   }
   Wait(60);
   const WarManager& war = *WarManager::Instance;
   EXPECT_EQ(war.ConfederateForceCount, 30);
   EXPECT_LT(war.UnionForceCount, 10);
+}
+
+// Blades do not ask whose side a man is on.
+TEST_F(BattleLineTest, ABayonetWoundsAComradeToo) {
+  Begin();
+  SoldierMotor& comrade = PostDummy(0, 11);
+  comrade.Self().Get<HumanStats>()->Health = 150;
+  Place(templates::kSovietSoldier, 0, 10).Get<SoldierMotor>()->BayonetDmgCol->Show();
+  Wait(0.1f);
+  EXPECT_EQ(comrade.Self().Get<HumanStats>()->Health, 50);
 }
 
 class MarchTest : public InfantryTest, public testing::WithParamInterface<int> {};
