@@ -235,7 +235,7 @@ void SoldierMotor::Advance() {
 
 void SoldierMotor::WalkToGun() {
   AimEvery(Officer ? 45 : 60);
-  if (IsFartherThan(1.5f)) {
+  if (IsFartherThan(kGunPostReach)) {
     if (!Officer || !OperatingMG) Push(kHurry);
   } else if (const Ref<Object> post = Brain()->CannonCrewPos; post && !Officer) {
     Self().SetRotation(post->Parent()->Rotation());

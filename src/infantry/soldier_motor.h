@@ -186,6 +186,9 @@ class SoldierMotor final : public Component {
   void WhileFollowing();
   void WhileFiring();
   void WhileAdvancing();
+  static constexpr float kGunPostReach = 1.5f;  // m
+  void WhileGoingToGun();
+  void TurnAside(float degrees);
   bool FeelsLikeTalking(float chance) const;
   void Say(const List<const Clip*>& lines);
   void PlayMarch();
