@@ -31,9 +31,10 @@ void ApplyLayerTable() {
     SetLayersMeet(layer, bullets, false);
   SetLayersMeet(kHeld, {kGround, kPlayer}, false);
 
-  // Men in a crowd neither stab nor shoot their comrades in the back. Only the player can.
+  // Men in ranks do not shoot their comrades in the back; only the player's shots can. A blade, though, cuts whoever
+  // it meets, and a saber spares its own side by its own rule.
   for (const Side side : kBothSides) {
-    MeetsOnly(Blades(side), {Soldiers(EnemyOf(side)), kPlayer, kDefault});
+    MeetsOnly(Blades(side), {kFinnishSoldiers, kSovietSoldiers, kPlayer, kDefault});
     SetLayersMeet(Bullets(side), {Soldiers(side)}, false);
   }
 
