@@ -52,6 +52,7 @@ const std::map<std::string, void (*)(Session&, Line&)> kCommands{{"tap", Tap},
                                                                  {"face", Face},
                                                                  {"look", Look},
                                                                  {"where", Where},
+                                                                 {"census", Census},
                                                                  {"show", ShowObject},
                                                                  {"hide", HideObject},
                                                                  {"shift", Shift}};
