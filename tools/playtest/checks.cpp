@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/speaker.h"
 #include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/ui/inspect.h"
@@ -70,6 +71,20 @@ Verdict JudgeCovered(const std::string& name) {
   return {true, fmt::format("it under \"{}\"", top ? top->Owner->Name() : "nothing")};
 }
 
+// Heard: a clip of that name plays on a speaker within the listener's reach.
+Verdict JudgeHeard(const std::string& name) {
+  std::vector<std::string> heard;
+  for (const Ref<Speaker> speaker : FindAll<Speaker>()) {
+    if (!speaker->IsRunning() || speaker->IsInaudible()) continue;
+    for (const Playback& playback : speaker->Playbacks()) {
+      const std::string clip(playback.Of->Name());
+      if (clip.find(name) != clip.npos) return {true, '"' + clip + '"'};
+      if (std::ranges::find(heard, clip) == heard.end()) heard.push_back(clip);
+    }
+  }
+  return {false, heard.empty() ? "silence" : Joined(heard, ", ")};
+}
+
 Check ReadComparison(Line& line, const std::string& subject, std::function<double()> measure) {
   const std::string sign = line.Word("a comparison");
   if (!kComparisons.contains(sign)) Fail("expected one of < <= == != >= >, found \"{}\"", sign);
@@ -101,7 +116,7 @@ Check ReadCheck(Session& session, Line& line) {
     return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
   }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
-      form != "disabled" && form != "covered") {
+      form != "disabled" && form != "covered" && form != "heard") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
   }
 
@@ -112,6 +127,7 @@ Check ReadCheck(Session& session, Line& line) {
             if (form == "text") return JudgeText(texts);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
             if (form == "covered") return JudgeCovered(name);
+            if (form == "heard") return JudgeHeard(name);
             if (form == "scene") {
               session.FinishLoading();
               return {World::Current().SceneName() == name, '"' + World::Current().SceneName() + '"'};
