@@ -11,6 +11,7 @@
 #include "content/aircraft/airplanes.h"
 #include "content/artillery/guns.h"
 #include "infantry/soldier_motor.h"
+#include "player/weapons/musket_projectile.h"
 #include "shell/time_manager.h"
 #include "vehicles/aircraft/airplane_ai.h"
 #include "vehicles/aircraft/airplane_control.h"
@@ -50,7 +51,7 @@ TEST_F(Crews, RoundsLandAroundTheirTarget) {
   };
   for (const Case& each : {Case{kLeFH18, Side::kSoviet, 400, 110},
                            {kM1909_122mmHowitzerRUS, Side::kFinnish, 400, 110},
-                           {kHeavyHowitzer203mm, Side::kFinnish, 500, 150},
+                           {kHeavyHowitzer203mm, Side::kFinnish, 500, 60},
                            {kNebelwerfer41, Side::kSoviet, 400, 80},
                            {kMortar, Side::kSoviet, 250, 35},
                            {kCoehornMortar, Side::kSoviet, 230, 50},
@@ -67,18 +68,23 @@ TEST_F(Crews, RoundsLandAroundTheirTarget) {
 }
 
 TEST_F(Crews, OnlyThePlayersOwnGunsFollowHisMark) {
-  for (const Side side : kBothSides) {
-    Begin(side);
-    auto& finnish = Crewed<Gun>(kLeFH18, -100, 0);
-    auto& soviet = Crewed<Gun>(kM1909_122mmHowitzerRUS, 450, 0);
-    Player().SetPosition({-450, kGround, 450});
-    ArtilleryManager::Instance->PlayerMarkPos = {175, kGround, -275};
-    ArtilleryManager::Instance->PlayerMarkPosActive = true;
-    Wait(18);
-    const Gun& own = BySide(side, finnish, soviet);
-    EXPECT_TRUE(own.Projectile);
-    EXPECT_NEAR(own.Self().Heading(), BySide(side, 135, 225), 1);
-    EXPECT_FALSE(BySide(side, soviet, finnish).Projectile);
+  // Field guns, then heavy guns: a Finnish and a Soviet one each.
+  for (const auto& [finnish_kind, soviet_kind] :
+       {std::pair{&kLeFH18, &kM1909_122mmHowitzerRUS}, std::pair{&kDahlgrenCSA, &kHeavyHowitzer203mm}}) {
+    for (const Side side : kBothSides) {
+      SCOPED_TRACE(finnish_kind->Name());
+      Begin(side);
+      auto& finnish = Crewed<Gun>(*finnish_kind, -100, 0);
+      auto& soviet = Crewed<Gun>(*soviet_kind, 450, 0);
+      Player().SetPosition({-450, kGround, 450});
+      ArtilleryManager::Instance->PlayerMarkPos = {175, kGround, -275};
+      ArtilleryManager::Instance->PlayerMarkPosActive = true;
+      Wait(21);
+      const Gun& own = BySide(side, finnish, soviet);
+      EXPECT_TRUE(own.Projectile);
+      EXPECT_NEAR(own.Self().Heading(), BySide(side, 135, 225), 1);
+      EXPECT_FALSE(BySide(side, soviet, finnish).Projectile);
+    }
   }
 }
 
@@ -133,6 +139,20 @@ TEST_F(Crews, AMachineGunKeepsItsRateAndItsArc) {
   Wait(0.1f);
   gun.OpenFire();
   EXPECT_EQ(Collect(gun.Projectile, 1.2f).size(), 4);
+}
+
+// An hour of battle fires tens of thousands of them: each must fly, come back and fly again.
+TEST_F(Crews, MachineGunBulletsComeBackToTheirPool) {
+  Begin();
+  auto& gun = Crewed<GatlingGunControl>(kMaximMG, 50, 0);
+  gun.PlayerOperating = true;
+  Wait(1);
+  const std::size_t bullets = FindAll<MusketProjectile>().size();
+  gun.OpenFire();
+  Wait(60);
+  gun.HoldFire();
+  Wait(2);
+  EXPECT_LE(FindAll<MusketProjectile>().size(), bullets);
 }
 
 TEST_F(Crews, ASearchlightSweepsOnlyAtNight) {

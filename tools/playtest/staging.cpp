@@ -119,6 +119,7 @@ void Apply(GameManager& game, const std::string& key, int value) {
       {"water", [&] { game.SandboxTerrainWater = value; }},
       {"hills", [&] { game.SandboxTerrainHills = value; }},
       {"trees", [&] { game.SandboxTerrainTrees = value; }},
+      {"weather", [&] { game.SandboxWeatherFactor = value; }},
   };
   const auto setter = setters.find(key);
   if (setter == setters.end()) Fail("there is no key \"{}\"", key);
@@ -138,7 +139,7 @@ void EnterBattle(Session& session, const std::string& scene, const std::map<std:
   const std::map<std::string, int> defaults{{"side", 1},  {"branch", 1},   {"difficulty", 1}, {"rank", 0},
                                             {"start", 1}, {"mission", 0},  {"soldiers", 0},   {"guns", 0},
                                             {"tanks", 0}, {"vehicles", 0}, {"planes", 0},     {"terrain", 2},
-                                            {"water", 2}, {"hills", 2},    {"trees", 2}};
+                                            {"water", 2}, {"hills", 2},    {"trees", 2},      {"weather", 2}};
   for (const auto& [key, value] : defaults) Apply(game, key, value);
   for (const auto& [key, value] : settings) Apply(game, key, value);
   for (const Side side : kBothSides) game.SandboxTroopDifference(side) = game.SandboxSoldiers(side);
