@@ -24,7 +24,7 @@ void ApplyLayerTable() {
   MeetsOnly(kAreas, {kPlayer});
   MeetsOnly(kMapIcons, {});
   MeetsOnly(kRailway, {kRailway});
-  HideFromRays({kFinnishBlades, kSovietBlades, kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
+  HideFromRays(kUnseenByRays);
 
   const LayerSet bullets{kFinnishBullets, kSovietBullets, kPlayersBullets};
   for (const Layer layer : {kFinnishBullets, kSovietBullets, kPlayersBullets, kHeld})
