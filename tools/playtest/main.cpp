@@ -1,14 +1,18 @@
 // playtest runs the real game from a script, without a window. See docs/playtest.md.
 #include <charconv>
+#include <fstream>
+#include <iostream>
 
 #include "content/scenes/scenes.h"
 #include "platform/core/log.h"
+#include "platform/core/template.h"
 #include "playtest/commands.h"
 
 namespace motti::playtest {
 namespace {
 
-constexpr std::string_view kUsage = "usage: playtest [--seed N] [--store FILE] [--size WxH] SCRIPT";
+constexpr std::string_view kUsage =
+    "usage: playtest [--seed N] [--store FILE] [--size WxH] [--made FILE] SCRIPT, or playtest --templates";
 
 std::uint64_t ToSeed(std::string_view word) {
   std::uint64_t seed = 0;
@@ -17,10 +21,25 @@ std::uint64_t ToSeed(std::string_view word) {
   return seed;
 }
 
+// One name a line, in order, so that the files of many runs can be joined and compared.
+void WriteNames(std::ostream& out, std::vector<std::string_view> names) {
+  std::ranges::sort(names);
+  for (const std::string_view name : names) out << name << '\n';
+}
+
+void WriteMade(const std::string& file) {
+  std::ofstream out(file);
+  if (!out) Fail("cannot write \"{}\"", file);
+  std::vector<std::string_view> names;
+  for (const Template* made : World::Current().Spawned()) names.push_back(made->Name());
+  WriteNames(out, std::move(names));
+}
+
 void Run(std::span<char*> arguments) {
   WorldOptions options{.Scenes = GameScenes()};
   Vec2 size{1280, 720};
   std::string script;
+  std::string made;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool has_value = i + 1 < arguments.size();
@@ -30,6 +49,13 @@ void Run(std::span<char*> arguments) {
       options.StoreFile = arguments[++i];
     } else if (argument == "--size" && has_value) {
       size = ToScreenSize(arguments[++i]);
+    } else if (argument == "--made" && has_value) {
+      made = arguments[++i];
+    } else if (argument == "--templates" && arguments.size() == 1) {
+      std::vector<std::string_view> names;
+      for (const Template* each : Template::All()) names.push_back(each->Name());
+      WriteNames(std::cout, std::move(names));
+      return;
     } else if (script.empty() && !argument.starts_with("--")) {
       script = argument;
     } else {
@@ -40,6 +66,7 @@ void Run(std::span<char*> arguments) {
 
   Session session(std::move(options), size);
   RunScript(session, script);
+  if (!made.empty()) WriteMade(made);
   if (const int faults = World::Current().FaultCount(); faults > 0) Fail("expected no faults, found {}", faults);
 }
 

@@ -86,8 +86,13 @@ class World {
   void ForEachObject(const std::function<void(Object&)>& visit) const;
   int ObjectCount() const { return object_count_; }
 
-  void NoteSpawn(const Template& from) { spawned_.insert(&from); }
+  // The templates made since the world began, save those made by `Unnoted`, which is for staging by a tool.
+  void NoteSpawn(const Template& from) {
+    if (!unnoted_) spawned_.insert(&from);
+  }
+  void Unnoted(const std::function<void()>& make);
   bool HasSpawned(const Template& from) const { return spawned_.contains(&from); }
+  const std::unordered_set<const Template*>& Spawned() const { return spawned_; }
 
   // Runs game code from outside a hook, such as a button's action, and counts a fault in place of passing it on.
   void Guard(std::string_view what, const std::function<void()>& action);
@@ -131,6 +136,7 @@ class World {
   double load_seconds_ = 0;
   int object_count_ = 0;
   bool quitting_ = false;
+  bool unnoted_ = false;
 };
 
 // Seconds of game time since the program started.
