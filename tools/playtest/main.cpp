@@ -12,7 +12,7 @@ namespace motti::playtest {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: playtest [--seed N] [--store FILE] [--size WxH] [--made FILE] SCRIPT, or playtest --templates";
+    "usage: playtest [--seed N] [--store FILE] [--size WxH] [--made FILE] SCRIPT, or playtest --catalogue";
 
 std::uint64_t ToSeed(std::string_view word) {
   std::uint64_t seed = 0;
@@ -21,18 +21,29 @@ std::uint64_t ToSeed(std::string_view word) {
   return seed;
 }
 
-// One name a line, in order, so that the files of many runs can be joined and compared.
-void WriteNames(std::ostream& out, std::vector<std::string_view> names) {
-  std::ranges::sort(names);
-  for (const std::string_view name : names) out << name << '\n';
+// "template NAME" and "component NAME", one a line and in order, so that the files of many runs can be joined and
+// compared with the catalogue.
+void WriteNames(std::ostream& out, std::vector<std::string> templates, std::vector<std::string> components) {
+  for (auto [kind, names] : {std::pair{"template", &templates}, std::pair{"component", &components}}) {
+    std::ranges::sort(*names);
+    for (const std::string& name : *names) out << kind << ' ' << name << '\n';
+  }
+}
+
+void WriteCatalogue() {
+  std::vector<std::string> templates;
+  for (const Template* each : Template::All()) templates.emplace_back(each->Name());
+  WriteNames(std::cout, std::move(templates), ComponentKinds());
 }
 
 void WriteMade(const std::string& file) {
   std::ofstream out(file);
   if (!out) Fail("cannot write \"{}\"", file);
-  std::vector<std::string_view> names;
-  for (const Template* made : World::Current().Spawned()) names.push_back(made->Name());
-  WriteNames(out, std::move(names));
+  std::vector<std::string> templates;
+  for (const Template* made : World::Current().Spawned()) templates.emplace_back(made->Name());
+  std::vector<std::string> components;
+  for (const std::type_index kind : World::Current().ComponentsMade()) components.push_back(ComponentKindName(kind));
+  WriteNames(out, std::move(templates), std::move(components));
 }
 
 void Run(std::span<char*> arguments) {
@@ -51,10 +62,8 @@ void Run(std::span<char*> arguments) {
       size = ToScreenSize(arguments[++i]);
     } else if (argument == "--made" && has_value) {
       made = arguments[++i];
-    } else if (argument == "--templates" && arguments.size() == 1) {
-      std::vector<std::string_view> names;
-      for (const Template* each : Template::All()) names.push_back(each->Name());
-      WriteNames(std::cout, std::move(names));
+    } else if (argument == "--catalogue" && arguments.size() == 1) {
+      WriteCatalogue();
       return;
     } else if (script.empty() && !argument.starts_with("--")) {
       script = argument;
