@@ -22,7 +22,7 @@
 namespace motti::playtest {
 namespace {
 
-// Counts the changes of hands of the present scene.
+// Counts the changes of hands of the present scene, by the side that took the stronghold.
 class CaptureWatch final : public Service {
  public:
   void Look() {
@@ -31,13 +31,13 @@ class CaptureWatch final : public Service {
       for (int sector = 1; sector <= sectors::kCount; ++sector) {
         for (const Ref<Object> stronghold : StrongholdManager::Instance->Strongholds(side, sector)) {
           Side& holder = holders_.try_emplace(stronghold.Find(), side).first->second;
-          if (std::exchange(holder, side) != side) ++Captures;
+          if (std::exchange(holder, side) != side) ++Taken[side == Side::kSoviet];
         }
       }
     }
   }
 
-  int Captures = 0;
+  std::array<int, 2> Taken{};  // by the Finns, by the Soviets
 
  private:
   void SceneEnded() override { *this = {}; }
@@ -184,8 +184,10 @@ Fields RuleFields() {
         }));
     add("deaths", deaths);
     add("strongholds", strongholds);
+    add("captures", Use<CaptureWatch>().Taken[side == Side::kSoviet]);
   }
-  fields.emplace_back("captures", Use<CaptureWatch>().Captures);
+  const std::array<int, 2>& taken = Use<CaptureWatch>().Taken;
+  fields.emplace_back("captures", taken[0] + taken[1]);
   fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
   fields.emplace_back("player_health", stats ? stats->Health : 0);
   fields.emplace_back("player_kills", stats ? stats->Kills : 0);
@@ -194,6 +196,15 @@ Fields RuleFields() {
   fields.emplace_back("player_speed", carried ? Use<PlayerWatch>().Travel : stats ? PlayerMotor::Instance->Speed : 0);
   const Vec3 place = stats ? PlayerMotor::Instance->Position() : kZero;
   fields.emplace_back("player_height", place.y - OnGround(place).y);
+  constexpr float kNear = 150;  // metres
+  std::ptrdiff_t friends = 0;
+  if (stats) {
+    const Tag ours = tags::Soldier(PlayerSide());
+    friends = std::ranges::count_if(men, [&](Ref<SoldierMotor> man) {
+      return man->Self().IsActive() && man->Self().HasTag(ours) && Distance(man->Position(), place) < kNear;
+    });
+  }
+  fields.emplace_back("friends_near", friends);
   fields.emplace_back("player_turn", Use<PlayerWatch>().Turn);
   fields.emplace_back("view_shake", Use<PlayerWatch>().Shake());
   return fields;
