@@ -7,6 +7,11 @@
 #include "shell/game_manager.h"
 
 namespace motti {
+namespace {
+
+constexpr float kIdleRound = 7;  // seconds
+
+}  // namespace
 
 Shipyard& Shipyard::Of(Side side) {
   if (side == Side::kFinnish) return *ConfederacyNavyManager::Instance;
@@ -45,7 +50,8 @@ void ConfederacyNavyManager::Started() { StartLoop<&ConfederacyNavyManager::Rein
 
 Loop ConfederacyNavyManager::ReinforceTimer() {
   while (true) {
-    co_await Seconds(random::Float(6, 8));
+    // A yard with no dock launches nothing, and takes no turn of the battle's chance for it.
+    co_await Seconds(DocksInSector.IsEmpty() ? kIdleRound : random::Float(6, 8));
     Reinforce();
   }
 }
