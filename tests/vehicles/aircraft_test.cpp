@@ -6,6 +6,7 @@
 #include "content/player/rounds.h"
 #include "content/vehicles/land_vehicles.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
@@ -66,17 +67,27 @@ TEST_P(EverySeed, PilotsTakeOffStayOverTheFieldAndAttack) {
   Place(kTruckRUS, 100, 0);
 
   float farthest = 0;
+  std::map<const AirplaneControl*, float> left_the_map_at;
+  float longest_away = 0;
   bool fired = false;
   WaitUntil(180, [&] {
     for (const Ref<AirplaneControl>& airplane : FindAll<AirplaneControl>()) {
       if (airplane->Position().y > 60) grounded.erase(airplane.Find());
       farthest = std::max(farthest, Length(Level(airplane->Position())));
+      if (TerrainAt(airplane->Position())) {
+        left_the_map_at.erase(airplane.Find());
+      } else {
+        longest_away =
+            std::max(longest_away, Now() - left_the_map_at.try_emplace(airplane.Find(), Now()).first->second);
+      }
       fired |= airplane->MGProjectile || airplane->Bomb;
     }
     return false;
   });
   EXPECT_TRUE(grounded.empty());
-  EXPECT_LT(farthest, 1500);  // a pursuit may lead far out
+  // A pursuit or a turn may take one over the edge of the field, which is 500 m from the middle, but not for long.
+  EXPECT_LT(farthest, 900);
+  EXPECT_LT(longest_away, 40);
   EXPECT_TRUE(fired);
 }
 INSTANTIATE_TEST_SUITE_P(Aircraft, EverySeed, testing::Range(1, 11));
