@@ -8,6 +8,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/terrain/terrain.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "shell/camera_manager.h"
@@ -166,6 +167,27 @@ TEST_F(Aircraft, OnlyASlowAndLevelTouchdownIsALanding) {
     EXPECT_EQ(airplane.Destroyed, touchdown.Crashes) << touchdown.Speed << " m/s, pitch " << touchdown.Pitch;
     EXPECT_EQ(PlayerMotor::Instance->Flying, !touchdown.Crashes);
     EXPECT_EQ(PlayerStats::Instance->Health < 1000, touchdown.Crashes);
+    if (PlayerMotor::Instance->Flying) AirplaneUI::Instance->ExitAirplane();
+    AirplaneUI::Instance->AirplaneNearUI->Hide();
+  }
+}
+
+TEST_F(Aircraft, ALowPassEndsInTheTreesUnderTheWingsAndNoOthers) {
+  Begin();
+  Terrain& ground = *TerrainAt(kZero);
+  const struct {
+    float Aside, Height;
+    bool Crashes;
+  } cases[]{{3, 4, true}, {12, 4, false}, {3, 20, false}};
+  for (const auto& pass : cases) {
+    Player().SetPosition({0, kGround, -60});
+    PlayerStats::Instance->Health = 1000;
+    AirplaneControl& airplane = Board(kFokkerXXIParked);
+    airplane.RefAirplaneMotor->EngineThrottle = 1;
+    ground.SetTrees({{.Position = (Vec3{pass.Aside, 0, 40} - ground.Origin()) / ground.Size()}});
+    Throw(airplane, pass.Height, 0, {0, 0, 32});
+    Wait(2);
+    EXPECT_EQ(airplane.Destroyed, pass.Crashes) << pass.Aside << " m aside at " << pass.Height << " m";
     if (PlayerMotor::Instance->Flying) AirplaneUI::Instance->ExitAirplane();
     AirplaneUI::Instance->AirplaneNearUI->Hide();
   }

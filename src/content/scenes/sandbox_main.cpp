@@ -17,6 +17,7 @@
 #include "shell/game_manager.h"
 #include "shell/start_manager.h"
 #include "shell/war_manager.h"
+#include "vehicles/aircraft/airplane_control.h"
 #include "vehicles/aircraft/airplane_manager.h"
 
 namespace motti {
@@ -101,9 +102,14 @@ class AirBases final : public Component {
       const auto ahead = [&](Vec3 offset) { return OnGround(base + Rotate(FromHeading(heading), offset)); };
       air.Airfields(side).Add(NewObject("PatrolPoint"));
       air.BomberSpawnLocation(side) = NewObject("BomberSpawn", ahead({-50, 0, 40}), {0, heading, 0});
+      ClearTakeOffRun(air.BomberSpawnLocation(side)->Position(), heading);
       if (side != PlayerSide() || GameManager::Instance->ArmyBranchType != ArmyBranch::kAirForce) continue;
       const Vec3 stand = OnGround(base + Vec3(32, 0, BySide(side, -14, 34)));
       Spawn(BySide(side, &templates::kFokkerXXIParked, &templates::kI16Parked), stand, FromHeading(heading));
+    }
+    // Those that the builder has strewn about, and the player's.
+    for (const Ref<AirplaneControl>& airplane : FindAll<AirplaneControl>()) {
+      ClearTakeOffRun(airplane->Position(), airplane->Self().Heading());
     }
   }
 };
