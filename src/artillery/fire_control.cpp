@@ -13,7 +13,6 @@ namespace {
 constexpr int kStepsBetweenPulses = 420;
 constexpr float kLookTime = 0.033f;
 constexpr float kTooClose = 5;
-constexpr float kPointBlank = 200;  // the range at which a barrel lies level
 
 }  // namespace
 
@@ -163,10 +162,11 @@ void FireControl::LayAndFire(float delay) {
   CallAfter<&FireControl::FireCannon>(delay);
 }
 
-void FireControl::ReckonElevation() {
+void FireControl::ReckonElevation(const Ballistics& shell) {
   HeightDif = Position().y - TargetMain->Position().y;
   BarrelElevation =
-      (kPointBlank - TargetDistance) * random::Float(0.012f, 0.015f) + HeightDif * (HeightDif >= 0 ? 0.1f : 0.2f);
+      (shell.PointBlank - TargetDistance) * random::Float(shell.MinDegreesPerMetre, shell.MaxDegreesPerMetre) +
+      HeightDif * (HeightDif >= 0 ? 0.1f : 0.2f);
 }
 
 void FireControl::LayBarrel(float spread) {

@@ -15,6 +15,16 @@ class FireControl : public Component {
  public:
   static constexpr float kFarAway = 1000;  // the distance of no target
 
+  // How a gun's shell carries over level ground: the range at which its barrel lies level, and the degrees of
+  // elevation it needs for each metre beyond, which are drawn afresh for every shot.
+  struct Ballistics {
+    float PointBlank;
+    float MinDegreesPerMetre;
+    float MaxDegreesPerMetre;
+  };
+  static constexpr Ballistics kFieldShell{
+      .PointBlank = 200, .MinDegreesPerMetre = 0.012f, .MaxDegreesPerMetre = 0.015f};
+
   Loop PlayerReloadTimer();
 
   Ref<Object> Detection;
@@ -62,7 +72,7 @@ class FireControl : public Component {
   Ref<Object> RandomTarget() const;
   float DistanceTo(const Object& target) const { return Distance(Position(), target.Position()); }
   // Works out the elevation that drops a shell on the target.
-  void ReckonElevation();
+  void ReckonElevation(const Ballistics& shell = kFieldShell);
   // Lays the barrel at that elevation, give or take `spread` degrees both ways.
   void LayBarrel(float spread);
 

@@ -85,12 +85,11 @@ void HospitalManager::MovePlayerToHospital() {
   Cancel<&HospitalManager::Heal>();
   SoldierManager::Instance->SoldiersNear.Clear();
   GameMainUI::Instance->SoldierUI->Hide();
-  // The buttons still work while the screen fades, so he may have mounted something since he fell.
-  PlayerStats::LeaveEverySeat();
   if (!stats.PlayerRevive) CarryToHospital();
 
   FadeIn();
   stats.PlayerIsDead = false;
+  PlayerStats::SetOutCold(false);
   StandOnFeet();
   stats.Health = kHealthOnWaking;
   GameMainUI::Instance->HealthUpdate();

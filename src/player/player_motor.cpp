@@ -112,8 +112,9 @@ void PlayerMotor::Step() {
 
 void PlayerMotor::Frame() {
   Publish();
-  ReadKeys();
+  // Out cold, his keys do nothing, as his buttons do nothing.
   if (FromPlayerStats->PlayerIsDead) return;
+  ReadKeys();
   HeadAnimator->SetFloat("WalkSpeed", v);
   HeadAnimator->SetBool("Walk", v != 0);
   SoundFootsteps();

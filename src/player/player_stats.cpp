@@ -6,6 +6,7 @@
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
 #include "player/hospital_manager.h"
 #include "player/player_motor.h"
 #include "player/ski_ui.h"
@@ -73,6 +74,10 @@ void PlayerStats::LeaveEverySeat() {
   player.Self().Detach();
 }
 
+void PlayerStats::SetOutCold(bool out_cold) {
+  GameMainUI::Instance->FadeToBlack->Get<Widget>()->BlocksPresses = out_cold;
+}
+
 void PlayerStats::HealthUpdate() {
   GameMainUI& hud = *GameMainUI::Instance;
   if (Health <= 0) {
@@ -101,6 +106,7 @@ void PlayerStats::Started() {
 
 void PlayerStats::FallUnconscious() {
   PlayerIsDead = true;
+  SetOutCold(true);
   GoLimp(*PlayerMotor::Instance);
   ShowText("You are unconscious!", "Вы без сознания!");
   GameMainUI::Instance->RedDmgSplatter->Show();

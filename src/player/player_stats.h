@@ -10,8 +10,8 @@ class PlayerStats final : public Singleton<PlayerStats> {
  public:
   // Shows the wound; at 0 or less he falls, leaves whatever he rides or mans, and is handed to the hospital.
   void HealthUpdate();
-  // Puts him on foot, out of whatever he rides or mans but a ship.
-  static void LeaveEverySeat();
+  // Out cold he can press nothing: the black screen takes every press until he wakes.
+  static void SetOutCold(bool out_cold);
   // A death cry or a cry of pain, by his health.
   void CryOut() const;
 
@@ -35,6 +35,8 @@ class PlayerStats final : public Singleton<PlayerStats> {
  private:
   void Started() override;
   void FallUnconscious();
+  // Puts him on foot, out of whatever he rides or mans but a ship.
+  static void LeaveEverySeat();
   bool RollRevival() const;
 };
 

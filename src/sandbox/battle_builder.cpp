@@ -1,5 +1,7 @@
 #include "sandbox/battle_builder.h"
 
+#include <numbers>
+
 #include "campaign/stronghold_manager.h"
 #include "campaign/strongpoint_control.h"
 #include "common/sectors.h"
@@ -18,6 +20,7 @@ namespace motti {
 namespace {
 
 constexpr float kLowestSite = 1;
+constexpr float kDryGround = 0.3f;  // above the highest swell of the water
 constexpr int kAirplanesThatCallForFlak = 4;
 
 }  // namespace
@@ -35,7 +38,7 @@ void BattleBuilder::SpawnBases(int hospitals) {
       {Side::kSoviet, "Base S.E.", {30, 299}, {-249, -100}}, {Side::kSoviet, "Base S.", {-100, 99}, {-349, -280}},
   };
   for (const auto& [side, name, x, z] : kSites) {
-    Object& base = Spawn(BySide(side, StrongholdFinlandPrefab, StrongholdSovietPrefab), DrySite(kZero, x, z));
+    Object& base = Spawn(BySide(side, StrongholdFinlandPrefab, StrongholdSovietPrefab), BaseSite(x, z));
     StrongpointControl& stronghold = *base.Get<StrongpointControl>();
     stronghold.SectorNr = sectors::kSandbox;
     stronghold.StrongholdName = name;
@@ -174,6 +177,32 @@ void BattleBuilder::MovePlayer() {
 
 Vec3 BattleBuilder::DrySite(Vec3 anchor, Span x, Span z) const {
   const Vec3 site = GroundAt(anchor + Vec3{x.Draw(), 0, z.Draw()});
+  return AtHeight(site, std::max(site.y, kLowestSite));
+}
+
+Vec3 BattleBuilder::BaseSite(Span x, Span z) const {
+  constexpr int kTries = 40;
+  constexpr float kReach = 22;  // of the bunkers, in both directions, from the flag
+  // How deep under water the flag and the ground around it lie, 0 where all is dry. The flag counts as much as the
+  // ring of eight points around it.
+  const auto wetness = [this](Vec3 centre) {
+    float wet = 8 * std::max(kDryGround - centre.y, 0.0f);
+    for (int step = 0; step < 8; ++step) {
+      const Vec3 way = Rotate(FromHeading(step * 45.0f), kForward) *
+                       (step % 2 == 0 ? kReach : kReach * std::numbers::sqrt2_v<float>);
+      wet += std::max(kDryGround - GroundAt(centre + way).y, 0.0f);
+    }
+    return wet;
+  };
+  Vec3 site = GroundAt({x.Draw(), 0, z.Draw()});
+  float wet = wetness(site);
+  for (int tries = 1; tries < kTries && wet > 0; ++tries) {
+    const Vec3 other = GroundAt({x.Draw(), 0, z.Draw()});
+    if (const float other_wet = wetness(other); other_wet < wet) {
+      site = other;
+      wet = other_wet;
+    }
+  }
   return AtHeight(site, std::max(site.y, kLowestSite));
 }
 

@@ -70,6 +70,9 @@ class BattleBuilder : public Component {
   void MovePlayer();
   // Somewhere around the anchor, on the ground but never in the water.
   Vec3 DrySite(Vec3 anchor, Span x, Span z) const;
+  // The same for a base, which on a flooded field looks further for land all round it, and failing that takes the
+  // driest spot it found.
+  Vec3 BaseSite(Span x, Span z) const;
   Vec3 VehicleSite(Side side, Base base);
 };
 

@@ -16,6 +16,8 @@ void TerrainAutoGenDetail::SetTerrainWindClick() {
   for (const Ref<Terrain> terrain : Terrains) {
     terrain->Drawing.GrassWaveSpeed = GrassWindSpeed;
     terrain->Drawing.GrassWaveStrength = GrassWindStrength;
+    terrain->Drawing.GrassWaveAmount = GrassWindAmount;
+    terrain->Drawing.GrassWaveTint = GrassWindTint;
   }
 }
 

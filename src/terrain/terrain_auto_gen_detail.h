@@ -26,6 +26,8 @@ class TerrainAutoGenDetail final : public Singleton<TerrainAutoGenDetail> {
   float GrassFrequency = 0;
   float GrassWindSpeed = 0;
   float GrassWindStrength = 0;
+  float GrassWindAmount = 0;
+  Colour GrassWindTint;
 
  private:
   void SetKinds(int count);

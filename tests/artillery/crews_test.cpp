@@ -11,6 +11,7 @@
 #include "content/aircraft/airplanes.h"
 #include "content/artillery/guns.h"
 #include "infantry/soldier_motor.h"
+#include "player/weapons/musket_projectile.h"
 #include "shell/time_manager.h"
 #include "vehicles/aircraft/airplane_ai.h"
 #include "vehicles/aircraft/airplane_control.h"
@@ -50,7 +51,7 @@ TEST_F(Crews, RoundsLandAroundTheirTarget) {
   };
   for (const Case& each : {Case{kLeFH18, Side::kSoviet, 400, 110},
                            {kM1909_122mmHowitzerRUS, Side::kFinnish, 400, 110},
-                           {kHeavyHowitzer203mm, Side::kFinnish, 500, 150},
+                           {kHeavyHowitzer203mm, Side::kFinnish, 500, 60},
                            {kNebelwerfer41, Side::kSoviet, 400, 80},
                            {kMortar, Side::kSoviet, 250, 35},
                            {kCoehornMortar, Side::kSoviet, 230, 50},
@@ -133,6 +134,20 @@ TEST_F(Crews, AMachineGunKeepsItsRateAndItsArc) {
   Wait(0.1f);
   gun.OpenFire();
   EXPECT_EQ(Collect(gun.Projectile, 1.2f).size(), 4);
+}
+
+// An hour of battle fires tens of thousands of them: each must fly, come back and fly again.
+TEST_F(Crews, MachineGunBulletsComeBackToTheirPool) {
+  Begin();
+  auto& gun = Crewed<GatlingGunControl>(kMaximMG, 50, 0);
+  gun.PlayerOperating = true;
+  Wait(1);
+  const std::size_t bullets = FindAll<MusketProjectile>().size();
+  gun.OpenFire();
+  Wait(60);
+  gun.HoldFire();
+  Wait(2);
+  EXPECT_LE(FindAll<MusketProjectile>().size(), bullets);
 }
 
 TEST_F(Crews, ASearchlightSweepsOnlyAtNight) {

@@ -1,5 +1,6 @@
 #include "platform/terrain/terrain.h"
 
+#include "campaign/strongpoint_control.h"
 #include "platform/physics/physics.h"
 #include "shell/game_manager.h"
 #include "support/battle_test.h"
@@ -82,6 +83,13 @@ TEST_F(TerrainTest, EditsAndLookupsBeyondWhatTheTerrainHasAreHarmless) {
   land.PlowField({495, 0, 0});
   EXPECT_EQ(Field().Edits().size(), edits);
   EXPECT_NEAR(land.GetTerrainHeight({900, 0, -900}), 30 + kGround, 0.01f);
+
+  // A harvest takes 2 from each cell, yet an odd count ends at nothing, not below.
+  Field().SetDetailKinds({DetailKind{}});
+  Field().WriteDetail(0, 255, 255, Grid<int>(1, 1, 1));
+  land.FieldHarvest(kZero, 0);
+  EXPECT_EQ(Field().DetailCount(0, 255, 255), 0);
+  EXPECT_EQ(Field().DetailCount(0, 255, 256), 0);
 }
 
 TEST_F(TerrainTest, TilesMeetWithoutAStepAndFollowTheSettings) {
@@ -89,6 +97,7 @@ TEST_F(TerrainTest, TilesMeetWithoutAStepAndFollowTheSettings) {
     float Flooded = 0;
     float Highest = 0;
     int Trees = 0;
+    int Strays = 0;  // trees beyond their tile
   };
   const auto survey = [&](TerrainType type, float water, float hills, float trees) {
     Generate(type, water, hills, trees);
@@ -101,7 +110,13 @@ TEST_F(TerrainTest, TilesMeetWithoutAStepAndFollowTheSettings) {
         found.Highest = std::max(found.Highest, *GroundHeight({seam, 0, along}));
       }
     }
-    for (const Ref<Terrain>& tile : FindAll<Terrain>()) found.Trees += tile->Trees().Count();
+    for (const Ref<Terrain>& tile : FindAll<Terrain>()) {
+      found.Trees += tile->Trees().Count();
+      for (int tree = 0; tree < tile->Trees().Count(); ++tree) {
+        const Vec3 share = tile->Trees()[tree].Position;
+        found.Strays += share.x < 0 || share.x > 1 || share.z < 0 || share.z > 1;
+      }
+    }
     EXPECT_EQ(Field().DetailKinds().empty(), type == TerrainType::kSnow);
     return found;
   };
@@ -112,6 +127,15 @@ TEST_F(TerrainTest, TilesMeetWithoutAStepAndFollowTheSettings) {
   EXPECT_GT(fells.Highest, lakes.Highest + 15);
   EXPECT_GT(fells.Trees, 45000);
   EXPECT_LT(lakes.Trees, 6500);
+  EXPECT_EQ(lakes.Strays + fells.Strays, 0);
+}
+
+TEST_F(TerrainTest, OnAFieldOfLakesTheBasesStandOnDryLand) {
+  Generate(TerrainType::kGrassland, 4, 0, 2);
+  Wait(1);
+  const std::vector<Ref<StrongpointControl>> bases = FindAll<StrongpointControl>();
+  ASSERT_EQ(bases.size(), 6);
+  for (const Ref<StrongpointControl>& base : bases) EXPECT_GT(*GroundHeight(base->Position()), 0.3f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/terrain/ground.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "shell/game_main_ui.h"
@@ -54,6 +55,28 @@ TEST_F(WeatherTest, ABlizzardBlowsItselfOutAndNeverShowsInSummer) {
     ASSERT_TRUE(weather.Blizzard);
     EXPECT_EQ(weather.SnowBlizzard->IsActive(), type == TerrainType::kSnow);
     EXPECT_TRUE(WaitUntil(160, [&] { return !weather.Blizzard; }));
+  }
+}
+
+TEST_F(WeatherTest, TheWaterSwingsAndTheCloudsRideTheWind) {
+  Begin();
+  AddWater(100);
+  const Ref<Object> water = FindObject("Water");
+  Wait(1.5f);
+  EXPECT_NEAR(water->Position().y, 0, 0.01f);  // downwards first, at 0.1 m a second
+  Wait(1.5f);
+  EXPECT_NEAR(water->Position().y, -0.15f, 0.01f);
+  Wait(3);
+  EXPECT_NEAR(water->Position().y, 0.15f, 0.01f);
+
+  // Between two weather updates, so that the wind holds.
+  WeatherManager& weather = *WeatherManager::Instance;
+  const Ref<Object> clouds = FindObject("Clouds");
+  for (const float wind : {3.0f, 0.0f}) {
+    weather.Wind = wind;
+    const Vec3 start = clouds->Position();
+    Wait(1);
+    EXPECT_NEAR(Length(clouds->Position() - start), 4 * wind, 0.1f);
   }
 }
 

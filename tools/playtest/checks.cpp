@@ -57,6 +57,16 @@ Verdict JudgeEnabled(const std::string& name, bool enabled) {
   return {button->IsEnabled() == enabled, button->IsEnabled() ? "it enabled" : "it disabled"};
 }
 
+// A control is covered when another widget takes the presses at its centre.
+Verdict JudgeCovered(const std::string& name) {
+  const ui::Layout layout = ui::LayOut();
+  const std::vector<const ui::Placed*> controls = ControlsCalled(layout, name);
+  if (controls.empty()) return {false, "no such control shown"};
+  const ui::Placed* top = ui::WidgetAt(layout, controls.front()->Area.Centre());
+  if (top == controls.front()) return {false, "it on top"};
+  return {true, fmt::format("it under \"{}\"", top ? top->Owner->Name() : "nothing")};
+}
+
 Check ReadComparison(Line& line, const std::string& subject, std::function<double()> measure) {
   const std::string sign = line.Word("a comparison");
   if (!kComparisons.contains(sign)) Fail("expected one of < <= == != >= >, found \"{}\"", sign);
@@ -88,7 +98,7 @@ Check ReadCheck(Session& session, Line& line) {
     return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
   }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
-      form != "disabled") {
+      form != "disabled" && form != "covered") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
   }
 
@@ -96,6 +106,7 @@ Check ReadCheck(Session& session, Line& line) {
   return {fmt::format("{} \"{}\"", form, name), [=, &session]() -> Verdict {
             if (form == "text") return JudgeText(name);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
+            if (form == "covered") return JudgeCovered(name);
             if (form == "scene") {
               session.FinishLoading();
               return {World::Current().SceneName() == name, '"' + World::Current().SceneName() + '"'};

@@ -40,6 +40,7 @@ void Shift(Session& session, Line& line);
 void Face(Session& session, Line& line);
 void Look(Session& session, Line& line);
 void Where(Session& session, Line& line);
+void Census(Session& session, Line& line);
 void ShowObject(Session& session, Line& line);
 void HideObject(Session& session, Line& line);
 // The active objects with that name or tag, the nearest to the player or the camera first.

@@ -159,6 +159,22 @@ void Where(Session&, Line& line) {
   }
 }
 
+void Census(Session&, Line& line) {
+  const int rows = line.HasMore() ? static_cast<int>(line.Number("a count of rows")) : 20;
+  std::map<std::string, std::pair<int, int>> counts;  // name: top-level objects, and all of them with their children
+  World::Current().ForEachObject([&](Object& object) {
+    Object* top = &object;
+    while (top->Parent()) top = &*top->Parent();
+    auto& [roots, all] = counts[std::string(top->Name())];
+    roots += top == &object;
+    ++all;
+  });
+  std::vector<std::pair<std::string, std::pair<int, int>>> sorted(counts.begin(), counts.end());
+  std::ranges::sort(sorted, std::greater{}, [](const auto& row) { return row.second.second; });
+  for (int row = 0; row < std::min<int>(rows, static_cast<int>(sorted.size())); ++row)
+    fmt::print("{:6} {:6}  {}\n", sorted[row].second.first, sorted[row].second.second, sorted[row].first);
+}
+
 void ShowObject(Session&, Line& line) { SetShown(line, true); }
 
 void HideObject(Session&, Line& line) { SetShown(line, false); }

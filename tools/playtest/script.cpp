@@ -51,6 +51,7 @@ const std::map<std::string, void (*)(Session&, Line&)> kCommands{{"tap", Tap},
                                                                  {"face", Face},
                                                                  {"look", Look},
                                                                  {"where", Where},
+                                                                 {"census", Census},
                                                                  {"show", ShowObject},
                                                                  {"hide", HideObject},
                                                                  {"shift", Shift}};

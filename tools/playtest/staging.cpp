@@ -1,11 +1,15 @@
 #include "playtest/staging.h"
 
+#include <deque>
+#include <optional>
+
 #include "campaign/stronghold_manager.h"
 #include "common/tags.h"
 #include "infantry/soldier_motor.h"
 #include "platform/core/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/quality.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
@@ -39,6 +43,46 @@ class CaptureWatch final : public Service {
   void SceneEnded() override { *this = {}; }
 
   std::map<const Object*, Side> holders_;
+};
+
+// How fast the player goes and turns, and how much the view jerks about over the last second of frames.
+class PlayerWatch final : public Service {
+ public:
+  void Look() {
+    const Ref<Camera> camera = Camera::Front();
+    if (!PlayerMotor::Instance || !camera) return;
+    const Object& player = PlayerMotor::Instance->Self();
+    const float heading = player.Heading();
+    const Vec3 view = camera->Self().Forward();
+    if (last_) {
+      Travel = glm::length(player.Position() - last_->Place) * kFramesPerSecond;
+      Turn = AngleDifference(last_->Heading, heading) * kFramesPerSecond;
+      // The view's pitch, not its heading: turning is wanted, a nodding view is not.
+      const float nod =
+          std::abs(glm::degrees(std::asin(Clamp(view.y, -1.0f, 1.0f)) - std::asin(Clamp(last_->View.y, -1.0f, 1.0f))));
+      nods_.push_back(nod);
+      if (std::ssize(nods_) > kFramesPerSecond) nods_.pop_front();
+    }
+    last_ = Pose{player.Position(), heading, view};
+  }
+
+  // The largest change of the view's pitch between two frames of the last second, in degrees.
+  float Shake() const { return nods_.empty() ? 0 : *std::ranges::max_element(nods_); }
+
+  float Travel = 0;  // metres a second
+  float Turn = 0;    // degrees a second, positive to the right
+
+ private:
+  struct Pose {
+    Vec3 Place;
+    float Heading;
+    Vec3 View;
+  };
+
+  void SceneEnded() override { *this = {}; }
+
+  std::optional<Pose> last_;
+  std::deque<float> nods_;
 };
 
 // Men, animals, guns and vehicles are what is heavy and not a round.
@@ -75,6 +119,7 @@ void Apply(GameManager& game, const std::string& key, int value) {
       {"water", [&] { game.SandboxTerrainWater = value; }},
       {"hills", [&] { game.SandboxTerrainHills = value; }},
       {"trees", [&] { game.SandboxTerrainTrees = value; }},
+      {"weather", [&] { game.SandboxWeatherFactor = value; }},
   };
   const auto setter = setters.find(key);
   if (setter == setters.end()) Fail("there is no key \"{}\"", key);
@@ -94,7 +139,7 @@ void EnterBattle(Session& session, const std::string& scene, const std::map<std:
   const std::map<std::string, int> defaults{{"side", 1},  {"branch", 1},   {"difficulty", 1}, {"rank", 0},
                                             {"start", 1}, {"mission", 0},  {"soldiers", 0},   {"guns", 0},
                                             {"tanks", 0}, {"vehicles", 0}, {"planes", 0},     {"terrain", 2},
-                                            {"water", 2}, {"hills", 2},    {"trees", 2}};
+                                            {"water", 2}, {"hills", 2},    {"trees", 2},      {"weather", 2}};
   for (const auto& [key, value] : defaults) Apply(game, key, value);
   for (const auto& [key, value] : settings) Apply(game, key, value);
   for (const Side side : kBothSides) game.SandboxTroopDifference(side) = game.SandboxSoldiers(side);
@@ -114,7 +159,10 @@ void TurnPlayerTo(Vec3 point) {
   PlayerMotor::Instance->Head->Face(point);
 }
 
-void WatchRules() { Use<CaptureWatch>().Look(); }
+void WatchRules() {
+  Use<CaptureWatch>().Look();
+  Use<PlayerWatch>().Look();
+}
 
 Fields RuleFields() {
   const Ref<WarManager> war = WarManager::Instance;
@@ -141,9 +189,13 @@ Fields RuleFields() {
   fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
   fields.emplace_back("player_health", stats ? stats->Health : 0);
   fields.emplace_back("player_kills", stats ? stats->Kills : 0);
-  fields.emplace_back("player_speed", stats ? PlayerMotor::Instance->Speed : 0);
+  // A rider's own body stands still in the saddle, so his speed is that of his mount.
+  const bool carried = stats && PlayerMotor::Instance->Self().Parent();
+  fields.emplace_back("player_speed", carried ? Use<PlayerWatch>().Travel : stats ? PlayerMotor::Instance->Speed : 0);
   const Vec3 place = stats ? PlayerMotor::Instance->Position() : kZero;
   fields.emplace_back("player_height", place.y - OnGround(place).y);
+  fields.emplace_back("player_turn", Use<PlayerWatch>().Turn);
+  fields.emplace_back("view_shake", Use<PlayerWatch>().Shake());
   return fields;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "player/player_motor.h"
+#include "player/weapons/ammo_pool_ai.h"
+#include "player/weapons/musket_projectile.h"
 #include "shell/sound_clips.h"
 #include "vehicles/rotator_generic.h"
 #include "vehicles/tanks/tank_control.h"
@@ -121,9 +123,15 @@ void GatlingGunControl::FireGatlingGunProjectile() {
     speaker->Pitch = random::Float(0.98f, 1);
     speaker->PlayOnce(SoundClips::Instance->Maxim4xBurst);
   }
-  Projectile = Spawn(ProjectilePrefab, BarrelObject->Position() + BarrelObject->Forward(), BarrelObject->Rotation());
-  Projectile->SetLayer(PlayerOperating ? layers::kPlayersBullets : layers::Bullets(Faction));
-  Projectile->Get<Body>()->AddForce(Projectile->Forward() * kCharge);
+  // Four shots a second for a whole battle: the bullets come from the soldiers' pool and go back to it.
+  const Ref<MusketProjectile> bullet = AmmoPoolAI::Instance->GetRifleBullet();
+  if (!bullet) return;
+  Projectile = bullet->Self();
+  bullet->ShotBySoldierUnderCommand = false;
+  bullet->ShotByVaskel = false;
+  bullet->ProjectileFiredAmmoPoolAI();
+  bullet->Launch(Faction, BarrelObject->Position() + BarrelObject->Forward(), BarrelObject->Rotation(), kCharge);
+  if (PlayerOperating) Projectile->SetLayer(layers::kPlayersBullets);
 }
 
 void GatlingGunControl::Recoil() {

@@ -21,8 +21,7 @@ class GatlingGunControl final : public CrewedWeapon {
   Ref<Object> BarrelObject;
   Ref<Object> BarrelHorizAimObject;  // carries the barrel, and rests at a local heading of 180
   bool SkiType = false;
-  const Template* ProjectilePrefab = nullptr;
-  Ref<Object> Projectile;  // fired last
+  Ref<Object> Projectile;  // fired last, taken from the soldiers' pool of bullets
   Ref<Object> SmokeParticles;
   Ref<Object> FireParticles;
   Ref<RotatorGeneric> RefRotatorGenericWheelL;  // both may be absent

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kRangePerMetreOfHeight = 4;
 constexpr float kFuseTime = 16;
+// Its shell leaves at 174 m/s, not the field shell's 198, and so needs a steeper barrel: laid by the field gun's law
+// it would fall 30 % short of every target and mark.
+constexpr FireControl::Ballistics kHeavyShell{
+    .PointBlank = 136, .MinDegreesPerMetre = 0.014f, .MaxDegreesPerMetre = 0.0172f};
 
 }  // namespace
 
@@ -71,7 +75,7 @@ bool Gun42PounderAI::IsWorthAShot(Object& target) const {
 }
 
 void Gun42PounderAI::AdjustBarrelElevation() {
-  ReckonElevation();
+  ReckonElevation(kHeavyShell);
   LayBarrel(2.5f);
 }
 

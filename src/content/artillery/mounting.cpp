@@ -13,7 +13,6 @@
 #include "common/layers.h"
 #include "content/artillery/rounds.h"
 #include "content/effects/effects.h"
-#include "content/player/rounds.h"
 #include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"
 #include "content/vehicles/vehicle_dressing.h"
@@ -92,7 +91,6 @@ MortarControl& AddMortar(Object& mount, Object& barrel, float length) {
 GatlingGunControl& AddMachineGun(Object& mount, Object& barrel, float length, float sight) {
   auto& gun = mount.Add<GatlingGunControl>();
   auto& brain = mount.Add<GatlingGunAI>();
-  gun.ProjectilePrefab = &templates::kBullet;
   gun.BarrelObject = barrel;
   gun.BarrelHorizAimObject = barrel.Parent();
   gun.FireParticles = AddHiddenEffect(barrel, "Flash", effects::kMachineGunFlash, kForward * length);

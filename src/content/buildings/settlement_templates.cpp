@@ -5,6 +5,7 @@
 #include "content/buildings/pick_ups.h"
 #include "content/buildings/ruins.h"
 #include "content/effects/effects.h"
+#include "content/models/palette.h"
 #include "content/sounds/speakers.h"
 #include "content/sounds/work.h"
 #include "economy/buildings/church_control.h"
@@ -12,7 +13,9 @@
 #include "economy/buildings/factory_control.h"
 #include "economy/buildings/house_control.h"
 #include "platform/render/emitter.h"
+#include "platform/render/lamp.h"
 #include "platform/render/model_view.h"
+#include "terrain/light_control.h"
 #include "vehicles/rotator_generic.h"
 
 namespace motti::templates {
@@ -44,8 +47,19 @@ void AddWorkingSound(DestructionControl& building, const Clip& clip) {
   building.AudioToStop = AddSound(IntactPart(building), SoundKind::kAmbience, clip);
 }
 
+// Lit from dusk to dawn; it goes out with the intact house.
+void LightWindows(Object& house) {
+  Object& light = house.AddChild("HouseLight", {0, 1.8f, 0});
+  Lamp& lamp = light.Add<Lamp>();
+  lamp.Tint = palette::kLampLight;
+  lamp.Range = 12;
+  light.Hide();
+  house.Add<LightControl>().LightObject = light;
+}
+
 void MakeHouse(Object& root, const Destructible& kind, Goods find) {
   DestructionControl& building = kind.Raise(root);
+  LightWindows(IntactPart(building));
   auto& house = root.Add<HouseControl>();
   house.RefDestructionControl = building;
   house.HouseMeshes.Add(IntactPart(building).Get<ModelView>());

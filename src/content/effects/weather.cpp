@@ -27,7 +27,7 @@ Effect Snowfall(int count, float wind) { return {{Flakes(count, 24, 0.11f, wind)
 constexpr Spray Veils(int count, float wind, float alpha) {
   return {.Burst = count,
           .Speed = {wind * 0.6f, wind},
-          .Reach = {30, 1, 30},
+          .Reach = {30, 1.4f, 30},
           .Flutter = 0.3f,
           .Size = {0.9f, 1.8f},
           .Stretch = 5 / wind,
@@ -42,9 +42,9 @@ const Effect kSnowfall = Snowfall(1300, 1.2f);
 const Effect kHeavySnowfall = Snowfall(2600, 2.2f);
 const Effect kBlizzard = Snowfall(3400, 13);
 
-const Effect kLightDrift{{Veils(24, 4, 0.14f)}};
-const Effect kDrift{{Veils(40, 7, 0.2f)}};
-const Effect kHeavyDrift{{Veils(60, 12, 0.28f)}};
+const Effect kLightDrift{{Veils(60, 4, 0.22f)}};
+const Effect kDrift{{Veils(110, 7, 0.3f)}};
+const Effect kHeavyDrift{{Veils(180, 12, 0.38f)}};
 
 const Effect kSpeedStreaks{{{.Shape = Sprite::kStreak,
                              .Burst = 70,

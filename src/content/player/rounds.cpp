@@ -78,10 +78,11 @@ RocketProjectile& MakeAntiTankRocket(Object& root, float mass) {
   return rocket;
 }
 
-// It leaves at 50 m/s, and burns on where it lands.
+// It leaves at 50 m/s, and burns on where it lands: it bursts like a smoke rocket, which digs no crater.
 void BuildFlare(Object& root) {
   RocketProjectile& flare = MakeRocket(root, 8);
   flare.ProjectileType = RocketKind::kFlare;
+  flare.Nebelwerfer41Nebel = true;
   flare.ShellIncomingAudioSource->Volume *= 0.3f;
   flare.RefFlarePistolProjectileControl = root.Add<FlarePistolProjectileControl>();
   flare.RocketFireParticles = AddEffect(root, "Sparks", effects::kFuse).Self();

@@ -47,14 +47,15 @@ void AddSnow(WeatherManager& weather) {
   const auto add = [&](std::string_view name, const Effect& effect) {
     return Ref(AddHiddenEffect(snow, name, effect));
   };
-  weather.Snowfall = {add("SnowLight", effects::kLightSnowfall), add("SnowMedium", effects::kSnowfall),
-                      add("SnowHeavy", effects::kHeavySnowfall)};
+  weather.Snowfall = {add("Snowfall", effects::kLightSnowfall), add("Snowfall", effects::kSnowfall),
+                      add("Snowfall", effects::kHeavySnowfall)};
   weather.SnowBlizzard = add("SnowBlizzard", effects::kBlizzard);
   weather.SnowBlizzardDrift = add("SnowBlizzardDrift", effects::kHeavyDrift);
-  // The two sets are alike: it is the light of the night that turns one blue.
+  // The two sets are alike: it is the light of the night that turns one blue. Like the three snowfalls, all six go by
+  // one name: a player sees only that snow drifts.
   for (WeatherManager::Grades* drift : {&weather.SnowDriftWhite, &weather.SnowDriftBlue}) {
-    *drift = {add("SnowDriftLight", effects::kLightDrift), add("SnowDriftMedium", effects::kDrift),
-              add("SnowDriftHeavy", effects::kHeavyDrift)};
+    *drift = {add("SnowDrift", effects::kLightDrift), add("SnowDrift", effects::kDrift),
+              add("SnowDrift", effects::kHeavyDrift)};
   }
 }
 
@@ -67,9 +68,9 @@ void AddClouds(WeatherManager& weather) {
     layer.Hide();
     return Ref(layer);
   };
-  weather.CloudsLight = add("CloudsLight", 0.3f);
-  weather.CloudsHeavy = add("CloudsHeavy", 0.55f);
-  weather.CloudsHeavyGrey = add("CloudsHeavyGrey", 0.8f);
+  weather.CloudsLight = add("CloudLayer", 0.3f);
+  weather.CloudsHeavy = add("CloudLayer", 0.55f);
+  weather.CloudsHeavyGrey = add("CloudLayer", 0.8f);
 }
 
 void AddCold(const Battle& battle, WeatherManager& weather) {

@@ -65,8 +65,12 @@ struct TerrainDrawing {
   float DetailDistance = 30;
   float BillboardDistance = 40;
   float TreeDistance = 400;
+  // Gusts run over the grass in broad bands. The amount is the share of the grass that one bends at once; the bent
+  // blades take on the tint, as strongly as its alpha.
   float GrassWaveStrength = 0.5f;
   float GrassWaveSpeed = 0.5f;
+  float GrassWaveAmount = 0.5f;
+  Colour GrassWaveTint = Colour::Hex(0xe6e2a8, 0.3f);
 };
 
 struct TerrainEdit {

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kPlayerDamage = 25;
 constexpr float kReindeerDamage = 50;
+constexpr int kMostReady = 300;  // bullets a pool keeps idle
 
 bool HoldsSniperRifle() { return PlayerTools::Instance->ActiveTool == Tool::kSniperRifle; }
 
@@ -56,8 +57,12 @@ void MusketProjectile::SelfDestruct() {
   if (std::exchange(ShotByPlayer ? ReadyForAmmoPool : ReadyForAmmoPoolAI, true)) return;
   AmmoPoolMG& players = *AmmoPoolMG::Instance;
   AmmoPoolAI& others = *AmmoPoolAI::Instance;
-  (ShotByPlayer ? players.ProjectilesReady : others.RifleBulletsReady).Add(this);
+  List<Ref<MusketProjectile>>& ready = ShotByPlayer ? players.ProjectilesReady : others.RifleBulletsReady;
   (ShotByPlayer ? players.ProjectilesFired : others.RifleBulletsFired).Remove(this);
+  // Machine guns and pistols fire fresh copies; keeping every one of them would let a long battle pile up
+  // tens of thousands of idle bullets.
+  if (ready.Count() >= kMostReady) return Self().Destroy();
+  ready.Add(this);
 
   CancelAll();
   Self().Hide();

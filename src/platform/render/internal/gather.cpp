@@ -55,6 +55,13 @@ Pose PoseOf(const Tree& tree, Vec3 foot) {
   return {foot, FromHeading(tree.Heading), {tree.WidthScale, tree.HeightScale, tree.WidthScale}};
 }
 
+// 0 where the grass stands still, 1 at the heart of a gust. The bands travel some 8 m a second at speed 0.5.
+float GustAt(const TerrainDrawing& drawing, Vec3 foot) {
+  const float wave = 0.5f + 0.5f * std::sin(Now() * drawing.GrassWaveSpeed * 3 - (foot.x + 0.6f * foot.z) * 0.05f);
+  const float amount = std::max(drawing.GrassWaveAmount, 0.01f);
+  return Clamp01((wave - 1 + amount) / amount);
+}
+
 // A cell's tufts always stand in the same places. With distance they thin out, each shrinking into the ground.
 void GatherTufts(const Terrain& terrain, int layer, int row, int column, const Gathering& gathering,
                  MeshBatches& batches) {
@@ -75,8 +82,11 @@ void GatherTufts(const Terrain& terrain, int layer, int row, int column, const G
     if (grown <= 0 || !gathering.Within.Sees(foot, 1.5f)) continue;
     const float width = Lerp(kind.MinWidth, kind.MaxWidth, draw.y);
     const float height = Lerp(kind.MinHeight, kind.MaxHeight, draw.y) * grown;
-    const float sway = drawing.GrassWaveStrength * 12 * std::sin(Now() * drawing.GrassWaveSpeed * 4 + foot.x * 0.4f);
-    const Colour tint = kind.HealthyColour.MixedWith(kind.DryColour, Noise(foot.x * 0.08f, foot.z * 0.08f));
+    const float gust = GustAt(drawing, foot);
+    const float sway =
+        drawing.GrassWaveStrength * 12 * gust * std::sin(Now() * drawing.GrassWaveSpeed * 4 + foot.x * 0.4f);
+    const Colour tint = kind.HealthyColour.MixedWith(kind.DryColour, Noise(foot.x * 0.08f, foot.z * 0.08f))
+                            .MixedWith(drawing.GrassWaveTint, gust * drawing.GrassWaveTint.A);
     batches.Add(kind.Look->MeshAt(range < 0.2f    ? Detail::kNear
                                   : range < 0.45f ? Detail::kMiddle
                                                   : Detail::kFar),
