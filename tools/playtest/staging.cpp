@@ -164,6 +164,14 @@ void WatchRules() {
   Use<PlayerWatch>().Look();
 }
 
+// Degrees from the upright of the body that carries the player, or 0 on foot.
+float TiltOfMount() {
+  for (Ref<Object> carrier = PlayerMotor::Instance->Self().Parent(); carrier; carrier = carrier->Parent()) {
+    if (carrier->Get<Body>()) return AngleBetween(carrier->Up(), kUp);
+  }
+  return 0;
+}
+
 Fields RuleFields() {
   const Ref<WarManager> war = WarManager::Instance;
   const Ref<PlayerStats> stats = PlayerStats::Instance;
@@ -195,6 +203,7 @@ Fields RuleFields() {
   const Vec3 place = stats ? PlayerMotor::Instance->Position() : kZero;
   fields.emplace_back("player_height", place.y - OnGround(place).y);
   fields.emplace_back("player_turn", Use<PlayerWatch>().Turn);
+  fields.emplace_back("player_tilt", stats ? TiltOfMount() : 0);
   fields.emplace_back("view_shake", Use<PlayerWatch>().Shake());
   return fields;
 }
