@@ -18,6 +18,7 @@
 #include "shell/load_manager.h"
 #include "shell/war_manager.h"
 #include "vehicles/aircraft/airplane_control.h"
+#include "vehicles/tanks/tank_manager.h"
 
 namespace motti::playtest {
 namespace {
@@ -172,6 +173,16 @@ float TiltOfMount() {
   return 0;
 }
 
+// How many vehicles the army lacks of those it started with, until the manager replaces them.
+int VehiclesShort(Side side) {
+  const Ref<TankManager> tanks = TankManager::Instance;
+  if (!tanks) return 0;
+  const List<Ref<Object>>& listed = tanks->T26Tanks(side);
+  int whole = 0;
+  for (int i = 0; i < listed.Count(); ++i) whole += listed[i] ? 1 : 0;
+  return std::max(0, tanks->StartCountT26Tanks(side) - whole);
+}
+
 Fields RuleFields() {
   const Ref<WarManager> war = WarManager::Instance;
   const Ref<PlayerStats> stats = PlayerStats::Instance;
@@ -192,7 +203,9 @@ Fields RuleFields() {
         }));
     add("deaths", deaths);
     add("strongholds", strongholds);
+    add("vehicles_short", VehiclesShort(side));
   }
+  fields.emplace_back("vehicles_short", VehiclesShort(Side::kFinnish) + VehiclesShort(Side::kSoviet));
   fields.emplace_back("captures", Use<CaptureWatch>().Captures);
   fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
   fields.emplace_back("player_health", stats ? stats->Health : 0);
