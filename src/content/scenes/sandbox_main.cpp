@@ -102,15 +102,19 @@ class AirBases final : public Component {
       const auto ahead = [&](Vec3 offset) { return OnGround(base + Rotate(FromHeading(heading), offset)); };
       air.Airfields(side).Add(NewObject("PatrolPoint"));
       air.BomberSpawnLocation(side) = NewObject("BomberSpawn", ahead({-50, 0, 40}), {0, heading, 0});
-      ClearTakeOffRun(air.BomberSpawnLocation(side)->Position(), heading);
       if (side != PlayerSide() || GameManager::Instance->ArmyBranchType != ArmyBranch::kAirForce) continue;
       const Vec3 stand = OnGround(base + Vec3(32, 0, BySide(side, -14, 34)));
       Spawn(BySide(side, &templates::kFokkerXXIParked, &templates::kI16Parked), stand, FromHeading(heading));
     }
-    // Those that the builder has strewn about, and the player's.
+    // Those that the builder has strewn about, and the player's. A Finnish bomber starts from its spawn only when a
+    // Soviet one has crashed.
+    bool soviet_bombers = false;
     for (const Ref<AirplaneControl>& airplane : FindAll<AirplaneControl>()) {
       ClearTakeOffRun(airplane->Position(), airplane->Self().Heading());
+      soviet_bombers |= airplane->AirplaneType == AirplaneKind::kSovietBomber;
     }
+    const Object& bombers = *air.BomberSpawnLocation(Side::kFinnish);
+    if (soviet_bombers) ClearTakeOffRun(bombers.Position(), bombers.Heading());
   }
 };
 
