@@ -18,6 +18,7 @@
 #include "shell/load_manager.h"
 #include "shell/war_manager.h"
 #include "vehicles/aircraft/airplane_control.h"
+#include "vehicles/tanks/tank_manager.h"
 
 namespace motti::playtest {
 namespace {
@@ -164,6 +165,24 @@ void WatchRules() {
   Use<PlayerWatch>().Look();
 }
 
+// Degrees from the upright of the body that carries the player, or 0 on foot.
+float TiltOfMount() {
+  for (Ref<Object> carrier = PlayerMotor::Instance->Self().Parent(); carrier; carrier = carrier->Parent()) {
+    if (carrier->Get<Body>()) return AngleBetween(carrier->Up(), kUp);
+  }
+  return 0;
+}
+
+// How many vehicles the army lacks of those it started with, until the manager replaces them.
+int VehiclesShort(Side side) {
+  const Ref<TankManager> tanks = TankManager::Instance;
+  if (!tanks) return 0;
+  const List<Ref<Object>>& listed = tanks->T26Tanks(side);
+  int whole = 0;
+  for (int i = 0; i < listed.Count(); ++i) whole += listed[i] ? 1 : 0;
+  return std::max(0, tanks->StartCountT26Tanks(side) - whole);
+}
+
 Fields RuleFields() {
   const Ref<WarManager> war = WarManager::Instance;
   const Ref<PlayerStats> stats = PlayerStats::Instance;
@@ -185,7 +204,9 @@ Fields RuleFields() {
     add("deaths", deaths);
     add("strongholds", strongholds);
     add("captures", Use<CaptureWatch>().Taken[side == Side::kSoviet]);
+    add("vehicles_short", VehiclesShort(side));
   }
+  fields.emplace_back("vehicles_short", VehiclesShort(Side::kFinnish) + VehiclesShort(Side::kSoviet));
   const std::array<int, 2>& taken = Use<CaptureWatch>().Taken;
   fields.emplace_back("captures", taken[0] + taken[1]);
   fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
@@ -206,6 +227,7 @@ Fields RuleFields() {
   }
   fields.emplace_back("friends_near", friends);
   fields.emplace_back("player_turn", Use<PlayerWatch>().Turn);
+  fields.emplace_back("player_tilt", stats ? TiltOfMount() : 0);
   fields.emplace_back("view_shake", Use<PlayerWatch>().Shake());
   return fields;
 }
