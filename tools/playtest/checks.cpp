@@ -123,6 +123,10 @@ Check ReadCheck(Session& session, Line& line) {
       });
     });
   }
+  if (form == "height") {
+    const std::string name = line.Word("a name or a tag");
+    return ReadComparison(line, "the height of \"" + name + '"', [name] { return Nearest(name).Position().y; });
+  }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
       form != "disabled" && form != "covered" && form != "sounding") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
@@ -172,7 +176,9 @@ static void Resize(Vec2 size) {
 
 void CheckLayout(Session&, Line&) {
   const Vec2 own = Use<Display>().Size;
-  for (const Vec2& shape : {own, Vec2(960, 720), Vec2(1080, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+  // 4:3, 3:2, 16:9, a phone's 20:9 and 21:9, at both a small and a large height in pixels.
+  for (const Vec2& shape :
+       {own, Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 720), Vec2(2400, 1080), Vec2(1680, 720)}) {
     Resize(shape);
     const std::vector<std::string> flaws = ui::FindLayoutFlaws();
     if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", shape.x, shape.y, Joined(flaws, "; "));
