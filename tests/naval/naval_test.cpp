@@ -472,19 +472,26 @@ TEST_F(NavalTest, OnTolvajarviTheReserveReplacesALostShipAwayFromTheLandingShore
     FAIL() << "no steamer gunboat left";
   };
   const Vec3 berth = Shipyard::Of(Side::kFinnish).DocksInSector[0]->Get<DockControl>()->ShipSpawnPos->Position();
-  const auto replaced = [&] { return navy.SteamerGunboatsCSN == steamers; };
+  // The lake's battle sinks ships of its own, and the reserve replaces the first kind that is short, so a
+  // replacement is told by a Finnish ship enlisted, of whatever kind.
+  const auto enlisted = [&] { return navy.ShipsLeft(Side::kFinnish) + navy.ShipsLostTotal(Side::kFinnish); };
+  int before = enlisted();
+  const auto replaced = [&] { return enlisted() > before; };
 
   lose_a_steamer();
   EXPECT_EQ(navy.SteamerGunboatsCSN, steamers - 1);
   ASSERT_TRUE(WaitUntil(61, replaced));
+  EXPECT_EQ(navy.SteamerGunboatsCSN, steamers);
   const auto at_berth = [&](const Ref<IroncladControl>& ship) { return Distance(ship->Position(), berth) < 1; };
   EXPECT_EQ(std::ranges::count_if(FindAll<IroncladControl>(), at_berth), 1);
 
   WarManager::Instance->ActiveSector = sectors::kSandbox;
   lose_a_steamer();
+  before = enlisted();
   EXPECT_FALSE(WaitUntil(61, replaced));
   WarManager::Instance->ActiveSector = sectors::kTolvajarvi;
   IroncladManager::Instance->PlayersIronclad = &Ship(kGunboatCSN, berth.x + 12, berth.z).Self();
+  before = enlisted();
   EXPECT_FALSE(WaitUntil(61, replaced));
   IroncladManager::Instance->PlayersIronclad->Move({0, 0, 30});
   EXPECT_TRUE(WaitUntil(61, replaced));
