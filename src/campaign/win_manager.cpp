@@ -31,11 +31,11 @@ void WinManager::WinConditionCheck() {
   const auto is_winning = [this](Side army) {
     return army == Side::kSoviet ? WinValue >= MaxValue : WinValue <= MinValue;
   };
-  if (is_winning(side)) {
-    Victory(side);
-  } else if (is_winning(EnemyOf(side))) {
+  const bool enemy_routed =
+      sector <= sectors::kAirWar && StrongholdManager::Instance->Strongholds(EnemyOf(side), sector).IsEmpty();
+  if (is_winning(EnemyOf(side)) && !is_winning(side)) {
     Loss(side);
-  } else if (sector <= sectors::kAirWar && StrongholdManager::Instance->Strongholds(EnemyOf(side), sector).IsEmpty()) {
+  } else if (is_winning(side) || enemy_routed) {
     Victory(side);
   }
 }

@@ -118,7 +118,7 @@ void SoldierMotor::SwitchedOn() {
 }
 
 void SoldierMotor::Step() {
-  Speed = HumanRigidBody->Speed();
+  Speed = MeasureSpeed();
   if (++steps_since_probe_ >= kStepsBetweenSlopeProbes) ProbeSlope();
   if (Dead) return;
   if (Position().y < kDeepestWading) Self().SetPosition(AtHeight(Position(), kDeepestWading));
@@ -132,6 +132,13 @@ void SoldierMotor::Step() {
   HumanAnimator->SetFloat("WalkSpeed", Ski_Infantry ? 0 : pace / 2);
   if (in_ranks) KeepToSlot(*HumanRigidBody);
   PointWeapon();
+}
+
+// A man wedged between trunks keeps a trace of velocity into them without going anywhere, and must read as
+// stuck, or he never turns aside. A teleport, in turn, is no speed at all.
+float SoldierMotor::MeasureSpeed() {
+  const float moved = Distance(std::exchange(last_position_, Position()), Position()) / kStepTime;
+  return std::min(HumanRigidBody->Speed(), moved);
 }
 
 void SoldierMotor::ProbeSlope() {
@@ -228,7 +235,7 @@ void SoldierMotor::Advance() {
 
 void SoldierMotor::WalkToGun() {
   AimEvery(Officer ? 45 : 60);
-  if (IsFartherThan(1.5f)) {
+  if (IsFartherThan(kGunPostReach)) {
     if (!Officer || !OperatingMG) Push(kHurry);
   } else if (const Ref<Object> post = Brain()->CannonCrewPos; post && !Officer) {
     Self().SetRotation(post->Parent()->Rotation());

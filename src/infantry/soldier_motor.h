@@ -186,6 +186,9 @@ class SoldierMotor final : public Component {
   void WhileFollowing();
   void WhileFiring();
   void WhileAdvancing();
+  static constexpr float kGunPostReach = 1.5f;  // m
+  void WhileGoingToGun();
+  void TurnAside(float degrees);
   bool FeelsLikeTalking(float chance) const;
   void Say(const List<const Clip*>& lines);
   void PlayMarch();
@@ -203,9 +206,12 @@ class SoldierMotor final : public Component {
   void DestroyDelay();
   void DestroyCorpseIfInvisible();
 
+  float MeasureSpeed();
+
   int steps_since_aim_ = 0;
   int steps_since_probe_ = 0;
   bool swinging_axe_ = false;
+  Vec3 last_position_ = kZero;
 };
 
 }  // namespace motti

@@ -40,7 +40,7 @@ Loop SoldierMotor::IdleSpeedTimer() {
         WhileAdvancing();
         break;
       case SoldierOpmode::kManGun:
-        SpeedCurrent = random::Float(0.9f * SpeedMax, SpeedMax);
+        WhileGoingToGun();
         break;
       default:
         break;
@@ -115,7 +115,21 @@ void SoldierMotor::WhileAdvancing() {
   if (!Officer && Brain()->Targets->IsEmpty() && FeelsLikeTalking(0.02f)) Say(VoicesOf(Brain()->Faction).Opmode3Voices);
   if (Speed > kStuckSpeed) return;
   Jump();
-  Self().Turn({0, random::Chance(0.5f) ? 90 : -90, 0});
+  TurnAside(random::Chance(0.5f) ? 90 : -90);
+}
+
+void SoldierMotor::WhileGoingToGun() {
+  SpeedCurrent = random::Float(0.9f * SpeedMax, SpeedMax);
+  const Ref<Object> post = Brain()->CannonCrewPos;
+  if (Speed > kStuckSpeed || !IsFartherThan(kGunPostReach) || !post) return;
+  // Coming from the muzzle side he walks into the shield or under the barrel: he goes round on the side of his post.
+  const Vec3 side_of_post = post->Position() - post->Parent()->Position();
+  Jump();
+  TurnAside(Dot(Self().Right(), side_of_post) >= 0 ? 90 : -90);
+}
+
+void SoldierMotor::TurnAside(float degrees) {
+  Self().Turn({0, degrees, 0});
   // He keeps to the new heading for long enough to get round a house.
   steps_since_aim_ = -random::Int(0, kLongestDetour * kStepsPerSecond);
 }

@@ -12,11 +12,6 @@ namespace {
 
 Ref<IroncladControl> PlayersShip() { return IroncladManager::Instance->PlayersShip(); }
 
-bool CanAfford(const ShipDesign& design) {
-  const ResManager& stocks = *ResManager::Instance;
-  return stocks.Iron >= static_cast<float>(design.CostIron) && stocks.Wood >= static_cast<float>(design.CostWood);
-}
-
 }  // namespace
 
 void DockUI::SetOpen(bool open) {
@@ -61,10 +56,10 @@ void DockUI::BuildBackButton() {
 void DockUI::UpdateDockBuildUI() {
   const Shipyard& yard = Shipyard::Of(PlayerSide());
   const BuildShipPage& page = BuildShipButtons(PlayerSide());
-  page.BuildIroncladButton->SetEnabled(CanAfford(yard.Ironclad));
-  page.BuildSteamerGunboatButton->SetEnabled(CanAfford(yard.SteamerGunboat));
-  page.BuildSteamerButton->SetEnabled(CanAfford(yard.Steamer));
-  page.BuildMortarBargeButton->SetEnabled(CanAfford(yard.MortarBarge));
+  page.BuildIroncladButton->SetEnabled(Shipyard::CanAfford(yard.Ironclad));
+  page.BuildSteamerGunboatButton->SetEnabled(Shipyard::CanAfford(yard.SteamerGunboat));
+  page.BuildSteamerButton->SetEnabled(Shipyard::CanAfford(yard.Steamer));
+  page.BuildMortarBargeButton->SetEnabled(Shipyard::CanAfford(yard.MortarBarge));
 }
 
 void DockUI::BuildIronclad() { Buy(&Shipyard::Ironclad, &Shipyard::SpawnIroncladAtDock); }
@@ -76,11 +71,7 @@ void DockUI::BuildSteamer() { Buy(&Shipyard::Steamer, &Shipyard::SpawnSteamerAtD
 void DockUI::BuildMortarBarge() { Buy(&Shipyard::MortarBarge, &Shipyard::SpawnMortarBargeAtDock); }
 
 void DockUI::Buy(ShipDesign Shipyard::*design, void (Shipyard::*launch)()) {
-  Shipyard& yard = Shipyard::Of(PlayerSide());
-  if (!CanAfford(yard.*design) || yard.DocksInSector.IsEmpty()) return;
-  ResManager::Instance->Iron -= static_cast<float>((yard.*design).CostIron);
-  ResManager::Instance->Wood -= static_cast<float>((yard.*design).CostWood);
-  (yard.*launch)();
+  Shipyard::Of(PlayerSide()).Buy(design, launch);
 }
 
 }  // namespace motti

@@ -1,12 +1,23 @@
 #include "naval/navy_manager.h"
 
+#include <algorithm>
+
+#include "common/sectors.h"
+#include "naval/dock_control.h"
 #include "naval/ironclad_control.h"
+#include "naval/ironclad_manager.h"
+#include "naval/shipyard.h"
 #include "platform/ui/widgets.h"
+#include "player/player_motor.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
+#include "shell/war_manager.h"
 
 namespace motti {
 namespace {
+
+constexpr float kRefillInterval = 60;  // seconds
+constexpr float kBerthClearance = 20;  // metres between the player's ship and a berth that the reserve may use
 
 // The classes of ship that the navies count.
 enum class ShipClass { kFlagship, kIronclad, kSteamer, kTorpedoBoat, kGunboat, kMortarBarge, kTransport, kUncounted };
@@ -75,7 +86,46 @@ void NavyManager::Enlist(const IroncladControl& ship) {
   if (row->Class == ShipClass::kFlagship) Flagships.Add(ship.Self());
 }
 
-void NavyManager::Started() { UpdateNavyCounterUI(); }
+void NavyManager::Started() {
+  // The scene has launched and counted its ships by now.
+  for (const Side side : kBothSides) {
+    for (Reserve& reserve : ReservesOf(side)) reserve.StartCount = this->*reserve.Count;
+  }
+  UpdateNavyCounterUI();
+  StartLoop<&NavyManager::RefillTimer>();
+}
+
+Loop NavyManager::RefillTimer() {
+  while (true) {
+    co_await Seconds(kRefillInterval);
+    // Marines land on that shore, and its ships are the battle's own.
+    if (WarManager::Instance->ActiveSector == sectors::kSandbox) continue;
+    for (const Side side : kBothSides) Refill(side);
+  }
+}
+
+void NavyManager::Refill(Side side) {
+  const Reserves& reserves = ReservesOf(side);
+  const auto* short_kind = std::ranges::find_if(
+      reserves, [this](const Reserve& reserve) { return reserve.Prefab && this->*reserve.Count < reserve.StartCount; });
+  if (short_kind == reserves.end()) return;
+
+  const Vec3 player = PlayerMotor::Instance->PlayerPos;
+  Ref<DockControl> nearest;
+  for (const Ref<Object>& dock : Shipyard::Of(side).DocksInSector) {
+    if (!dock) continue;
+    const Ref<DockControl> control = dock->Get<DockControl>();
+    if (!nearest || DistanceSquared(control->Position(), player) < DistanceSquared(nearest->Position(), player)) {
+      nearest = control;
+    }
+  }
+  if (!nearest) return;
+  const Vec3 berth = nearest->ShipSpawnPos->Position();
+  const Ref<IroncladControl> players_ship = IroncladManager::Instance->PlayersShip();
+  if (players_ship && DistanceSquared(players_ship->Position(), berth) < Squared(kBerthClearance)) return;
+  Enlist(*Spawn(short_kind->Prefab, berth).Get<IroncladControl>());
+  UpdateNavyCounterUI();
+}
 
 void NavyManager::ShipLost(const IroncladControl& ship) {
   --ShipsLeft(ship.Faction);

@@ -1,4 +1,5 @@
-// A side's shipyard: the four kinds of ship that its docks sell, their prices, and the ships built so far.
+// A side's shipyard: the four kinds of ship that its docks sell, their prices, and the ships built so far. The Finnish
+// yard also keeps its own squadron up to strength while the Finnish player's stocks pay for it.
 #pragma once
 
 #include "common/side.h"
@@ -16,11 +17,17 @@ class Shipyard : public Component {
  public:
   static Shipyard& Of(Side side);
 
+  using Launch = void (Shipyard::*)();
+
   // Each places one ship at one of the docks. Paying is the buyer's business.
   void SpawnIroncladAtDock();
   void SpawnSteamerGunboatAtDock();
   void SpawnSteamerAtDock();
   void SpawnMortarBargeAtDock();
+
+  // Pays for the design from the player's stocks and launches it, if he can afford it and the yard has a dock.
+  void Buy(ShipDesign Shipyard::*design, Launch launch);
+  static bool CanAfford(const ShipDesign& design);
 
   ShipDesign Ironclad;
   ShipDesign SteamerGunboat;
@@ -40,6 +47,12 @@ class ConfederacyNavyManager final : public Shipyard {
  public:
   ConfederacyNavyManager() { Instance = this; }
   static inline Ref<ConfederacyNavyManager> Instance;
+
+ private:
+  void Started() override;
+  Loop ReinforceTimer();
+  // An ironclad when it has none, and a steamer gunboat while it has one or none.
+  void Reinforce();
 };
 
 class UnionNavyManager final : public Shipyard {

@@ -68,18 +68,23 @@ TEST_F(Crews, RoundsLandAroundTheirTarget) {
 }
 
 TEST_F(Crews, OnlyThePlayersOwnGunsFollowHisMark) {
-  for (const Side side : kBothSides) {
-    Begin(side);
-    auto& finnish = Crewed<Gun>(kLeFH18, -100, 0);
-    auto& soviet = Crewed<Gun>(kM1909_122mmHowitzerRUS, 450, 0);
-    Player().SetPosition({-450, kGround, 450});
-    ArtilleryManager::Instance->PlayerMarkPos = {175, kGround, -275};
-    ArtilleryManager::Instance->PlayerMarkPosActive = true;
-    Wait(18);
-    const Gun& own = BySide(side, finnish, soviet);
-    EXPECT_TRUE(own.Projectile);
-    EXPECT_NEAR(own.Self().Heading(), BySide(side, 135, 225), 1);
-    EXPECT_FALSE(BySide(side, soviet, finnish).Projectile);
+  // Field guns, then heavy guns: a Finnish and a Soviet one each.
+  for (const auto& [finnish_kind, soviet_kind] :
+       {std::pair{&kLeFH18, &kM1909_122mmHowitzerRUS}, std::pair{&kDahlgrenCSA, &kHeavyHowitzer203mm}}) {
+    for (const Side side : kBothSides) {
+      SCOPED_TRACE(finnish_kind->Name());
+      Begin(side);
+      auto& finnish = Crewed<Gun>(*finnish_kind, -100, 0);
+      auto& soviet = Crewed<Gun>(*soviet_kind, 450, 0);
+      Player().SetPosition({-450, kGround, 450});
+      ArtilleryManager::Instance->PlayerMarkPos = {175, kGround, -275};
+      ArtilleryManager::Instance->PlayerMarkPosActive = true;
+      Wait(21);
+      const Gun& own = BySide(side, finnish, soviet);
+      EXPECT_TRUE(own.Projectile);
+      EXPECT_NEAR(own.Self().Heading(), BySide(side, 135, 225), 1);
+      EXPECT_FALSE(BySide(side, soviet, finnish).Projectile);
+    }
   }
 }
 

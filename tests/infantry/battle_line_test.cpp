@@ -1,4 +1,5 @@
 // How infantry does in numbers.
+#include "infantry/human_stats.h"
 #include "infantry/infantry_test.h"
 #include "platform/physics/physics.h"
 #include "shell/game_manager.h"
@@ -21,11 +22,13 @@ TEST_F(BattleLineTest, TwoLinesOfThirtyFightToADecision) {
   EXPECT_TRUE(WaitUntil(300, [&] { return std::min(war.ConfederateForceCount, war.UnionForceCount) <= 3; }));
 }
 
+// Shots pass the shooter's own side, or the ranks behind would mow down the ranks in front. The men have no
+// bayonets here, since those spare nobody.
 TEST_F(BattleLineTest, NobodyIsShotByHisOwnSide) {
   Begin();
   Player().SetPosition({-400, kGround, 0});
   for (int i = 0; i < 30; ++i) {
-    Place(templates::kFinnishSoldier, i % 5 * 2, 50 + i / 5 * 3, 180);
+    Place(templates::kFinnishSoldier, i % 5 * 2, 50 + i / 5 * 3, 180).Get<SoldierMotor>()->BayonetDmgCol = nullptr;
     Place(templates::kDoctorSoviet, i * 2 - 30, 0);
   }
   Wait(60);
@@ -34,7 +37,21 @@ TEST_F(BattleLineTest, NobodyIsShotByHisOwnSide) {
   EXPECT_LT(war.UnionForceCount, 10);
 }
 
-TEST_F(BattleLineTest, NineInTenGetThroughFourHundredMetresOfForest) {
+// Blades do not ask whose side a man is on.
+TEST_F(BattleLineTest, ABayonetWoundsAComradeToo) {
+  Begin();
+  SoldierMotor& comrade = PostDummy(0, 11);
+  comrade.Self().Get<HumanStats>()->Health = 150;
+  Place(templates::kSovietSoldier, 0, 10).Get<SoldierMotor>()->BayonetDmgCol->Show();
+  Wait(0.1f);
+  EXPECT_EQ(comrade.Self().Get<HumanStats>()->Health, 50);
+}
+
+class MarchTest : public InfantryTest, public testing::WithParamInterface<int> {};
+
+// On several fields, since one may be kind to marchers by chance.
+TEST_P(MarchTest, NineInTenGetThroughFourHundredMetresOfForest) {
+  seed_ = GetParam();
   Begin();
   GameManager& game = *GameManager::Instance;
   game.SandboxTerrainTrees = 3;
@@ -56,11 +73,17 @@ TEST_F(BattleLineTest, NineInTenGetThroughFourHundredMetresOfForest) {
     man.Opmode3();
     men.Add(man);
   }
+  // Once there, a man strolls about, and may stroll back out.
+  std::vector<bool> there(men.Count());
   const auto arrived = [&] {
-    return std::ranges::count_if(men.Items(), [&](Ref<SoldierMotor> man) { return man && man->Position().z < -170; });
+    for (int i = 0; i < men.Count(); ++i) there[i] = there[i] || (men[i] && men[i]->Position().z < -170);
+    return std::ranges::count(there, true);
   };
-  EXPECT_TRUE(WaitUntil(400, [&] { return arrived() >= 36; })) << arrived();
+  WaitUntil(400, [&] { return arrived() == men.Count(); });
+  EXPECT_GE(arrived(), 36);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, MarchTest, testing::Range(16, 21));
 
 }  // namespace
 }  // namespace motti

@@ -1,13 +1,17 @@
 #include "campaign/strategy_manager.h"
 #include "common/sectors.h"
+#include "common/tags.h"
 #include "content/infantry/soldiers.h"
+#include "content/infantry/specialists.h"
 #include "infantry/soldier_ai.h"
 #include "infantry/soldier_ctrl.h"
 #include "infantry/soldier_motor.h"
+#include "platform/render/sign.h"
 #include "player/player_stats.h"
 #include "player/weapons/ammo_pool_ai.h"
 #include "shell/war_manager.h"
 #include "support/battle_test.h"
+#include "terrain/weather_manager.h"
 
 namespace motti {
 namespace {
@@ -74,6 +78,74 @@ TEST_F(SoldierTest, IsSwitchedOffFarFromThePlayerAndStaysOffIfHeDiesThere) {
   Wait(9);
   EXPECT_TRUE(living.IsEnabled() && living.Brain()->IsEnabled());
   EXPECT_FALSE(fallen.IsEnabled() || fallen.Brain()->IsEnabled());
+}
+
+// Two shots of one man closer together than a reload are a burst.
+TEST_F(SoldierTest, GunnersFireInBurstsAndRiflemenOneShotAtATime) {
+  struct Case {
+    const Template& kind;
+    const Template& target;
+    bool bursts;
+  };
+  const Case cases[] = {{templates::kMG42Finnish, templates::kDoctorSoviet, true},
+                        {templates::kSMGFinnish, templates::kDoctorSoviet, true},
+                        {templates::kMGSoviet, templates::kDoctorFinnish, true},
+                        {templates::kFinnishSoldier, templates::kDoctorSoviet, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind.Name());
+    Begin();
+    SoldierMotor& man = Enlist(c.kind, 100, 0);
+    man.MoveActivity = 0;
+    for (int i = 0; i < 4; ++i) Place(c.target, 96 + i * 2, 35, 180);
+    Ref<Object> last_bullet;
+    float last_shot = -10;
+    float shortest_gap = 10;
+    int shots = 0;
+    WaitUntil(60, [&] {
+      if (man.Brain()->MusketProjectile == last_bullet) return false;
+      last_bullet = man.Brain()->MusketProjectile;
+      shortest_gap = std::min(shortest_gap, Now() - last_shot);
+      last_shot = Now();
+      ++shots;
+      return false;
+    });
+    EXPECT_GE(shots, 3);
+    if (c.bursts) {
+      EXPECT_LT(shortest_gap, 0.35f);
+    } else {
+      EXPECT_GE(shortest_gap, 2);
+    }
+  }
+}
+
+// The body lies where he fell while anyone may see it, and goes once nobody can.
+TEST_F(SoldierTest, ACorpseIsClearedAwayOnlyOutOfSight) {
+  Begin();
+  SoldierMotor& man = Enlist(templates::kSovietSoldier, 0, 20, 180);
+  const Ref<Object> body = man.Self();
+  Wait(1);
+  man.SoldierDeath();
+  EXPECT_TRUE(body->HasTag(tags::kCorpse));
+  Wait(200);
+  ASSERT_TRUE(body);
+  Player().SetRotation(FromHeading(180));
+  EXPECT_TRUE(WaitUntil(181, [&] { return !body; }));
+}
+
+// In a hard frost a man of the player's side near him shows that he is freezing.
+TEST_F(SoldierTest, FreezesInTheColdAndShowsIt) {
+  Begin();
+  WeatherManager& weather = *WeatherManager::Instance;
+  weather.Wind = 5;
+  SoldierMotor& man = Enlist(templates::kFinnishSoldier, 0, 10, 180);
+  man.MoveActivity = 0;
+  Wait(1);
+  const Object& mark = *man.Brain()->DisplayStateText;
+  man.TemperatureFactor = 0.21f;
+  weather.Temperature = -30;
+  ASSERT_TRUE(WaitUntil(40, [&] { return mark.IsShown(); }));
+  EXPECT_LT(man.TemperatureFactor, 0.2f);
+  EXPECT_EQ(mark.Get<Sign>()->GetText(), "*");
 }
 
 }  // namespace

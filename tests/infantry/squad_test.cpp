@@ -85,6 +85,20 @@ TEST_F(SquadTest, AnAbandonedMachineGunIsTakenAndPaysOnce) {
   EXPECT_FALSE(gun.CrewArtillerist);
 }
 
+// From the muzzle side the way to the posts is barred by the shield and the barrel.
+TEST_F(SquadTest, MenSentToAGunFromItsMuzzleSideGetRoundToTheirPosts) {
+  const auto men = Muster(2);
+  Place(templates::kM1909_122mmHowitzerRUS, 0, 2, 180);
+  Wait(1);
+  Squad().ManCannon();
+  Wait(40);
+  for (const Ref<SoldierMotor> man : men) {
+    const Ref<Object> post = man->Brain()->CannonCrewPos;
+    ASSERT_TRUE(post);
+    EXPECT_LT(Length(Level(man->Position() - post->Position())), 1.6f);
+  }
+}
+
 TEST_F(SquadTest, ANewRiderTakesTheSeatOfADeadOne) {
   const auto men = Muster(2);
   Object& truck = Place(*BuildManager::Instance->TruckFIN, 0, 40);

@@ -7,6 +7,7 @@
 #include "content/naval/ships.h"
 #include "economy/res_manager.h"
 #include "infantry/soldier_motor.h"
+#include "naval/dock_control.h"
 #include "naval/dock_ui.h"
 #include "naval/ironclad_ai.h"
 #include "naval/ironclad_control.h"
@@ -432,6 +433,68 @@ TEST_F(NavalTest, ATieBlockadesOnlyASovietHarbourAndABlockadeOutlastsTheLastShip
     EXPECT_EQ(blockaded_after_leaving(finnish), owner == Side::kFinnish);
     EXPECT_EQ(blockaded_after_leaving(soviet), owner == Side::kFinnish);
   }
+}
+
+TEST_F(NavalTest, TheFinnishYardKeepsItsSquadronOnlyWithAFinnishPlayersStocks) {
+  for (const Side side : kBothSides) {
+    SCOPED_TRACE(side == Side::kFinnish ? "Finnish player" : "Soviet player");
+    BeginAtLake(side);
+    ConfederacyNavyManager& yard = *ConfederacyNavyManager::Instance;
+    yard.DocksInSector.Add(Spawn(&kDockCSN, {300, 0, 0}));
+    ResManager& stocks = *ResManager::Instance;
+    stocks.Iron = 110 + 2 * 45;
+    stocks.Wood = 50 + 2 * 40 + 5;
+    Wait(17);
+    const bool pays = side == Side::kFinnish;
+    EXPECT_EQ(yard.Ironclads.Count(), pays ? 1 : 0);
+    EXPECT_EQ(yard.SteamerGunboats.Count(), pays ? 2 : 0);
+    EXPECT_EQ(stocks.Iron, pays ? 0 : 200);
+    EXPECT_EQ(stocks.Wood, pays ? 5 : 135);
+    if (!pays) continue;
+    yard.Ironclads.Clear();  // as a salvage does
+    Wait(9);
+    EXPECT_TRUE(yard.Ironclads.IsEmpty());  // with no iron left
+  }
+}
+
+TEST_F(NavalTest, OnTolvajarviTheReserveReplacesALostShipAwayFromTheLandingShoreAndItsBerth) {
+  Begin();
+  LoadScene("Tolvajarvi");
+  Wait(0.5f);
+  ResManager::Instance->Iron = 0;  // nor does the Finnish yard buy any
+  NavyManager& navy = *NavyManager::Instance;
+  const int steamers = navy.SteamerGunboatsCSN;
+  ASSERT_GT(steamers, 0);
+  const auto lose_a_steamer = [&] {
+    for (const Ref<IroncladControl>& ship : FindAll<IroncladControl>()) {
+      if (ship->Self().Name() == "SteamerGunboatCSN" && !ship->Destroyed) return Wreck(*ship);
+    }
+    FAIL() << "no steamer gunboat left";
+  };
+  const Vec3 berth = Shipyard::Of(Side::kFinnish).DocksInSector[0]->Get<DockControl>()->ShipSpawnPos->Position();
+  // The lake's battle sinks ships of its own, and the reserve replaces the first kind that is short, so a
+  // replacement is told by a Finnish ship enlisted, of whatever kind.
+  const auto enlisted = [&] { return navy.ShipsLeft(Side::kFinnish) + navy.ShipsLostTotal(Side::kFinnish); };
+  int before = enlisted();
+  const auto replaced = [&] { return enlisted() > before; };
+
+  lose_a_steamer();
+  EXPECT_EQ(navy.SteamerGunboatsCSN, steamers - 1);
+  ASSERT_TRUE(WaitUntil(61, replaced));
+  EXPECT_EQ(navy.SteamerGunboatsCSN, steamers);
+  const auto at_berth = [&](const Ref<IroncladControl>& ship) { return Distance(ship->Position(), berth) < 1; };
+  EXPECT_EQ(std::ranges::count_if(FindAll<IroncladControl>(), at_berth), 1);
+
+  WarManager::Instance->ActiveSector = sectors::kSandbox;
+  lose_a_steamer();
+  before = enlisted();
+  EXPECT_FALSE(WaitUntil(61, replaced));
+  WarManager::Instance->ActiveSector = sectors::kTolvajarvi;
+  IroncladManager::Instance->PlayersIronclad = &Ship(kGunboatCSN, berth.x + 12, berth.z).Self();
+  before = enlisted();
+  EXPECT_FALSE(WaitUntil(61, replaced));
+  IroncladManager::Instance->PlayersIronclad->Move({0, 0, 30});
+  EXPECT_TRUE(WaitUntil(61, replaced));
 }
 
 }  // namespace

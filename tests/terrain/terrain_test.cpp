@@ -2,6 +2,7 @@
 
 #include "campaign/strongpoint_control.h"
 #include "platform/physics/physics.h"
+#include "player/player_motor.h"
 #include "shell/game_manager.h"
 #include "support/battle_test.h"
 #include "terrain/terrain_crater_manager.h"
@@ -45,6 +46,20 @@ TEST_F(TerrainTest, CratersStopAtTheDepthLimitAndAtTheEdge) {
   craters.MediumExplosion({-490, kGround, 0}, Field());
   craters.MediumExplosion(kZero, nullptr);
   EXPECT_EQ(Field().Edits().size(), edits);
+}
+
+TEST_F(TerrainTest, ThePlayerStandsOnACratersFloor) {
+  Begin();
+  Object& player = PlayerMotor::Instance->Self();
+  const auto stand_at = [&](Vec3 spot) {
+    player.SetPosition(spot + kUp * 2.0f);
+    Wait(2);
+    return player.Position().y - kGround;
+  };
+  const Vec3 spot{-250, kGround, -250};
+  const float on_snow = stand_at(spot);
+  TerrainCraterManager::Instance->MediumExplosion(spot, Field());
+  EXPECT_NEAR(stand_at(spot), on_snow - 1.8f, 0.15f);
 }
 
 TEST_F(TerrainTest, ABlastFellsTheTreesNearItWhereTheyStood) {
@@ -135,7 +150,8 @@ TEST_F(TerrainTest, OnAFieldOfLakesTheBasesStandOnDryLand) {
   Wait(1);
   const std::vector<Ref<StrongpointControl>> bases = FindAll<StrongpointControl>();
   ASSERT_EQ(bases.size(), 6);
-  for (const Ref<StrongpointControl>& base : bases) EXPECT_GT(*GroundHeight(base->Position()), 0.3f);
+  // Above the highest swell of the water.
+  for (const Ref<StrongpointControl>& base : bases) EXPECT_GT(*GroundHeight(base->Position()), 0.15f);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/audio/speaker.h"
 #include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/widgets.h"
 #include "playtest/commands.h"
+#include "playtest/staging.h"
 #include "shell/screen_resolution_ui.h"
 
 namespace motti::playtest {
@@ -43,6 +45,20 @@ Verdict JudgeText(const std::string& wanted) {
     shown.push_back('"' + words + '"');
   }
   return {false, shown.empty() ? "no text" : Joined(shown, ", ")};
+}
+
+// Heard or not, a clip plays for its length, so this holds with no sound device too.
+Verdict JudgeSounding(const std::string& clip) {
+  std::vector<std::string> playing;
+  for (const Ref<Speaker>& speaker : FindAll<Speaker>()) {
+    for (const Playback& playback : speaker->Playbacks()) {
+      if (playback.Of->Name() == clip) return {true, "it playing"};
+      playing.emplace_back(playback.Of->Name());
+    }
+  }
+  std::ranges::sort(playing);
+  playing.erase(std::ranges::unique(playing).begin(), playing.end());
+  return {false, playing.empty() ? "nothing playing" : Joined(playing, ", ")};
 }
 
 bool IsShown(const std::string& name) {
@@ -95,16 +111,31 @@ Check ReadCheck(Session& session, Line& line) {
   }
   if (form == "count") {
     const std::string name = line.Word("a name or a tag");
-    return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
+    if (!line.Takes("within")) {
+      return ReadComparison(line, "a count of \"" + name + '"', [name] { return ObjectsCalled(name).size(); });
+    }
+    const float metres = line.Number("a distance in metres");
+    return ReadComparison(line, fmt::format("a count of \"{}\" within {} m", name, metres), [name, metres] {
+      const Ref<Object> player = Player();
+      if (!player) Fail("there is no player to measure from");
+      return std::ranges::count_if(ObjectsCalled(name), [&](const Object* found) {
+        return Distance(found->Position(), player->Position()) <= metres;
+      });
+    });
+  }
+  if (form == "height") {
+    const std::string name = line.Word("a name or a tag");
+    return ReadComparison(line, "the height of \"" + name + '"', [name] { return Nearest(name).Position().y; });
   }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
-      form != "disabled" && form != "covered") {
+      form != "disabled" && form != "covered" && form != "sounding") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
   }
 
   const std::string name = line.Word(form == "text" ? "a text" : "a name");
   return {fmt::format("{} \"{}\"", form, name), [=, &session]() -> Verdict {
             if (form == "text") return JudgeText(name);
+            if (form == "sounding") return JudgeSounding(name);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
             if (form == "covered") return JudgeCovered(name);
             if (form == "scene") {
@@ -145,7 +176,9 @@ static void Resize(Vec2 size) {
 
 void CheckLayout(Session&, Line&) {
   const Vec2 own = Use<Display>().Size;
-  for (const Vec2& shape : {own, Vec2(960, 720), Vec2(1080, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+  // 4:3, 3:2, 16:9, a phone's 20:9 and 21:9, at both a small and a large height in pixels.
+  for (const Vec2& shape :
+       {own, Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 720), Vec2(2400, 1080), Vec2(1680, 720)}) {
     Resize(shape);
     const std::vector<std::string> flaws = ui::FindLayoutFlaws();
     if (!flaws.empty()) Fail("expected a sound layout at {}x{}, found that {}", shape.x, shape.y, Joined(flaws, "; "));

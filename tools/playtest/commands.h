@@ -32,6 +32,9 @@ void Expect(Session& session, Line& line);
 void Until(Session& session, Line& line);
 void CheckLayout(Session& session, Line& line);
 
+// ears.cpp
+void Listen(Session& session, Line& line);
+
 // scenery.cpp
 void Battle(Session& session, Line& line);
 void SpawnAhead(Session& session, Line& line);

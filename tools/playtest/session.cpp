@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/audio/listener.h"
+#include "platform/audio/speaker.h"
 #include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/physics/physics.h"
@@ -64,6 +66,38 @@ void Session::Shoot(const std::string& file, bool with_interface) {
   renderer_->Read().WritePng(file);
 }
 
+Recording Session::Listen(int frames, std::set<const Clip*>& heard) {
+  constexpr float kFullScale = 0.999f;
+  Recording mix;
+  for (; frames > 0; --frames) {
+    const Recording piece = RecordSound(kFrameTime);
+    WatchRules();
+    for (const Ref<Speaker>& speaker : Use<Hearing>().Playing()) {
+      if (!speaker) continue;
+      for (const Playback& playback : speaker->Playbacks()) heard.insert(playback.Of);
+    }
+    mix.Left.insert(mix.Left.end(), piece.Left.begin(), piece.Left.end());
+    mix.Right.insert(mix.Right.end(), piece.Right.begin(), piece.Right.end());
+  }
+  double peak = 0;
+  double squares = 0;
+  int clipped = 0;  // samples held at full scale with the one before: a flattened top, where a lone one is a crest
+  for (const std::vector<float>* ear : {&mix.Left, &mix.Right}) {
+    bool was_full = false;
+    for (const float sample : *ear) {
+      peak = std::max(peak, double{std::abs(sample)});
+      squares += double{sample} * sample;
+      const bool full = std::abs(sample) >= kFullScale;
+      clipped += full && was_full;
+      was_full = full;
+    }
+  }
+  const double count = std::max<double>(1, 2 * mix.Left.size());  // samples of both ears
+  last_heard_ = {
+      {"sound_peak", peak}, {"sound_rms_db", 10 * std::log10(squares / count + 1e-10)}, {"sound_clipped", clipped}};
+  return mix;
+}
+
 Fields Session::Measure() const {
   Fields fields{{"game_seconds", world_.Time()},
                 {"wall_seconds", std::chrono::duration<double>(Clock::now() - began_).count()},
@@ -78,6 +112,7 @@ Fields Session::Measure() const {
                                {"draw_calls", last_shot_.DrawCalls},
                                {"rss_mb", ResidentMegabytes()},
                                {"quitting", world_.IsQuitting()}});
+  std::ranges::copy(last_heard_, std::back_inserter(fields));
   return fields;
 }
 

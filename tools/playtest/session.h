@@ -4,9 +4,11 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/audio/output.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/painter.h"
@@ -24,6 +26,9 @@ class Session {
   // Goes on into a scene that has been asked for.
   void FinishLoading();
   void Shoot(const std::string& file, bool with_interface);
+  // Lets game time pass while the sound is mixed into memory, and keeps the measurements of it for the report.
+  // `heard` gets every clip that sounded meanwhile.
+  Recording Listen(int frames, std::set<const Clip*>& heard);
 
   // Every number of the report.
   Fields Measure() const;
@@ -42,6 +47,7 @@ class Session {
   World world_;
   std::vector<double> frame_ms_;
   DrawCost last_shot_;
+  Fields last_heard_{{"sound_peak", 0}, {"sound_rms_db", -100}, {"sound_clipped", 0}};
 };
 
 }  // namespace motti::playtest

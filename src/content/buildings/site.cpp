@@ -294,12 +294,16 @@ void Site::DrawRafters(const Room& room, const Roofing& roofing) const {
 void Site::GableRoof(const Room& room, const Roofing& roofing) const {
   if (!IsIntact()) DrawRafters(room, roofing);
   if (IsRuined()) return;
-  DrawSlope(room, roofing, 1);
-  DrawSlope(room, roofing, -1);
-
   const Vec2 half = room.Size / 2.0f;
   const float plate = room.Height + kPlate;
   const float ridge = plate + roofing.Rise;
+  Points prism = Rectangle(half, room.Height);
+  for (const float z : {-half.y, half.y}) prism.emplace_back(0, ridge + roofing.Thickness, z);
+  SolidHull(prism);
+  if (kit_.IsFar()) return DrawFarGableRoof(room, roofing);
+
+  DrawSlope(room, roofing, 1);
+  DrawSlope(room, roofing, -1);
   const Colour gable = room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
   const Kit ends = kit_.Mirrored(kForward);
   ends.ExtrudeZ(Worn(gable),
@@ -315,9 +319,32 @@ void Site::GableRoof(const Room& room, const Roofing& roofing) const {
   const float verge = half.y + roofing.Overhang;
   ends.NotFar().Mirrored().Beam(Worn(room.Walls.Trim), {0, ridge, verge},
                                 {eave, ridge - roofing.Rise * eave / half.x, verge}, {0.07f, 0.26f});
-  Points prism = Rectangle(half, room.Height);
-  for (const float z : {-half.y, half.y}) prism.emplace_back(0, ridge + roofing.Thickness, z);
-  SolidHull(prism);
+}
+
+// Far off, each slope is one sheet, seen from above and from below, and each gable one flat end.
+void Site::DrawFarGableRoof(const Room& room, const Roofing& roofing) const {
+  const Vec2 half = room.Size / 2.0f;
+  const float plate = room.Height + kPlate;
+  const float ridge = plate + roofing.Rise + roofing.Thickness;
+  const float eave = half.x + roofing.Overhang;
+  const float eave_height = ridge - roofing.Rise * eave / half.x;
+  const float verge = half.y + roofing.Overhang;
+  const Colour paint = Worn(roofing.Paint);
+  for (const float side : {-1.0f, 1.0f}) {
+    const Points sheet{
+        {0, ridge, -verge}, {0, ridge, verge}, {side * eave, eave_height, verge}, {side * eave, eave_height, -verge}};
+    const Vec3 up = Normalised(Vec3{side * roofing.Rise, half.x, 0});
+    Outdoors().Face(paint, sheet, up);
+    kit_.Face(paint.Shaded(0.8f), sheet, -up);
+  }
+  const Colour gable = room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
+  for (const float end : {-1.0f, 1.0f}) {
+    const float z = end * (half.y + 0.1f);
+    kit_.Face(
+        Worn(gable),
+        {{-half.x, room.Height, z}, {half.x, room.Height, z}, {half.x, plate, z}, {0, ridge, z}, {-half.x, plate, z}},
+        kForward * end);
+  }
 }
 
 void Site::HipRoof(const Room& room, const Roofing& roofing) const {

@@ -103,6 +103,7 @@ class Site {
   void DrawWindow(const Opening& window, const Walling& walling) const;
   void DrawDoorway(const Opening& door, const Walling& walling) const;
   void DrawSlope(const Room& room, const Roofing& roofing, float side) const;
+  void DrawFarGableRoof(const Room& room, const Roofing& roofing) const;
   void DrawRafters(const Room& room, const Roofing& roofing) const;
   int Seed() const;
 

@@ -1,7 +1,9 @@
 #include "content/economy/build_menus.h"
 
+#include "content/artillery/guns.h"
 #include "content/buildings/buildings.h"
 #include "content/buildings/designs.h"
+#include "content/player/places.h"
 
 namespace motti {
 
@@ -42,7 +44,10 @@ constexpr Buildable
     kCoastalGun{{"Coastal gun", "Береговое орудие"}, &icons::kCannon},
     kFlak{{"AA gun", "Зенитка"}, &icons::kBarrage},
     kMortar{{"Mortar", "Миномёт"}, &icons::kMortar},
-    kLahti{{"Lahti L-39", "Лахти L-39"}, &icons::kSniperRifle};
+    kLahti{{"Lahti L-39", "Лахти L-39"}, &icons::kSniperRifle},
+    kRocketStand{{"Rocket stand", "Ракетный станок"}, &icons::kRocket},
+    kSearchlight{{"Searchlight", "Прожектор"}, &icons::kLamp},
+    kMineCrate{{"Mine crate", "Ящик мин"}, &icons::kMine};
 
 constexpr MenuEntry kDefences[]{
     {kKnifeRest, &Made::BarbedWire, {.Wood = 5}},
@@ -98,6 +103,11 @@ constexpr MenuEntry kFinnishUnits[]{
     {kMortar, &Made::Mortar, {.Iron = 10}},
     {{{"PzB 39"}, &icons::kSniperRifle}, &Made::PzB39, {.Iron = 10}},
     {{{"Rocket crate", "Ящик ракет"}, &icons::kCrate}, &Made::PanzerschreckSupply, {.Iron = 10, .Wood = 2}},
+    {kRocketStand, nullptr, {.Iron = 10, .Wood = 2}, &templates::kRocketStandFIN},
+    {{{"Maxim on skis", "Пулемёт на лыжах"}, &icons::kMachineGun}, nullptr, {.Iron = 8, .Wood = 2},
+     &templates::kSkiMaximMG},
+    {kSearchlight, nullptr, {.Iron = 8, .Oil = 2}, &templates::kSearchlight},
+    {kMineCrate, nullptr, {.Iron = 10, .Wood = 2}, &templates::kMineCrate},
 };
 
 // The side's factories make the fourth entry.
@@ -118,6 +128,9 @@ constexpr MenuEntry kSovietUnits[]{
     {kHeavyHowitzer, &Made::HeavyHowitzer203mm, {.Iron = 20}},
     {kFlak, &Made::M1931_76mmAA, {.Iron = 20}},
     {{{"PTRD-41", "ПТРД-41"}, &icons::kSniperRifle}, &Made::PTRD41, {.Iron = 10}},
+    {kRocketStand, nullptr, {.Iron = 10, .Wood = 2}, &templates::kRocketStandRUS},
+    {kSearchlight, nullptr, {.Iron = 8, .Oil = 2}, &templates::kSearchlight},
+    {kMineCrate, nullptr, {.Iron = 10, .Wood = 2}, &templates::kMineCrate},
 };
 
 // Three of them keep their own side whoever builds them, so their names give it.

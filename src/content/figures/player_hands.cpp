@@ -45,7 +45,7 @@ void AddPistols(PlayerHands& hands, Object& holder, Side side) {
 }
 
 Held AddTool(Object& holder, const HandWeapon& weapon, Side side, const Hold& hold) {
-  const Held tool(holder, weapon, side);
+  Held tool(holder, weapon, side);
   holder.Add<Animator>(std::make_unique<ToolRig>(tool, hold));
   return tool;
 }

@@ -81,7 +81,8 @@ void BirchTrunk(const Kit& kit) {
     const float height = 0.3f + 0.42f * i;
     const float half = girth(height) * 0.707f;
     const float out = half + 0.006f;
-    kit.Turned({0, 90.0f * (i * 3 + i / 4), 0})
+    const int quarter_turns = i * 3 + i / 4;  // round the trunk, a little further each lap
+    kit.Turned({0, 90.0f * static_cast<float>(quarter_turns), 0})
         .Face(kCharred, {{-half, height, out}, {half * 0.8f, height + 0.05f, out}, {-half, height + 0.2f, out}},
               kForward);
   }

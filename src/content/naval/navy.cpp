@@ -28,6 +28,13 @@ void AddNavy(const Battle& battle) {
   NavyManager& navy = battle.Managers.Add<NavyManager>();
   navy.RubbleWoodPrefab = &kRubbleWood;
   navy.RubbleIronPrefab = &kRubbleIron;
+  for (const Side side : kBothSides) {
+    NavyManager::Reserves& reserves = navy.ReservesOf(side);
+    reserves[0].Prefab = BySide(side, &kIroncladCSN, &kIroncladUnion);
+    reserves[1].Prefab = BySide(side, &kSteamerGunboatCSN, &kSteamerGunboatUnion);
+    reserves[2].Prefab = BySide(side, &kTorpedoBoatCSN, &kTorpedoBoatUnion);
+    reserves[3].Prefab = BySide(side, &kGunboatCSN, &kGunboatUnion);
+  }
   StockShipyard(battle.Managers.Add<ConfederacyNavyManager>(), Side::kFinnish);
   StockShipyard(battle.Managers.Add<UnionNavyManager>(), Side::kSoviet);
   BuildManager::Instance->TorpedoMineCSA = &kTorpedoMineCSA;

@@ -24,16 +24,17 @@ void ApplyLayerTable() {
   MeetsOnly(kAreas, {kPlayer});
   MeetsOnly(kMapIcons, {});
   MeetsOnly(kRailway, {kRailway});
-  HideFromRays({kFinnishBlades, kSovietBlades, kFormations, kMapIcons, kHeld, kFinnishBunkerEntry, kSovietBunkerEntry});
+  HideFromRays(kUnseenByRays);
 
   const LayerSet bullets{kFinnishBullets, kSovietBullets, kPlayersBullets};
   for (const Layer layer : {kFinnishBullets, kSovietBullets, kPlayersBullets, kHeld})
     SetLayersMeet(layer, bullets, false);
   SetLayersMeet(kHeld, {kGround, kPlayer}, false);
 
-  // Men in a crowd neither stab nor shoot their comrades in the back. Only the player can.
+  // Men in ranks do not shoot their comrades in the back; only the player's shots can. A blade, though, cuts whoever
+  // it meets, and a saber spares its own side by its own rule.
   for (const Side side : kBothSides) {
-    MeetsOnly(Blades(side), {Soldiers(EnemyOf(side)), kPlayer, kDefault});
+    MeetsOnly(Blades(side), {kFinnishSoldiers, kSovietSoldiers, kPlayer, kDefault});
     SetLayersMeet(Bullets(side), {Soldiers(side)}, false);
   }
 

@@ -26,6 +26,11 @@ namespace {
 
 using namespace clips;
 
+// The player's own shots and calls, which the rules play at 0.7 to 1, stand out of a battle around him.
+constexpr float kOwnGain = 1.25f;
+// Wind fills the quiet, and leaves a gun some hundreds of metres off 6 dB above it.
+constexpr float kWindGain = 0.8f;
+
 const Clip* First(const Phrase& phrase) { return &phrase.Takes().front(); }
 
 List<const Clip*> Every(std::initializer_list<const Phrase*> phrases) {
@@ -229,6 +234,7 @@ void FillRussian(SoundClipsRUS& voices) {
 Speaker& AddWind(Object& object) {
   Speaker& wind = AddSound(object, SoundKind::kFlat, kWind);
   wind.Volume = 0.3;
+  wind.Gain = kWindGain;
   return wind;
 }
 
@@ -257,7 +263,11 @@ void AddBattleSound(Side player) {
   Object& object = NewObject("Sound");
 
   SoundSources2D& flat = object.Add<SoundSources2D>();
-  for (int i = 0; i < 3; ++i) flat.Sources.Add(AddSpeaker(object, SoundKind::kFlat));
+  for (int i = 0; i < 3; ++i) {
+    Speaker& own = AddSpeaker(object, SoundKind::kFlat);
+    own.Gain = kOwnGain;
+    flat.Sources.Add(own);
+  }
   flat.BugleCallSource = AddSpeaker(object, SoundKind::kFlat);
   flat.WindSource = AddWind(object);
 

@@ -143,11 +143,14 @@ Piece Piece::Typed(std::string_view name, Words words, Place place, float size) 
 }
 
 Piece Piece::Readout(std::string_view name, Words words, Place place) const {
-  const Piece readout = Label(name, words, place, 21);
-  Image& plate = readout->Add<Image>();
-  plate.SetColour(kPanel);
+  return Label(name, words, place, 21).Plated();
+}
+
+Piece Piece::Plated(float opacity) const {
+  Image& plate = object_->Add<Image>();
+  plate.SetColour(kPanel.WithAlpha(kPanel.A * opacity));
   plate.Rounding = kRounding;
-  return readout;
+  return *this;
 }
 
 Piece Piece::Tile(std::string_view name, Words caption, const Picture& icon, Place place) const {

@@ -177,6 +177,8 @@ class Piece {
   Piece Accented() const;
   // Of a label's text, or else of the piece's own image.
   Piece Coloured(Colour colour) const;
+  // Sets a label on a rounded plate, of the panels' colour at that share of their opacity.
+  Piece Plated(float opacity = 1) const;
   Piece Bold() const;
 
  private:

@@ -16,10 +16,11 @@ constexpr Reach ReachOf(SoundKind kind) {
   switch (kind) {
     case SoundKind::kShot:
       return {0.8, 14, 800};
+    // Guns and blasts are at their loudest only close by, so that a large battle stays below full scale.
     case SoundKind::kCannon:
-      return {1, 40, 2500};
+      return {0.8, 30, 2500};
     case SoundKind::kBlast:
-      return {1, 35, 2000};
+      return {0.8, 25, 2000};
     case SoundKind::kWhistle:
       return {0.8, 25, 300};
     case SoundKind::kVoice:

@@ -17,7 +17,7 @@ namespace motti {
 namespace {
 
 constexpr int kVoiceCount = 32;
-constexpr float kHeadroom = 0.7f;         // leaves room for several loud sounds before the limiter has to act
+constexpr float kHeadroom = 0.6f;         // leaves room for several loud sounds before the limiter has to act
 constexpr float kFaintest = 0.002f;       // a gain that is not worth a voice
 constexpr float kIncumbentEdge = 1.25f;   // keeps two like sounds from trading one voice every frame
 constexpr float kMufflingDistance = 220;  // metres of air that take the highs down to 37 %

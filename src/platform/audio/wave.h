@@ -3,6 +3,7 @@
 // Times are in seconds, frequencies in hertz, and full scale is 1.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -44,7 +45,7 @@ class Wave {
   Wave& operator=(Wave other);
   ~Wave();
 
-  static int CountFor(float seconds) { return static_cast<int>(seconds * kSampleRate + 0.5f); }
+  static int CountFor(float seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
   int Count() const { return static_cast<int>(values_.size()); }
   float Length() const { return static_cast<float>(Count()) / kSampleRate; }
   Samples Quantised() const;

@@ -15,7 +15,7 @@ struct Seconds {
 
 class [[nodiscard]] Loop {
  public:
-  struct promise_type {
+  struct promise_type {  // NOLINT(readability-identifier-naming): the name that coroutines require
     float Wait = 0;
 
     Loop get_return_object() { return Loop(std::coroutine_handle<promise_type>::from_promise(*this)); }

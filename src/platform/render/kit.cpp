@@ -136,12 +136,14 @@ Kit Kit::Mirrored(Vec3 axis) const { return Within({{}, {glm::mat3(1) - 2.0f * g
 
 Kit Kit::Repeated(int count, Vec3 step) const {
   std::vector<Placement> copies;
+  copies.reserve(count);
   for (int i = 0; i < count; ++i) copies.push_back({.Origin = step * static_cast<float>(i)});
   return Within(copies);
 }
 
 Kit Kit::Around(int count, Vec3 axis) const {
   std::vector<Placement> copies;
+  copies.reserve(count);
   for (int i = 0; i < count; ++i) copies.push_back({glm::mat3_cast(AboutAxis(axis, 360.0f * i / count))});
   return Within(copies);
 }
@@ -209,7 +211,7 @@ void Kit::Box(Colour colour, Vec3 centre, Vec3 size, const BoxShape& shape) cons
   Loft(colour, {ring(0, 0), ring(1, 0)});
 }
 
-void Kit::Beam(Colour colour, Vec3 from, Vec3 to, Vec2 size, std::optional<Vec2> end_size) const {
+void Kit::Beam(Colour colour, Vec3 from, Vec3 to, Vec2 size, const std::optional<Vec2>& end_size) const {
   At(from, Along(to - from)).Hull(colour, {{0, size, 0, 1}, {Distance(from, to), end_size.value_or(size), 0, 1}}, 4);
 }
 

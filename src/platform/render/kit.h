@@ -73,7 +73,7 @@ class Kit {
   // Solids. `sides` is the count at near detail, and falls by itself with distance.
   void Box(Colour colour, Vec3 centre, Vec3 size, const BoxShape& shape = {}) const;
   // A bar of width x height between two points, tapering to `end_size` if that is given.
-  void Beam(Colour colour, Vec3 from, Vec3 to, Vec2 size, std::optional<Vec2> end_size = {}) const;
+  void Beam(Colour colour, Vec3 from, Vec3 to, Vec2 size, const std::optional<Vec2>& end_size = {}) const;
   // A cylinder, or a cone if `end_radius` is given.
   void Rod(Colour colour, Vec3 from, Vec3 to, float radius, std::optional<float> end_radius = {}, int sides = 8) const;
   // A bent rod: a rail, a handle, an exhaust.

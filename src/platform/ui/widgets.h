@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/colour.h"
@@ -51,7 +52,7 @@ class Canvas final : public Component {
 
 class Widget final : public Component {
  public:
-  explicit Widget(ui::Place place = {}) : Place(place) {}
+  explicit Widget(ui::Place place = {}) : Place(std::move(place)) {}
 
   ui::Place Place;
   bool BlocksPresses = false;  // nothing beneath it can be pressed
@@ -60,7 +61,7 @@ class Widget final : public Component {
 // Lays out its object's shown children one after another, each at its own size.
 class Stack final : public Component {
  public:
-  explicit Stack(ui::Flow flow = {}) : Flow(flow) {}
+  explicit Stack(ui::Flow flow = {}) : Flow(std::move(flow)) {}
 
   ui::Flow Flow;
 };
