@@ -50,6 +50,9 @@ TEST_F(Crews, RoundsLandAroundTheirTarget) {
     float Tolerance;
   };
   for (const Case& each : {Case{kLeFH18, Side::kSoviet, 400, 110},
+                           {kM1902_76mmHowitzerFIN, Side::kSoviet, 400, 110},
+                           {kPak40AT, Side::kSoviet, 400, 110},
+                           {kDahlgrenUnion, Side::kFinnish, 500, 60},
                            {kM1909_122mmHowitzerRUS, Side::kFinnish, 400, 110},
                            {kHeavyHowitzer203mm, Side::kFinnish, 500, 60},
                            {kNebelwerfer41, Side::kSoviet, 400, 80},

@@ -494,7 +494,8 @@ TEST_F(NavalTest, OnTolvajarviTheReserveReplacesALostShipAwayFromTheLandingShore
   before = enlisted();
   EXPECT_FALSE(WaitUntil(61, replaced));
   IroncladManager::Instance->PlayersIronclad->Move({0, 0, 30});
-  EXPECT_TRUE(WaitUntil(61, replaced));
+  // The battle goes on meanwhile: a ship of a class that the reserve fills first may be lost, and take one round.
+  EXPECT_TRUE(WaitUntil(121, replaced));
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ TEST(Hooks, StartWaitsForTheSpawnerAndRunsOnce) {
                           "a On", "a Step", "a Step", "a Frame", "a Off", "a Removed"}));
 }
 
+const Template kClock("TestClock", [](Object& root) { root.Add<Clockwork>(); });
+
+TEST(Records, TheWorldNotesWhatWasMadeSaveWhatWasStaged) {
+  World world;
+  World::Current().Unnoted([] { Spawn(&kClock); });
+  EXPECT_FALSE(world.HasSpawned(kClock));
+  EXPECT_TRUE(world.ComponentsMade().empty());
+
+  Spawn(&kClock);
+  EXPECT_TRUE(world.HasSpawned(kClock));
+  EXPECT_EQ(world.ComponentsMade().size(), 1);
+  EXPECT_EQ(ComponentKindName(*world.ComponentsMade().begin()), "(anonymous namespace)::Clockwork");
+  EXPECT_EQ(std::ranges::count(ComponentKinds(), "(anonymous namespace)::Witness"), 1);
+}
+
 TEST(Timers, WhatSurvivesDisablingAndHiding) {
   struct Case {
     const char* Name;

@@ -6,7 +6,9 @@
 #include "content/player/rounds.h"
 #include "content/vehicles/land_vehicles.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/terrain/terrain.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "shell/camera_manager.h"
@@ -66,17 +68,27 @@ TEST_P(EverySeed, PilotsTakeOffStayOverTheFieldAndAttack) {
   Place(kTruckRUS, 100, 0);
 
   float farthest = 0;
+  std::map<const AirplaneControl*, float> left_the_map_at;
+  float longest_away = 0;
   bool fired = false;
   WaitUntil(180, [&] {
     for (const Ref<AirplaneControl>& airplane : FindAll<AirplaneControl>()) {
       if (airplane->Position().y > 60) grounded.erase(airplane.Find());
       farthest = std::max(farthest, Length(Level(airplane->Position())));
+      if (TerrainAt(airplane->Position())) {
+        left_the_map_at.erase(airplane.Find());
+      } else {
+        longest_away =
+            std::max(longest_away, Now() - left_the_map_at.try_emplace(airplane.Find(), Now()).first->second);
+      }
       fired |= airplane->MGProjectile || airplane->Bomb;
     }
     return false;
   });
   EXPECT_TRUE(grounded.empty());
-  EXPECT_LT(farthest, 1500);  // a pursuit may lead far out
+  // A pursuit or a turn may take one over the edge of the field, which is 500 m from the middle, but not for long.
+  EXPECT_LT(farthest, 900);
+  EXPECT_LT(longest_away, 40);
   EXPECT_TRUE(fired);
 }
 INSTANTIATE_TEST_SUITE_P(Aircraft, EverySeed, testing::Range(1, 11));
@@ -155,6 +167,27 @@ TEST_F(Aircraft, OnlyASlowAndLevelTouchdownIsALanding) {
     EXPECT_EQ(airplane.Destroyed, touchdown.Crashes) << touchdown.Speed << " m/s, pitch " << touchdown.Pitch;
     EXPECT_EQ(PlayerMotor::Instance->Flying, !touchdown.Crashes);
     EXPECT_EQ(PlayerStats::Instance->Health < 1000, touchdown.Crashes);
+    if (PlayerMotor::Instance->Flying) AirplaneUI::Instance->ExitAirplane();
+    AirplaneUI::Instance->AirplaneNearUI->Hide();
+  }
+}
+
+TEST_F(Aircraft, ALowPassEndsInTheTreesUnderTheWingsAndNoOthers) {
+  Begin();
+  Terrain& ground = *TerrainAt(kZero);
+  const struct {
+    float Aside, Height;
+    bool Crashes;
+  } cases[]{{3, 4, true}, {12, 4, false}, {3, 20, false}};
+  for (const auto& pass : cases) {
+    Player().SetPosition({0, kGround, -60});
+    PlayerStats::Instance->Health = 1000;
+    AirplaneControl& airplane = Board(kFokkerXXIParked);
+    airplane.RefAirplaneMotor->EngineThrottle = 1;
+    ground.SetTrees({{.Position = (Vec3{pass.Aside, 0, 40} - ground.Origin()) / ground.Size()}});
+    Throw(airplane, pass.Height, 0, {0, 0, 32});
+    Wait(2);
+    EXPECT_EQ(airplane.Destroyed, pass.Crashes) << pass.Aside << " m aside at " << pass.Height << " m";
     if (PlayerMotor::Instance->Flying) AirplaneUI::Instance->ExitAirplane();
     AirplaneUI::Instance->AirplaneNearUI->Hide();
   }

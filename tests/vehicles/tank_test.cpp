@@ -223,13 +223,15 @@ TEST_F(Tanks, LeavingEndsTheBurstAndTheNextBoardingRestoresTheFireButton) {
   EXPECT_TRUE(panel.FireTankCannonButton->IsEnabled());
 }
 
-TEST_F(Tanks, FollowersKeepUpWithThePlayerUntilToldToHold) {
+TEST_F(Tanks, TanksBesideHimTakeHisOrdersAndFollowersKeepUpUntilToldToHold) {
   Begin();
   TankControl& own = Field(kT26FIN, 0, 10);
   TankControl& other = Field(kT26FIN, 15, 0);
+  Wait(1);
   Board(own);
   Wait(1);
-  TankManager::Instance->TanksNear.AddOnce(other.Self());
+  // It stood near him before he boarded, when the order panel had no use for it.
+  EXPECT_TRUE(TankUI::Instance->TankCommandUI->IsShown());
   TankUI::Instance->TanksFollowButtonClick();
   own.Self().Move(kForward * 120.0f);
   EXPECT_TRUE(WaitUntil(60, [&] { return Distance(own.Position(), other.Position()) < 20; }));

@@ -34,14 +34,17 @@ std::string Joined(const std::vector<std::string>& items, const std::string& bet
   return joined;
 }
 
-Verdict JudgeText(const std::string& wanted) {
+// Any of the wanted texts will do, for a deed that may end in one of several ways.
+Verdict JudgeText(const std::vector<std::string>& wanted) {
   std::vector<std::string> shown;
   for (const ui::Placed& widget : ui::LayOut()) {
     const Ref<Text> text = widget.Owner->Get<Text>();
     if (!text || !text->IsEnabled() || text->GetText().empty()) continue;
     std::string words = text->GetText();
     std::ranges::replace(words, '\n', ' ');
-    if (words.find(wanted) != words.npos) return {true, '"' + words + '"'};
+    for (const std::string& one : wanted) {
+      if (words.find(one) != words.npos) return {true, '"' + words + '"'};
+    }
     shown.push_back('"' + words + '"');
   }
   return {false, shown.empty() ? "no text" : Joined(shown, ", ")};
@@ -133,8 +136,10 @@ Check ReadCheck(Session& session, Line& line) {
   }
 
   const std::string name = line.Word(form == "text" ? "a text" : "a name");
-  return {fmt::format("{} \"{}\"", form, name), [=, &session]() -> Verdict {
-            if (form == "text") return JudgeText(name);
+  std::vector<std::string> texts{name};
+  while (form == "text" && line.Takes("or")) texts.push_back(line.Word("a text"));
+  return {fmt::format("{} \"{}\"", form, Joined(texts, "\" or \"")), [=, &session]() -> Verdict {
+            if (form == "text") return JudgeText(texts);
             if (form == "sounding") return JudgeSounding(name);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
             if (form == "covered") return JudgeCovered(name);

@@ -1,14 +1,18 @@
 // playtest runs the real game from a script, without a window. See docs/playtest.md.
 #include <charconv>
+#include <fstream>
+#include <iostream>
 
 #include "content/scenes/scenes.h"
 #include "platform/core/log.h"
+#include "platform/core/template.h"
 #include "playtest/commands.h"
 
 namespace motti::playtest {
 namespace {
 
-constexpr std::string_view kUsage = "usage: playtest [--seed N] [--store FILE] [--size WxH] SCRIPT";
+constexpr std::string_view kUsage =
+    "usage: playtest [--seed N] [--store FILE] [--size WxH] [--made FILE] SCRIPT, or playtest --catalogue";
 
 std::uint64_t ToSeed(std::string_view word) {
   std::uint64_t seed = 0;
@@ -17,10 +21,36 @@ std::uint64_t ToSeed(std::string_view word) {
   return seed;
 }
 
+// "template NAME" and "component NAME", one a line and in order, so that the files of many runs can be joined and
+// compared with the catalogue.
+void WriteNames(std::ostream& out, std::vector<std::string> templates, std::vector<std::string> components) {
+  for (auto [kind, names] : {std::pair{"template", &templates}, std::pair{"component", &components}}) {
+    std::ranges::sort(*names);
+    for (const std::string& name : *names) out << kind << ' ' << name << '\n';
+  }
+}
+
+void WriteCatalogue() {
+  std::vector<std::string> templates;
+  for (const Template* each : Template::All()) templates.emplace_back(each->Name());
+  WriteNames(std::cout, std::move(templates), ComponentKinds());
+}
+
+void WriteMade(const std::string& file) {
+  std::ofstream out(file);
+  if (!out) Fail("cannot write \"{}\"", file);
+  std::vector<std::string> templates;
+  for (const Template* made : World::Current().Spawned()) templates.emplace_back(made->Name());
+  std::vector<std::string> components;
+  for (const std::type_index kind : World::Current().ComponentsMade()) components.push_back(ComponentKindName(kind));
+  WriteNames(out, std::move(templates), std::move(components));
+}
+
 void Run(std::span<char*> arguments) {
   WorldOptions options{.Scenes = GameScenes()};
   Vec2 size{1280, 720};
   std::string script;
+  std::string made;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool has_value = i + 1 < arguments.size();
@@ -30,6 +60,11 @@ void Run(std::span<char*> arguments) {
       options.StoreFile = arguments[++i];
     } else if (argument == "--size" && has_value) {
       size = ToScreenSize(arguments[++i]);
+    } else if (argument == "--made" && has_value) {
+      made = arguments[++i];
+    } else if (argument == "--catalogue" && arguments.size() == 1) {
+      WriteCatalogue();
+      return;
     } else if (script.empty() && !argument.starts_with("--")) {
       script = argument;
     } else {
@@ -40,6 +75,7 @@ void Run(std::span<char*> arguments) {
 
   Session session(std::move(options), size);
   RunScript(session, script);
+  if (!made.empty()) WriteMade(made);
   if (const int faults = World::Current().FaultCount(); faults > 0) Fail("expected no faults, found {}", faults);
 }
 

@@ -99,7 +99,8 @@ void SpawnAhead(Session& session, Line& line) {
   const float heading = viewer ? viewer->Heading() : 0;
   const Vec3 spot = (viewer ? viewer->Position() : kZero) + Rotate(FromHeading(heading), {aside, 0, ahead});
   // On a lake it begins at the surface.
-  Spawn(made, AtHeight(spot, std::max(OnGround(spot).y, 0.0f)), FromHeading(heading + turn));
+  World::Current().Unnoted(
+      [&] { Spawn(made, AtHeight(spot, std::max(OnGround(spot).y, 0.0f)), FromHeading(heading + turn)); });
   session.Advance();
 }
 

@@ -18,11 +18,12 @@
 #include "shell/load_manager.h"
 #include "shell/war_manager.h"
 #include "vehicles/aircraft/airplane_control.h"
+#include "vehicles/tanks/tank_manager.h"
 
 namespace motti::playtest {
 namespace {
 
-// Counts the changes of hands of the present scene.
+// Counts the changes of hands of the present scene, by the side that took the stronghold.
 class CaptureWatch final : public Service {
  public:
   void Look() {
@@ -31,13 +32,13 @@ class CaptureWatch final : public Service {
       for (int sector = 1; sector <= sectors::kCount; ++sector) {
         for (const Ref<Object> stronghold : StrongholdManager::Instance->Strongholds(side, sector)) {
           Side& holder = holders_.try_emplace(stronghold.Find(), side).first->second;
-          if (std::exchange(holder, side) != side) ++Captures;
+          if (std::exchange(holder, side) != side) ++Taken[side == Side::kSoviet];
         }
       }
     }
   }
 
-  int Captures = 0;
+  std::array<int, 2> Taken{};  // by the Finns, by the Soviets
 
  private:
   void SceneEnded() override { *this = {}; }
@@ -164,6 +165,24 @@ void WatchRules() {
   Use<PlayerWatch>().Look();
 }
 
+// Degrees from the upright of the body that carries the player, or 0 on foot.
+float TiltOfMount() {
+  for (Ref<Object> carrier = PlayerMotor::Instance->Self().Parent(); carrier; carrier = carrier->Parent()) {
+    if (carrier->Get<Body>()) return AngleBetween(carrier->Up(), kUp);
+  }
+  return 0;
+}
+
+// How many vehicles the army lacks of those it started with, until the manager replaces them.
+int VehiclesShort(Side side) {
+  const Ref<TankManager> tanks = TankManager::Instance;
+  if (!tanks) return 0;
+  const List<Ref<Object>>& listed = tanks->T26Tanks(side);
+  int whole = 0;
+  for (int i = 0; i < listed.Count(); ++i) whole += listed[i] ? 1 : 0;
+  return std::max(0, tanks->StartCountT26Tanks(side) - whole);
+}
+
 Fields RuleFields() {
   const Ref<WarManager> war = WarManager::Instance;
   const Ref<PlayerStats> stats = PlayerStats::Instance;
@@ -184,8 +203,12 @@ Fields RuleFields() {
         }));
     add("deaths", deaths);
     add("strongholds", strongholds);
+    add("captures", Use<CaptureWatch>().Taken[side == Side::kSoviet]);
+    add("vehicles_short", VehiclesShort(side));
   }
-  fields.emplace_back("captures", Use<CaptureWatch>().Captures);
+  fields.emplace_back("vehicles_short", VehiclesShort(Side::kFinnish) + VehiclesShort(Side::kSoviet));
+  const std::array<int, 2>& taken = Use<CaptureWatch>().Taken;
+  fields.emplace_back("captures", taken[0] + taken[1]);
   fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
   fields.emplace_back("player_health", stats ? stats->Health : 0);
   fields.emplace_back("player_kills", stats ? stats->Kills : 0);
@@ -194,7 +217,17 @@ Fields RuleFields() {
   fields.emplace_back("player_speed", carried ? Use<PlayerWatch>().Travel : stats ? PlayerMotor::Instance->Speed : 0);
   const Vec3 place = stats ? PlayerMotor::Instance->Position() : kZero;
   fields.emplace_back("player_height", place.y - OnGround(place).y);
+  constexpr float kNear = 150;  // metres
+  std::ptrdiff_t friends = 0;
+  if (stats) {
+    const Tag ours = tags::Soldier(PlayerSide());
+    friends = std::ranges::count_if(men, [&](Ref<SoldierMotor> man) {
+      return man->Self().IsActive() && man->Self().HasTag(ours) && Distance(man->Position(), place) < kNear;
+    });
+  }
+  fields.emplace_back("friends_near", friends);
   fields.emplace_back("player_turn", Use<PlayerWatch>().Turn);
+  fields.emplace_back("player_tilt", stats ? TiltOfMount() : 0);
   fields.emplace_back("view_shake", Use<PlayerWatch>().Shake());
   return fields;
 }

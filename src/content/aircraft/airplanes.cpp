@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/emitter.h"
 #include "platform/render/model_view.h"
+#include "platform/terrain/terrain.h"
 #include "player/player_motor.h"
 #include "vehicles/aircraft/airplane_ai.h"
 #include "vehicles/aircraft/airplane_control.h"
@@ -238,6 +239,7 @@ AirplaneControl& BuildAirplane(Object& root, const Airframe& frame, AirplaneKind
   Object& shape = root.AddChild("Airframe", raise);
   shape.Add<ModelView>(frame.Look);
   AddBody(root, frame, raise, fittings);
+  motor.HalfSpan = frame.Main.HalfSpan;
   AddControlSurfaces(shape, frame, motor);
   AddEngines(shape, frame, fittings);
   AddWeapons(shape, frame, airplane);
@@ -262,6 +264,33 @@ void LeaveUnmanned(const Object& airplane) {
   control.Passive = true;
   control.PilotAI = false;
   control.Crew = 0;
+}
+
+namespace {
+
+void FellTreesAround(Vec3 point, float radius) {
+  const Ref<Terrain> ground = TerrainAt(point);
+  if (!ground) return;
+  for (const int index : ground->TreesNear(point, radius)) {
+    Tree tree = ground->Trees()[index];
+    if (tree.HeightScale <= 0) continue;
+    tree.HeightScale = 0;
+    ground->SetTree(index, tree);
+  }
+}
+
+}  // namespace
+
+void ClearTakeOffRun(Vec3 start, float heading) {
+  constexpr float kRunLength = 450;
+  constexpr float kHalfWidth = 14;  // a wing and a swerve
+  const Quat facing = FromHeading(heading);
+  // The run may cross from one tile of ground to the next, and each knows only its own trees.
+  for (float along = 0; along <= kRunLength; along += kHalfWidth) {
+    for (const float aside : {-kHalfWidth, 0.0f, kHalfWidth}) {
+      FellTreesAround(start + Rotate(facing, {aside, 0, along}), kHalfWidth);
+    }
+  }
 }
 
 const Template templates::kFokkerXXI("FokkerXXI", BuildFokker);

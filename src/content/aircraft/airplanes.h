@@ -16,4 +16,8 @@ extern const Template kFokkerXXIParked, kI16Parked;
 // Takes the crew out of an airplane that has not started yet, which leaves it to the player.
 void LeaveUnmanned(const Object& airplane);
 
+// Fells the trees on the run ahead of an airplane that takes off from open country, as far as it flies before it
+// clears the tops. An airplane that meets a tree comes down.
+void ClearTakeOffRun(Vec3 start, float heading);
+
 }  // namespace motti

@@ -32,10 +32,10 @@ constexpr Vec2 kRunwayReach{70, 300};
 const std::array<Position, 6> kPositions{{
     {"Tolvajarvi Village", Side::kFinnish, {-30, 130}, layouts::Village},
     {"Kotisaari", Side::kFinnish, {270, 190}, layouts::Redoubt},
-    {"Vartsila Airfield", Side::kFinnish, {-430, 1090}, layouts::Depot},
+    {"Vartsila Airfield", Side::kFinnish, {-385, 1130}, layouts::Depot},
     {"Hirvasharju", Side::kSoviet, {20, -110}, layouts::Redoubt},
     {"Gravel Pits", Side::kSoviet, {-290, -200}, layouts::Bivouac},
-    {"Aglajarvi Airfield", Side::kSoviet, {430, -1090}, layouts::Depot},
+    {"Aglajarvi Airfield", Side::kSoviet, {385, -1130}, layouts::Depot},
 }};
 
 Vec2 AirfieldOf(Side side) { return BySide(side, Vec2{-280, 900}, Vec2{280, -900}); }

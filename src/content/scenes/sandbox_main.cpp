@@ -17,6 +17,7 @@
 #include "shell/game_manager.h"
 #include "shell/start_manager.h"
 #include "shell/war_manager.h"
+#include "vehicles/aircraft/airplane_control.h"
 #include "vehicles/aircraft/airplane_manager.h"
 
 namespace motti {
@@ -105,6 +106,15 @@ class AirBases final : public Component {
       const Vec3 stand = OnGround(base + Vec3(32, 0, BySide(side, -14, 34)));
       Spawn(BySide(side, &templates::kFokkerXXIParked, &templates::kI16Parked), stand, FromHeading(heading));
     }
+    // Those that the builder has strewn about, and the player's. A Finnish bomber starts from its spawn only when a
+    // Soviet one has crashed.
+    bool soviet_bombers = false;
+    for (const Ref<AirplaneControl>& airplane : FindAll<AirplaneControl>()) {
+      ClearTakeOffRun(airplane->Position(), airplane->Self().Heading());
+      soviet_bombers |= airplane->AirplaneType == AirplaneKind::kSovietBomber;
+    }
+    const Object& bombers = *air.BomberSpawnLocation(Side::kFinnish);
+    if (soviet_bombers) ClearTakeOffRun(bombers.Position(), bombers.Heading());
   }
 };
 

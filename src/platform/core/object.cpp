@@ -1,5 +1,7 @@
 #include "platform/core/object.h"
 
+#include <cxxabi.h>
+
 #include "platform/core/internal/scheduler.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -133,7 +135,41 @@ Pose Object::DrawPose() const {
   return pose;
 }
 
+namespace {
+
+std::vector<const std::type_info*>& EnrolledKinds() {
+  static std::vector<const std::type_info*> kinds;
+  return kinds;
+}
+
+}  // namespace
+
+bool internal::EnrolComponentKind(const std::type_info& kind) {
+  EnrolledKinds().push_back(&kind);
+  return true;
+}
+
+std::string ComponentKindName(std::type_index kind) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status),
+                                                        std::free);
+  std::string name = status == 0 ? readable.get() : kind.name();
+  constexpr std::string_view kOurs = "motti::";
+  if (name.starts_with(kOurs)) name.erase(0, kOurs.size());
+  return name;
+}
+
+std::vector<std::string> ComponentKinds() {
+  std::vector<std::string> names;
+  for (const std::type_info* kind : EnrolledKinds()) names.push_back(ComponentKindName(*kind));
+  std::ranges::sort(names);
+  const auto [first, last] = std::ranges::unique(names);
+  names.erase(first, last);
+  return names;
+}
+
 void Object::Adopt(Component* component, std::uint8_t hooks) {
+  World::Current().NoteComponent(typeid(*component));
   components_.emplace_back(component);
   component->object_ = this;
   component->hooks_ = hooks;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -13,6 +14,17 @@
 #include "platform/core/ref.h"
 
 namespace motti {
+
+// Every kind of component that the program can add, enrolled before main() so that tools can list them, by name without
+// the namespace.
+std::vector<std::string> ComponentKinds();
+std::string ComponentKindName(std::type_index kind);
+
+namespace internal {
+bool EnrolComponentKind(const std::type_info& kind);
+template <class T>
+inline const bool kComponentKindEnrolled = EnrolComponentKind(typeid(T));
+}  // namespace internal
 
 // What an object is, to whatever touches it. The name must be a literal.
 struct Tag {
@@ -93,6 +105,7 @@ class Object final : public Referable {
   // Components.
   template <class T, class... Arguments>
   T& Add(Arguments&&... arguments) {
+    static_cast<void>(internal::kComponentKindEnrolled<T>);
     T* component = new T(std::forward<Arguments>(arguments)...);
     if constexpr (std::is_base_of_v<Singleton<T>, T>) T::Instance = component;
     Adopt(component, HooksOf<T>());

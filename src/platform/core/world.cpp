@@ -70,6 +70,17 @@ void World::LoadScene(int index) {
 
 void World::Build(const std::function<void()>& make) { scheduler_->Build(make); }
 
+void World::Unnoted(const std::function<void()>& make) {
+  const bool was = std::exchange(unnoted_, true);
+  try {
+    make();
+  } catch (...) {
+    unnoted_ = was;
+    throw;
+  }
+  unnoted_ = was;
+}
+
 Object& World::NewObject(std::string_view name) { return *new Object(name, nullptr); }
 
 void World::ForEachObject(const std::function<void(Object&)>& visit) const {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_set>
 #include <vector>
@@ -86,8 +87,18 @@ class World {
   void ForEachObject(const std::function<void(Object&)>& visit) const;
   int ObjectCount() const { return object_count_; }
 
-  void NoteSpawn(const Template& from) { spawned_.insert(&from); }
+  // The templates and kinds of component made since the world began, save those made by `Unnoted`, which is for
+  // staging by a tool.
+  void NoteSpawn(const Template& from) {
+    if (!unnoted_) spawned_.insert(&from);
+  }
+  void NoteComponent(const std::type_info& kind) {
+    if (!unnoted_) components_made_.insert(kind);
+  }
+  const std::unordered_set<std::type_index>& ComponentsMade() const { return components_made_; }
+  void Unnoted(const std::function<void()>& make);
   bool HasSpawned(const Template& from) const { return spawned_.contains(&from); }
+  const std::unordered_set<const Template*>& Spawned() const { return spawned_; }
 
   // Runs game code from outside a hook, such as a button's action, and counts a fault in place of passing it on.
   void Guard(std::string_view what, const std::function<void()>& action);
@@ -123,6 +134,7 @@ class World {
   std::vector<Object*> roots_;  // owned
   std::vector<Ref<Object>> doomed_;
   std::unordered_set<const Template*> spawned_;
+  std::unordered_set<std::type_index> components_made_;
   std::optional<int> next_scene_;
   std::string scene_name_;
   std::int64_t frames_ = 0;
@@ -131,6 +143,7 @@ class World {
   double load_seconds_ = 0;
   int object_count_ = 0;
   bool quitting_ = false;
+  bool unnoted_ = false;
 };
 
 // Seconds of game time since the program started.

@@ -43,6 +43,9 @@ Ref<Object> FirstWaypoint(Side side, int sector) {
   return contested ? Stronghold(Side::kFinnish, sector, 0) : nullptr;
 }
 
+// A pilot who follows a waypoint or a pursuit beyond the ground would fly on for good.
+bool IsOverTheMap(const Object& place) { return bool(TerrainAt(place.Position())); }
+
 bool IsSoldierOrVehicle(const Object& target) {
   return target.GetInParents<TankControl>() || target.Get<SoldierMotor>();
 }
@@ -133,8 +136,8 @@ void AirplaneAI::TakeOff() {
 }
 
 void AirplaneAI::Patrol() {
-  // An attack makes its target the waypoint, and wrecks and corpses do not last.
-  if (!Waypoint) Waypoint = StartAirfield;
+  // An attack makes its target the waypoint: wrecks and corpses do not last, and a fleeing airplane leads off the map.
+  if (!Waypoint || !IsOverTheMap(*Waypoint)) Waypoint = StartAirfield;
   AngleToWaypointVertical = 0;
   if (Position().y < GroundAvoidanceAltitude) {
     FlightMode = kAvoidGround;
@@ -235,8 +238,18 @@ void AirplaneAI::AirsupportStop() {
   AirSupporting = false;
 }
 
+// The list is only renewed every few seconds: a pilot who picked an airplane that he has just given up would fly
+// straight on, neither chasing it nor patrolling.
 void AirplaneAI::TargetSelectionAir() {
-  if (!TargetMainAir && !TargetsAir.IsEmpty()) TargetMainAir = TargetsAir[0];
+  if (TargetMainAir) return;
+  for (int i = 0; i < TargetsAir.Count(); ++i) {
+    if (IsWorthPursuing(TargetsAir[i])) return void(TargetMainAir = TargetsAir[i]);
+  }
+}
+
+bool AirplaneAI::IsWorthPursuing(const Ref<Object>& target) const {
+  return target && LengthSquared(Level(target->Position() - Position())) <= Squared(kPursuitRange) &&
+         IsOverTheMap(*target) && !target->GetInParents<AirplaneControl>()->Destroyed;
 }
 
 void AirplaneAI::TargetSelectionGround() {
@@ -246,8 +259,7 @@ void AirplaneAI::TargetSelectionGround() {
 void AirplaneAI::TargetAnalysisAir() {
   if (!TargetMainAir) return;
   DistanceSqrToTargetMainAir = LengthSquared(Level(TargetMainAir->Position() - Position()));
-  if (DistanceSqrToTargetMainAir > Squared(kPursuitRange) || TargetMainAir->GetInParents<AirplaneControl>()->Destroyed)
-    TargetMainAir = nullptr;
+  if (!IsWorthPursuing(TargetMainAir)) TargetMainAir = nullptr;
 }
 
 void AirplaneAI::TargetAnalysisGround() {

@@ -75,6 +75,7 @@ class AirplaneAI final : public Component {
   void GroundAttack();
   bool IsCalledByFlare() const;
   void TargetSelectionAir();
+  bool IsWorthPursuing(const Ref<Object>& target) const;
   void TargetSelectionGround();
   void TargetAnalysisAir();
   void TargetAnalysisGround();

@@ -4,6 +4,9 @@
 #include "platform/audio/speaker.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+#include "platform/render/model.h"
+#include "platform/terrain/terrain.h"
 #include "player/player_motor.h"
 #include "shell/game_manager.h"
 #include "shell/sound_clips.h"
@@ -36,7 +39,15 @@ constexpr float kStallSpeed = 15;
 constexpr float kAlarmSpeed = 18;
 constexpr float kStreakSpeed = 30;
 constexpr float kHarmlessSpeed = 25;
-constexpr float kSurfaceThrow = 30;  // degrees at full stick
+constexpr float kSurfaceThrow = 30;    // degrees at full stick
+constexpr float kAboveTheForest = 30;  // metres over the ground where no tree reaches
+
+// Metres from its foot to its top, or 0 for a felled one or one of no known kind.
+float HeightOf(const Terrain& ground, const Tree& tree) {
+  const auto kinds = ground.TreeKinds();
+  if (tree.Kind < 0 || tree.Kind >= std::ssize(kinds) || !kinds[tree.Kind]->Look) return 0;
+  return kinds[tree.Kind]->Look->GetBounds().High.y * tree.HeightScale;
+}
 
 }  // namespace
 
@@ -60,6 +71,7 @@ void AirplaneMotor::Frame() {
   } else if (airplane.PilotAI) {
     FlyByPilot();
   }
+  if (AirSpeed > kHarmlessSpeed) MeetTrees();
   SoundEngine();
 }
 
@@ -151,10 +163,32 @@ void AirplaneMotor::Step() {
   FrameCounter = 0;
 }
 
+// The forest is drawn and felled as part of the terrain, and only men and wheels meet its trunks, so a low pass is
+// tested against the trees under the wings here. A tree is struck as an obstacle as tall as itself.
+void AirplaneMotor::MeetTrees() {
+  const Vec3 place = Position();
+  const std::optional<float> floor = GroundHeight(place);
+  if (!floor || place.y - *floor > kAboveTheForest) return;
+  // Along the wings, and each tile of ground knows only its own trees.
+  const Vec3 wing = Normalised(Level(Self().Right())) * HalfSpan;
+  for (const Vec3& point : {place - wing, place, place + wing}) {
+    const Ref<Terrain> ground = TerrainAt(point);
+    if (!ground) continue;
+    for (const int index : ground->TreesNear(point, HalfSpan / 2)) {
+      const Tree& tree = ground->Trees()[index];
+      const float height = HeightOf(*ground, tree);
+      if (height > 0 && place.y < ground->FootOf(tree).y + height) return Strike(height);
+    }
+  }
+}
+
 void AirplaneMotor::Hit(const Contact& contact) {
   if (AirSpeed <= kHarmlessSpeed || !contact.Other.HasTag(tags::kTerrain)) return;
+  Strike(contact.Other.LocalPosition().y);
+}
+
+void AirplaneMotor::Strike(float obstacle_height) {
   TimeSinceGroundTouched = 0;
-  const float obstacle_height = contact.Other.LocalPosition().y;
   if (RefAirPlaneControl->PilotAI) {
     if (AirSpeed > 38 || obstacle_height > 0.25f) RefAirPlaneControl->Crash();
     return;

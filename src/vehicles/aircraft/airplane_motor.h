@@ -1,5 +1,5 @@
 // The flight model. It turns the sticks of the player or of the pilot into thrust, lift and torque, moves the control
-// surfaces and the chase camera, pulses the detectors, and makes a crash of a hard landing.
+// surfaces and the chase camera, pulses the detectors, and makes a crash of a hard landing or of a low pass into trees.
 #pragma once
 
 #include "platform/core/core.h"
@@ -33,6 +33,7 @@ class AirplaneMotor final : public Component {
   Ref<Object> Elevator;
   Ref<Object> RollL;
   Ref<Object> RollR;
+  float HalfSpan = 5;  // metres from the middle to a wing tip
 
  private:
   struct Sticks {
@@ -53,6 +54,8 @@ class AirplaneMotor final : public Component {
   void MoveChaseCamera(const Sticks& sticks) const;
   void MoveControlSurfaces(const Sticks& sticks) const;
   void SoundEngine() const;
+  void MeetTrees();
+  void Strike(float obstacle_height);
 };
 
 }  // namespace motti

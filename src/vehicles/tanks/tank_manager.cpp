@@ -36,6 +36,11 @@ void SetDriver(TankControl& tank, bool aboard) {
   command_range.Radius =
       aboard ? command_range.Radius * kCommandRangeFactor : command_range.Radius / kCommandRangeFactor;
   player.CommandDetectCol->SetShape(command_range);
+  // Switched on afresh, it reports again the vehicles that were near before, which it passed over while he walked.
+  if (aboard) {
+    player.CommandDetectCol->Disable();
+    player.CommandDetectCol->Enable();
+  }
 }
 
 }  // namespace
