@@ -128,6 +128,30 @@ TEST_F(Tanks, MarchOnTheObjectiveAndFightWhatTheyMeet) {
   EXPECT_TRUE(WaitUntil(3, [&] { return !tank.RefTankAI->TargetMain; }));
 }
 
+// Engaging, a tank keeps the heading it last took for the objective: once that is called off, it would drive on
+// for as long as its target lives.
+TEST_F(Tanks, NeitherAFarTargetNorAChargeTakesThemOffTheMap) {
+  for (const TankOpmode order : {TankOpmode::kEngage, TankOpmode::kToWaypoint}) {
+    Begin();
+    StrategyManager::Of(Side::kFinnish)->StopAllLoops();
+    StrategyManager::Of(Side::kFinnish)->ObjectivePrimary = nullptr;
+    TankControl& tank = Field(kT26FIN, 0, 400);
+    TankControl& enemy = Field(kT26RUS, -450, -450);
+    enemy.Crew = 0;
+    Wait(1);
+    TankAI& brain = *tank.RefTankAI;
+    brain.Opmode = order;
+    brain.TargetMain = enemy.Self();
+    brain.EulerAngleLocalToWaypoint = 0;
+    brain.Waypoint = {0, kGround, 900};  // beyond the northern edge
+    for (int second = 0; second < 180; ++second) {
+      Wait(1);
+      ASSERT_TRUE(TerrainAt(tank.Position())) << static_cast<int>(order) << ", after " << second << " s";
+    }
+    EXPECT_GT(tank.Position().y, kGround - 1);
+  }
+}
+
 TEST_F(Tanks, ADeadEntryNeitherWinsNorBlindsTheGunner) {
   Begin();
   TankAI& brain = *Field(kT26FIN, 20, 0).RefTankAI;

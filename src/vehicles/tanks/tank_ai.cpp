@@ -6,6 +6,7 @@
 #include "infantry/soldier_manager.h"
 #include "infantry/soldier_motor.h"
 #include "infantry/targets.h"
+#include "platform/physics/physics.h"
 #include "player/player_motor.h"
 #include "vehicles/tanks/tank_control.h"
 #include "vehicles/tanks/tank_motor.h"
@@ -19,7 +20,8 @@ constexpr float kWaypointReach = 50;
 constexpr int kStepsPerPulse = 90;
 constexpr int kPulseSteps = 2;
 constexpr float kNoTargetDistanceSqr = 10'000'000;
-constexpr float kLevelRange = 200;  // at which the gun is laid level
+constexpr float kLevelRange = 200;    // at which the gun is laid level
+constexpr float kEdgeLookAhead = 80;  // metres: more than a tank needs to turn about
 
 // Only soldiers and vehicles are fired at: the player on foot is neither.
 bool IsLiveTarget(Ref<Object> target) { return IsLiveSoldier(target) || IsLiveVehicle(target); }
@@ -34,6 +36,7 @@ void TankAI::SwitchedOn() {
 }
 
 void TankAI::Started() {
+  home_ = Position();
   const TankControl& tank = *RefTankControl;
   const bool has_riders =
       tank.Type == VehicleKind::kTruck ? MG_GunnerPresent : tank.SubType == TankControl::kCarriesRiders;
@@ -55,6 +58,7 @@ Loop TankAI::MainTimer() {
   while (true) {
     if (RefTankControl->Type != VehicleKind::kPropellerSled) {
       UpdateAI();
+      TurnBackFromTheEdge();
     } else if (!RefTankMotor->PlayerDriving && !RefTankControl->Destroyed && !RefGatlingGunControl->IsEnabled()) {
       RefGatlingGunControl->Enable();
       RefGatlingGunAI->Enable();
@@ -94,6 +98,14 @@ void TankAI::UpdateAI() {
       if (within(kWaypointReach)) Opmode = TankOpmode::kAdvance;
       break;
   }
+}
+
+// A wandering tank, or one sent to a point beyond the land, would otherwise drive off the map and fall.
+void TankAI::TurnBackFromTheEdge() {
+  if (Opmode == TankOpmode::kHold || RefTankMotor->PlayerDriving) return;
+  if (TerrainAt(Position() + Level(Self().Forward()) * kEdgeLookAhead)) return;
+  Waypoint = home_;
+  Opmode = TankOpmode::kToWaypoint;
 }
 
 void TankAI::HeadForObjective() {

@@ -66,6 +66,7 @@ class TankAI final : public Component {
   Loop MainTimer();
 
   void HeadForObjective();
+  void TurnBackFromTheEdge();
   void BurnFlameFuel();
   void PulseDetector();
   float BearingTo(Vec3 point) const;
@@ -74,6 +75,7 @@ class TankAI final : public Component {
   void FireShotMG();
 
   int frame_counter_ = 0;  // steps since the detector's last pulse
+  Vec3 home_ = kZero;      // where it first stood, to fall back to
 };
 
 }  // namespace motti
