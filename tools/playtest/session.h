@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/clip.h"
 #include "platform/audio/output.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"

@@ -39,8 +39,8 @@ Vec3 AnglesOf(Quat rotation) {
   // Rounding noise just below zero would otherwise read as 359.99999.
   const auto tidy = [](float radians) { return std::abs(radians) < 2e-6f ? 0 : WrapAngle(Degrees(radians)); };
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  const Vec3 right = axes[0];
-  const Vec3 forward = axes[2];
+  const Vec3& right = axes[0];
+  const Vec3& forward = axes[2];
   const float level = std::hypot(forward.x, forward.z);
   if (level < 1e-4f) {
     // Straight up or down, heading and roll are one turn: it counts as heading.

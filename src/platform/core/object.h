@@ -129,6 +129,7 @@ class Object final : public Referable {
     std::vector<Component*> found;
     CollectChildren(&Is<T>, found);
     std::vector<Ref<T>> all;
+    all.reserve(found.size());
     for (Component* component : found) all.push_back(static_cast<T*>(component));
     return all;
   }
