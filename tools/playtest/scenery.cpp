@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/terrain/terrain.h"
 #include "playtest/commands.h"
 #include "playtest/staging.h"
 
@@ -119,6 +120,29 @@ void Shift(Session& session, Line& line) {
   const float right = line.Number("the metres to his right");
   PlacePlayer(OnGround(player.ToWorld({right, 0, line.NumberOr(0)})));
   session.Advance(3);
+}
+
+// Hides every tree within that level distance of the player, so that what follows does not hang on where trees fell.
+void Fell(Session& session, Line& line) {
+  const Vec3 centre = RequirePlayer().Position();
+  const float radius = line.Number("the metres around him");
+  // Each tile of ground knows only its own trees, so every tile that the circle touches is asked.
+  constexpr float kStep = 25;  // metres, well under a tile's width
+  std::vector<Ref<Terrain>> tiles;
+  for (float x = -radius; x <= radius + kStep; x += kStep) {
+    for (float z = -radius; z <= radius + kStep; z += kStep) {
+      const Ref<Terrain> tile = TerrainAt(centre + Vec3{std::min(x, radius), 0, std::min(z, radius)});
+      if (tile && std::ranges::find(tiles, tile) == tiles.end()) tiles.push_back(tile);
+    }
+  }
+  for (const Ref<Terrain>& tile : tiles) {
+    for (const int index : tile->TreesNear(centre, radius)) {
+      Tree tree = tile->Trees()[index];
+      tree.HeightScale = 0;
+      tile->SetTree(index, tree);
+    }
+  }
+  session.Advance();
 }
 
 void Face(Session& session, Line& line) {
