@@ -28,6 +28,15 @@ TEST_F(OfficerTest, EachFightsWithHisOwnWeapon) {
   EXPECT_FALSE(spared.Dead);
 }
 
+// A shot kills without touching hit points; a blade takes them all.
+TEST_F(OfficerTest, AnOfficerCutsDownAManAtArmsLengthWithHisSaber) {
+  Begin();
+  Post(templates::kOfficerFinnish, 100, 0);
+  const SoldierMotor& cut = PostDummy(100, 1.4f);
+  ASSERT_TRUE(WaitUntil(20, [&] { return cut.Dead; }));
+  EXPECT_LE(cut.Self().Get<HumanStats>()->Health, 0);
+}
+
 TEST_F(OfficerTest, TwoCrewMenTakeAnAbandonedGunAndAThirdWaitsForAPost) {
   Begin();
   const CrewedWeapon& gun = *Place(templates::kM1909_122mmHowitzerRUS, 100, 0).Get<CrewedWeapon>();

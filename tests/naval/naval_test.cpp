@@ -462,6 +462,10 @@ TEST_F(NavalTest, OnTolvajarviTheReserveReplacesALostShipAwayFromTheLandingShore
   LoadScene("Tolvajarvi");
   Wait(0.5f);
   ResManager::Instance->Iron = 0;  // nor does the Finnish yard buy any
+  // Only the steamer gunboats stay afloat, so that no other loss comes first in the reserve's order.
+  for (const Ref<IroncladControl>& ship : FindAll<IroncladControl>()) {
+    if (ship->Self().Name() != "SteamerGunboatCSN") ship->Self().Destroy();
+  }
   NavyManager& navy = *NavyManager::Instance;
   const int steamers = navy.SteamerGunboatsCSN;
   ASSERT_GT(steamers, 0);

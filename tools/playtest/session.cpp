@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +19,7 @@ namespace {
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
-  const auto nth = values.begin() + static_cast<int>(share * (values.size() - 1) + 0.5);
+  const auto nth = values.begin() + std::lround(share * static_cast<double>(values.size() - 1));
   std::ranges::nth_element(values, nth);
   return *nth;
 }

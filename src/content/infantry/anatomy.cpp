@@ -52,7 +52,7 @@ Object& AddSense(Object& unit, std::string_view name, float radius) {
   return sense;
 }
 
-Object& AddBlade(Object& man, std::string_view name, Side side, Sweeping reach) {
+Object& AddBlade(Object& man, std::string_view name, Side side, const Sweeping& reach) {
   Object& blade = man.AddChild(name);
   blade.SetLayer(layers::Blades(side));
   blade.Add<Collider>(Shape::Box(reach.Size, reach.Centre), 0.0f);

@@ -31,7 +31,7 @@ struct Sweeping {
 // A child with a trigger sphere.
 Object& AddSense(Object& unit, std::string_view name, float radius);
 // A solid child, hidden between blows, that passes through its own side.
-Object& AddBlade(Object& man, std::string_view name, Side side, Sweeping reach);
+Object& AddBlade(Object& man, std::string_view name, Side side, const Sweeping& reach);
 // A hidden label over his head.
 Object& AddLabel(Object& man, std::string_view name, float height, std::string text = {});
 

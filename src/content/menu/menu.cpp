@@ -63,7 +63,7 @@ Piece AddPortrait(const Piece& parent, Place place, const std::function<void(Obj
   build(sitter);
   const Model& look = parent->Add<Portrait>(Exhibit(sitter)).Look;
   sitter.Destroy();
-  return parent.Figure("Portrait", look, place);
+  return parent.Figure("Portrait", look, std::move(place));
 }
 
 }  // namespace motti

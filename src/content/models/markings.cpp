@@ -24,6 +24,36 @@ void Star(const Kit& kit, Colour colour, float radius) {
   kit.Grain(0).Face(colour, corners, kForward);
 }
 
+// The emblem in the red flag's corner, about a unit across: a sickle's blade curving round from its tip at the top, and
+// a hammer across it, head high.
+void HammerAndSickle(const Kit& kit, Colour colour, float size) {
+  const Kit flat = kit.Grain(0).Scaled(size);
+  const float proud = std::min(0.012f, size / 10) / size;
+  // Corners go clockwise as seen from +z.
+  const auto face = [&](std::initializer_list<Vec2> corners) {
+    Points points;
+    for (const Vec2& corner : corners) points.push_back({corner.x, corner.y, proud});
+    flat.Face(colour, points, kForward);
+  };
+  const auto bar = [&](Vec2 from, Vec2 to, float width) {
+    const Vec2 along = glm::normalize(to - from);
+    const Vec2 side = Vec2{along.y, -along.x} * (width / 2);
+    face({from - side, to - side, to + side, from + side});
+  };
+  constexpr int kPieces = 7;
+  constexpr float kFirst = -0.05f * kPi, kSweep = 1.2f * kPi;
+  const auto rim = [](float angle, float radius) { return Vec2{std::sin(angle), std::cos(angle)} * radius; };
+  for (int i = 0; i < kPieces; ++i) {
+    const float from = kFirst + kSweep * i / kPieces, to = kFirst + kSweep * (i + 1) / kPieces;
+    // The blade widens from its tip.
+    const auto inner = [&](int step) { return 0.95f - 0.2f * step / kPieces; };
+    face({rim(from, 1), rim(to, 1), rim(to, inner(i + 1)), rim(from, inner(i))});
+  }
+  bar(rim(kFirst + kSweep, 0.88f), {-0.95f, -1.25f}, 0.22f);
+  bar({0.8f, -1.1f}, {-0.45f, 0.45f}, 0.16f);
+  bar({-0.8f, 0.17f}, {-0.1f, 0.73f}, 0.34f);
+}
+
 void Marking(const Kit& kit, Side side, float radius) {
   if (side == Side::kSoviet) return Star(kit, kSovietRed, radius);
   Roundel(kit, radius);
@@ -46,7 +76,12 @@ void FlagCloth(const Kit& kit, Side side, float length) {
                   {point(column, row), point(column + 1, row), point(column + 1, row + 1), point(column, row + 1)});
     }
   }
-  if (side == Side::kSoviet) Star(cloth.Mirrored().At({0, -3, -2.6f}, {0, 90, 0}).Scaled({1, 1, 8}), kYellow, 1.8f);
+  // A small star over the hammer and sickle, high by the hoist: a lone large star would read as another flag.
+  if (side == Side::kSoviet) {
+    const auto corner = [&](Vec3 place) { return cloth.Mirrored().At(place, {0, 90, 0}).Scaled({1, 1, 8}); };
+    Star(corner({0, -1.2f, -2.6f}), kYellow, 0.55f);
+    HammerAndSickle(corner({0, -3.3f, -2.6f}), kYellow, 1.1f);
+  }
 }
 
 }  // namespace motti::models

@@ -273,10 +273,15 @@ const Picture kFinnishFlag("FinnishFlag",
                             Filled("M10 0 16 0 16 8 36 8 36 14 16 14 16 22 10 22 10 14 0 14 0 8 10 8",
                                    Colour::Hex(0x1f4f9c))},
                            {36, 22});
+// A small star over the hammer and sickle in the corner: a large lone star would read as another flag.
 const Picture kSovietFlag("SovietFlag",
                           {Filled("R0 0 36 22", Colour::Hex(0xc0302a)),
-                           Filled("M8 2.7 9.1 5.9 12.6 6 9.8 8.1 10.8 11.4 8 9.4 5.2 11.4 6.2 8.1 3.4 6 6.9 5.9",
-                                  Colour::Hex(0xf2c94c))},
+                           Filled("M7.6 1.4 8.1 2.9 9.7 2.9 8.4 3.8 8.9 5.3 7.6 4.4 6.3 5.3 6.8 3.8 5.5 2.9 7.1 2.9",
+                                  Colour::Hex(0xf2c94c)),
+                           Filled("M9.8 6.4 Q3.4 7.6 6.4 11.6 Q8.6 13.6 11.4 12.4 Q8.4 12.4 7.4 10.8 Q5.8 8.2 9.8 6.4",
+                                  Colour::Hex(0xf2c94c)),
+                           Stroked("M6.6 11.2 4.4 13.4 M5.6 7.8 10.6 12.8", 1.1, Colour::Hex(0xf2c94c)),
+                           Stroked("M4.2 8.8 6.8 6.2", 1.8, Colour::Hex(0xf2c94c))},
                           {36, 22});
 const Picture kCrosshair("Crosshair",
                          {Stroked("M50 4 50 36 M50 64 50 96 M4 50 36 50 M64 50 96 50", 6), Filled("O50 50 4")},

@@ -18,7 +18,7 @@ class Keeper final : public Component {
 
 void Keep(Piece piece, Action update) { piece->Add<Keeper>().Update = std::move(update); }
 
-void Echo(Piece value, std::function<int()> choice, std::vector<Words> wordings) {
+void Echo(Piece value, const std::function<int()>& choice, const std::vector<Words>& wordings) {
   Keep(value, [=, text = Ref<Text>(value)] {
     const Language language = GameManager::Instance->Language;
     const Words& words = wordings.at(choice());

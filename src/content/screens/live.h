@@ -13,7 +13,7 @@ void Keep(Piece piece, Action update);
 
 // The rules word their values in English and Russian only. In the other languages this writes the chosen one of
 // `wordings` into the piece's text.
-void Echo(Piece value, std::function<int()> choice, std::vector<Words> wordings);
+void Echo(Piece value, const std::function<int()>& choice, const std::vector<Words>& wordings);
 
 // A wording for Echo.
 constexpr Words Elsewhere(std::string_view spanish, std::string_view german, std::string_view finnish) {

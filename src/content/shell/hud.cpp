@@ -21,25 +21,26 @@ void AddVitals(const Battle& battle) {
       vitals.Label("ArmyBranch", {}, At(kBottomLeft, {300, 24}, {14, 3}), kSmallType, kMiddleLeft).Coloured(kFaintInk);
 }
 
-// Messages stand on faint plates, or pale letters are lost against the snow.
+// Messages stand on faint plates, or pale letters are lost against the snow. They belong to the HUD, so that the
+// verdict hides them with it rather than letting them show through its page.
 constexpr float kMessagePlate = 0.7f;
 
 void AddMessageLines(const Battle& battle) {
   QuickTextUI& channel = battle.Managers.Add<QuickTextUI>();
-  const Piece headline = battle.Pages.Label("Headline", {}, At(kTop, {560, 84}, {0, 130}), kHeadingType)
+  const Piece headline = battle.Hud.Label("Headline", {}, At(kTop, {560, 84}, {0, 130}), kHeadingType)
                              .Bold()
                              .Plated(kMessagePlate)
                              .Hidden();
   channel.QuickHeadlineTextDisplayUI = headline;
   channel.QuickHeadlineTextDisplay = headline;
-  const Piece coloured = battle.Pages.Label("ColourLine", {}, At(kCentre, {420, 32}, {0, 92}))
+  const Piece coloured = battle.Hud.Label("ColourLine", {}, At(kCentre, {420, 32}, {0, 92}))
                              .Coloured(kAmber)
                              .Plated(kMessagePlate)
                              .Hidden();
   channel.QuickTextColorDisplayUI = coloured;
   channel.QuickTextColorDisplay = coloured;
   const Piece plain =
-      battle.Pages.Label("PlainLine", {}, At(kCentre, {420, 32}, {0, 126})).Plated(kMessagePlate).Hidden();
+      battle.Hud.Label("PlainLine", {}, At(kCentre, {420, 32}, {0, 126})).Plated(kMessagePlate).Hidden();
   channel.QuickTextDisplayUI = plain;
   channel.QuickTextDisplay = plain;
 }

@@ -1,5 +1,7 @@
 #include "platform/render/internal/ground_pass.h"
 
+#include <fmt/format.h>
+
 #include "platform/render/internal/gather.h"
 
 namespace motti {
