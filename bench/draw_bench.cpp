@@ -46,6 +46,7 @@ BENCHMARK(DrawABattle)
     ->Args({3, 0})
     ->Args({4, 0})
     ->Iterations(60)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -101,6 +101,8 @@ void HospitalManager::MovePlayerToHospital() {
 
 void HospitalManager::CarryToHospital() {
   IroncladManager::Instance->CarryPlayerAshore();
+  // Whatever he still sits in goes first: the horse taken away below would take a rider along.
+  PlayerStats::LeaveEverySeat();
   PlayerMotor& player = *PlayerMotor::Instance;
   if (const std::optional<Vec3> bed = FindBed()) {
     player.Self().SetPose(AboveGround(*bed), kUnturned);

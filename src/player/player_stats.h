@@ -14,6 +14,8 @@ class PlayerStats final : public Singleton<PlayerStats> {
   static void SetOutCold(bool out_cold);
   // A death cry or a cry of pain, by his health.
   void CryOut() const;
+  // Puts him on foot, out of whatever he rides or mans but a ship.
+  static void LeaveEverySeat();
 
   int& SoldiersKilled(Side side) { return BySide(side, ConfederateSoldiersKilled, UnionSoldiersKilled); }
 
@@ -35,8 +37,6 @@ class PlayerStats final : public Singleton<PlayerStats> {
  private:
   void Started() override;
   void FallUnconscious();
-  // Puts him on foot, out of whatever he rides or mans but a ship.
-  static void LeaveEverySeat();
   bool RollRevival() const;
 };
 

@@ -8,7 +8,7 @@ namespace motti {
 namespace {
 
 constexpr float kLowestTreeGround = 31;  // metres above the base: one above the water
-constexpr float kClusterStep = 0.004f;   // a share of the terrain's size
+constexpr float kClusterStep = 0.008f;   // a share of the terrain's size: about 4 m, for loose groves
 
 float TreeShare(float setting) {
   constexpr std::array kShares{0.25f, 0.65f, 1.0f, 1.5f, 2.0f};

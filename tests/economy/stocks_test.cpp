@@ -91,6 +91,51 @@ TEST_F(StocksTest, AFindIsTakenOnceAndNeverFromAShip) {
   EXPECT_EQ(Headline(), "Xp +5");
 }
 
+TEST_F(StocksTest, AboutOneFindInThreeLiesInAVillageBuildingAndTheFirstComerTakesIt) {
+  Begin();
+  SetStocks({});
+  const Template* const buildings[] = {&templates::kHouse,
+                                       &templates::kPlankHouseSummer,
+                                       &templates::kRussianVillageHouse,
+                                       &templates::kRussianVillageHouseAlt,
+                                       &templates::kBarnOpen,
+                                       &templates::kBarnOpenLow,
+                                       &templates::kChapelSmall,
+                                       &templates::kWarehouseWallsWorkshop};
+  constexpr int kCopies = 36;
+  std::vector<Ref<ResFoundControl>> oil;
+  int finds = 0;
+  int present = 0;
+  for (int row = 0; row < std::ssize(buildings); ++row) {
+    std::vector<Ref<ResFoundControl>> sites;
+    for (int i = 0; i < kCopies; ++i) {
+      const Object& building = Place(*buildings[row], -450 + i * 25.0f, 100 + row * 50.0f);
+      for (Ref<ResFoundControl> site : building.GetAllInChildren<ResFoundControl>()) {
+        if (!site->DailyProduction) sites.push_back(site);
+      }
+    }
+    Wait(0.1f);
+    const auto there = std::ranges::count_if(sites, [](Ref<ResFoundControl> site) { return site->Self().IsShown(); });
+    EXPECT_GT(there, 0) << buildings[row]->Name();
+    EXPECT_LT(there, std::ssize(sites)) << buildings[row]->Name();
+    finds += static_cast<int>(sites.size());
+    present += static_cast<int>(there);
+    if (buildings[row] == &templates::kBarnOpenLow) oil = sites;
+  }
+  EXPECT_NEAR(static_cast<float>(present) / static_cast<float>(finds), 0.3f, 0.08f);
+
+  const auto first = std::ranges::find_if(oil, [](Ref<ResFoundControl> site) { return site->Self().IsShown(); });
+  ASSERT_NE(first, oil.end());
+  const Vec3 spot = (*first)->Position();
+  MovePlayer(spot.x + 1, spot.z);
+  Wait(2.5f);
+  EXPECT_EQ(Stocks(), Price{.Oil = 10});
+  EXPECT_EQ(Headline(), "Oil +10");
+  EXPECT_FALSE((*first)->Self().IsShown());
+  Wait(4);
+  EXPECT_EQ(Stocks(), Price{.Oil = 10});
+}
+
 TEST_F(StocksTest, ADailySiteSkipsOnlyTheProductionThatFailsAndPaysOnce) {
   Begin();
   SetStocks({});

@@ -10,6 +10,7 @@
 #include "naval/dock_control.h"
 #include "naval/dock_ui.h"
 #include "naval/ironclad_ai.h"
+#include "naval/ironclad_col.h"
 #include "naval/ironclad_control.h"
 #include "naval/ironclad_manager.h"
 #include "naval/ironclad_motor.h"
@@ -108,6 +109,24 @@ TEST_F(NavalTest, WhatABowDoesToTheShipThatItStrikes) {
     EXPECT_EQ(striker.HP, 100);
     EXPECT_EQ(striker.TorpedoBoatChargeCoolingDown, striker.TorpedoBoat);
   }
+}
+
+// Left to its brain, a ram steers onto the enemy it has seen, drives past ramming speed and strikes with its stem.
+TEST_F(NavalTest, AnAIRamRunsDownAnEnemyShipByItself) {
+  BeginAtLake();
+  IroncladControl& ram = *LaunchShip(kIroncladCSN, {0, 200}, 0).Get<IroncladControl>();
+  const IroncladControl& prey = Ship(kSteamerUnion, 0, 350, 90);
+  const IroncladCol& stem = *ram.Self().Get<IroncladCol>();
+  float before_blow = prey.HP;
+  ASSERT_TRUE(WaitUntil(90, [&] {
+    if (stem.RamParticles->IsShown()) return true;
+    before_blow = prey.HP;
+    return false;
+  }));
+  EXPECT_FALSE(ram.PlayerSailing);
+  EXPECT_TRUE(stem.RamCoolingDown);
+  // Shells are still in flight in the frame of the blow, so the whole loss is the stem's.
+  EXPECT_GE(before_blow - prey.HP, 50);
 }
 
 TEST_F(NavalTest, TwoMinesOfItsOwnSideSinkAShipWhichIsCountedOnceAndThenRemoved) {

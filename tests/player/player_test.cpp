@@ -12,6 +12,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
+#include "player/horse_manager.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "player/player_tools.h"
@@ -134,6 +135,23 @@ TEST_F(PlayerTest, WakesAtTheHospitalThatHisSectorAssigns) {
   EXPECT_NEAR(bed_in(sectors::kSandbox), 0, 81);     // where he holds no stronghold
   EXPECT_GE(Player().Position().y, kGround - 0.1f);
   EXPECT_EQ(GameManager::Instance->TotalDeaths, 4);
+}
+
+// However he came to be in the saddle at the end, the horse that is taken away must not take him along.
+TEST_F(PlayerTest, HeIsCarriedToHospitalOutOfTheSaddle) {
+  Begin();
+  Wait(0.1f);
+  HorseManager& stable = *HorseManager::Instance;
+  stable.SpawnPlayerHorse();
+  Hud().RespawnPlayer();
+  Wait(1);
+  stable.Activehorse = stable.CavalryHorse;
+  Hud().MountHorse();
+  ASSERT_TRUE(PlayerMotor::Instance->Mounted);
+  Wait(4.5f);
+  ASSERT_TRUE(PlayerMotor::Instance);
+  EXPECT_FALSE(PlayerMotor::Instance->Mounted);
+  EXPECT_FALSE(Player().Parent());
 }
 
 TEST_F(PlayerTest, ASecondFallStartsTheCureAfresh) {

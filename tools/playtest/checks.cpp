@@ -51,11 +51,11 @@ Verdict JudgeText(const std::vector<std::string>& wanted) {
 }
 
 // Heard or not, a clip plays for its length, so this holds with no sound device too.
-Verdict JudgeSounding(const std::string& clip) {
+Verdict JudgeSounding(const std::vector<std::string>& clips) {
   std::vector<std::string> playing;
   for (const Ref<Speaker>& speaker : FindAll<Speaker>()) {
     for (const Playback& playback : speaker->Playbacks()) {
-      if (playback.Of->Name() == clip) return {true, "it playing"};
+      if (std::ranges::find(clips, playback.Of->Name()) != clips.end()) return {true, "it playing"};
       playing.emplace_back(playback.Of->Name());
     }
   }
@@ -137,10 +137,10 @@ Check ReadCheck(Session& session, Line& line) {
 
   const std::string name = line.Word(form == "text" ? "a text" : "a name");
   std::vector<std::string> texts{name};
-  while (form == "text" && line.Takes("or")) texts.push_back(line.Word("a text"));
+  while ((form == "text" || form == "sounding") && line.Takes("or")) texts.push_back(line.Word("a name"));
   return {fmt::format("{} \"{}\"", form, Joined(texts, "\" or \"")), [=, &session]() -> Verdict {
             if (form == "text") return JudgeText(texts);
-            if (form == "sounding") return JudgeSounding(name);
+            if (form == "sounding") return JudgeSounding(texts);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
             if (form == "covered") return JudgeCovered(name);
             if (form == "scene") {

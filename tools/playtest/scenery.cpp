@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/terrain/terrain.h"
 #include "playtest/commands.h"
 #include "playtest/staging.h"
 
@@ -119,6 +120,19 @@ void Shift(Session& session, Line& line) {
   const float right = line.Number("the metres to his right");
   PlacePlayer(OnGround(player.ToWorld({right, 0, line.NumberOr(0)})));
   session.Advance(3);
+}
+
+void Fell(Session& session, Line& line) {
+  const float reach = line.Number("metres");
+  const Vec3 here = Level(RequirePlayer().Position());
+  for (const Ref<Terrain>& ground : FindAll<Terrain>()) {
+    List<Tree> trees = ground->Trees();
+    for (Tree& tree : trees) {
+      if (Distance(Level(ground->FootOf(tree)), here) <= reach) tree.HeightScale = 0;
+    }
+    ground->SetTrees(trees);
+  }
+  session.Advance();
 }
 
 void Face(Session& session, Line& line) {

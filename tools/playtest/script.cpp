@@ -55,7 +55,8 @@ const std::map<std::string, void (*)(Session&, Line&)> kCommands{{"tap", Tap},
                                                                  {"census", Census},
                                                                  {"show", ShowObject},
                                                                  {"hide", HideObject},
-                                                                 {"shift", Shift}};
+                                                                 {"shift", Shift},
+                                                                 {"fell", Fell}};
 
 void RunFile(Session& session, const std::filesystem::path& path, int depth);
 

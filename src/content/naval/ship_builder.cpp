@@ -274,8 +274,12 @@ class ShipBuilder {
     if (row_.Kind != ShipKind::kRam) return;
     const Vec3 stem{0, 0.5f, Half() + 1};
     hull.RamParticles = AddHiddenEffect(root_, "RamParticles", effects::kSplash, stem);
-    AddEffect(*hull.RamParticles, "Impact", ship_.TorpedoBoat ? effects::kFireball : effects::kMetalImpact).Scale =
-        ship_.TorpedoBoat ? 1.5f : 8;
+    // Named apart, so that a watcher can tell a spar torpedo's blast from a ram's blow.
+    if (ship_.TorpedoBoat) {
+      AddEffect(*hull.RamParticles, "SparTorpedoBlast", effects::kFireball).Scale = 1.5f;
+    } else {
+      AddEffect(*hull.RamParticles, "RamImpact", effects::kMetalImpact).Scale = 8;
+    }
     if (!ship_.TorpedoBoat) {
       AddSound(*hull.RamParticles, SoundKind::kBlast, clips::kAnchorDrop).Pitch = 0.5f;
       return;
