@@ -19,7 +19,6 @@
 #include "economy/buildings/underground_shelter_control.h"
 #include "platform/physics/collider.h"
 #include "platform/render/emitter.h"
-#include "platform/render/lamp.h"
 #include "platform/render/model_view.h"
 #include "shell/game_manager.h"
 
@@ -34,14 +33,6 @@ Object& AddSensor(Object& parent, std::string_view name, Shape shape) {
   sensor.SetLayer(layers::kDetectors);
   sensor.Add<Trigger>(std::move(shape));
   return sensor;
-}
-
-Object& AddNightLamp(Object& parent, Vec3 local_position, Colour tint, float range) {
-  auto& lamp = parent.AddChild("Light", local_position).Add<Lamp>();
-  lamp.Tint = tint;
-  lamp.Range = range;
-  lamp.Self().Hide();
-  return lamp.Self();
 }
 
 void MakeWire(Object& root, const Design& design, Vec3 size, Vec3 centre) {
@@ -80,7 +71,7 @@ void MakeBunker(Object& site, Side holder, std::string_view name) {
   bunker.HP = building.HP;
   bunker.EntryWaypoints.Add(site.AddChild("EntryWaypoint", door + Vec3{0, 0.5f, -2.5f}));
   bunker.EntryCollider = AddEntryBlocker(site, holder, door);
-  bunker.BunkerLight = AddNightLamp(site, {0, 2.4f, 0}, palette::kLampLight, 8);
+  bunker.BunkerLight = AddNightLamp(site, "Light", {0, 2.4f, 0}, palette::kLampLight, 8);
   AddSensor(site, "Interior", Shape::Box({size.x - 1, 2.4f, size.y - 1}, kUp * 1.2f))
       .Add<BunkerDetect>()
       .RefBunkerControl = bunker;
@@ -112,7 +103,7 @@ const Template kCampFire("CampFire", [](Object& root) {
   fire.FireParticles = AddHiddenEffect(root, "Flames", effects::kCampFire, kUp * 0.15f);
   fire.SmokeParticles = AddHiddenEffect(root, "Smoke", effects::kChimneySmoke, kUp);
   AddSound(*fire.FireParticles, SoundKind::kAmbience, clips::kFireBurning);
-  fire.Light = AddNightLamp(root, kUp * 0.8f, palette::kEmber, 14);
+  fire.Light = AddNightLamp(root, "Light", kUp * 0.8f, palette::kEmber, 14);
   fire.Detection = AddSensor(root, "Detection", Shape::Sphere(5)).Add<CampFireDetect>().Self();
   fire.Detection->Hide();
 });

@@ -13,7 +13,6 @@
 #include "economy/buildings/factory_control.h"
 #include "economy/buildings/house_control.h"
 #include "platform/render/emitter.h"
-#include "platform/render/lamp.h"
 #include "platform/render/model_view.h"
 #include "terrain/light_control.h"
 #include "vehicles/rotator_generic.h"
@@ -49,12 +48,7 @@ void AddWorkingSound(DestructionControl& building, const Clip& clip) {
 
 // Lit from dusk to dawn; it goes out with the intact house.
 void LightWindows(Object& house) {
-  Object& light = house.AddChild("HouseLight", {0, 1.8f, 0});
-  Lamp& lamp = light.Add<Lamp>();
-  lamp.Tint = palette::kLampLight;
-  lamp.Range = 12;
-  light.Hide();
-  house.Add<LightControl>().LightObject = light;
+  house.Add<LightControl>().LightObject = AddNightLamp(house, "HouseLight", {0, 1.8f, 0}, palette::kLampLight, 12);
 }
 
 void MakeHouse(Object& root, const Destructible& kind, Goods find) {

@@ -7,6 +7,7 @@
 #include "content/buildings/buildings.h"
 #include "content/campaign/radio.h"
 #include "content/economy/outworks.h"
+#include "content/effects/effects.h"
 #include "content/models/flags.h"
 #include "content/models/hand_tools.h"
 #include "content/models/markings.h"
@@ -14,7 +15,6 @@
 #include "content/player/places.h"
 #include "platform/physics/collider.h"
 #include "platform/render/kit.h"
-#include "platform/render/lamp.h"
 #include "platform/render/model.h"
 #include "platform/render/model_view.h"
 #include "platform/render/sign.h"
@@ -97,12 +97,8 @@ void HangLantern(Object& pole) {
   Object& lantern = pole.AddChild("Lantern", {0.3f, 3.6f, 0});
   lantern.SetLocalScale(Vec3(2));
   lantern.Add<ModelView>(models::kLantern);
-  Object& light = pole.AddChild("LanternLight", {0.3f, 3.2f, 0});
-  Lamp& lamp = light.Add<Lamp>();
-  lamp.Tint = palette::kLampLight;
-  lamp.Range = 20;
-  light.Hide();
-  lantern.Add<LightControl>().LightObject = light;
+  lantern.Add<LightControl>().LightObject =
+      AddNightLamp(pole, "LanternLight", {0.3f, 3.2f, 0}, palette::kLampLight, 20);
 }
 
 void AddFlags(StrongpointControl& stronghold) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/object.h"
 #include "platform/render/emitter.h"
+#include "platform/render/lamp.h"
 #include "platform/render/trail.h"
 
 namespace motti {
@@ -17,6 +18,15 @@ Object& AddHiddenEffect(Object& parent, std::string_view name, const Effect& eff
   object.Hide();
   object.Add<Emitter>(effect);
   return object;
+}
+
+Object& AddNightLamp(Object& parent, std::string_view name, Vec3 local_position, Colour tint, float range) {
+  Object& light = parent.AddChild(name, local_position);
+  Lamp& lamp = light.Add<Lamp>();
+  lamp.Tint = tint;
+  lamp.Range = range;
+  light.Hide();
+  return light;
 }
 
 Trail& AddTracer(Object& round, float width) {

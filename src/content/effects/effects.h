@@ -52,6 +52,9 @@ Emitter& AddEffect(Object& parent, std::string_view name, const Effect& effect, 
 Object& AddHiddenEffect(Object& parent, std::string_view name, const Effect& effect, Vec3 local_position = kZero,
                         Vec3 local_angles = kZero);
 
+// A lamp, hidden until the rules light it: `range` in metres.
+Object& AddNightLamp(Object& parent, std::string_view name, Vec3 local_position, Colour tint, float range);
+
 // The glowing streak behind a bullet; a shell's is about 0.2 m wide.
 Trail& AddTracer(Object& round, float width = 0.04f);
 // The thin smoke behind a mortar bomb or a flare.
