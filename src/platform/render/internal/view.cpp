@@ -1,5 +1,6 @@
 #include "platform/render/internal/view.h"
 
+#include <fmt/format.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/render/camera.h"
