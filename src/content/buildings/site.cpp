@@ -41,6 +41,11 @@ void Patch(const Kit& kit, Colour colour, Vec3 centre, Vec2 size) {
            {0, 0, centre.z});
 }
 
+// A log house's gables are boarded.
+Colour GableColour(const Room& room) {
+  return room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
+}
+
 Points Rectangle(Vec2 half, float y) {
   return {{-half.x, y, -half.y}, {half.x, y, -half.y}, {half.x, y, half.y}, {-half.x, y, half.y}};
 }
@@ -304,7 +309,7 @@ void Site::GableRoof(const Room& room, const Roofing& roofing) const {
 
   DrawSlope(room, roofing, 1);
   DrawSlope(room, roofing, -1);
-  const Colour gable = room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
+  const Colour gable = GableColour(room);
   const Kit ends = kit_.Mirrored(kForward);
   ends.ExtrudeZ(Worn(gable),
                 {{-half.x, plate}, {-half.x, room.Height}, {half.x, room.Height}, {half.x, plate}, {0, ridge}},
@@ -337,7 +342,7 @@ void Site::DrawFarGableRoof(const Room& room, const Roofing& roofing) const {
     Outdoors().Face(paint, sheet, up);
     kit_.Face(paint.Shaded(0.8f), sheet, -up);
   }
-  const Colour gable = room.Walls.Kind == Masonry::kLogs ? room.Walls.Paint.MixedWith(kPlank, 0.5f) : room.Walls.Paint;
+  const Colour gable = GableColour(room);
   for (const float end : {-1.0f, 1.0f}) {
     const float z = end * (half.y + 0.1f);
     kit_.Face(
