@@ -70,6 +70,7 @@ TEST(Playtest, TakingPicturesChangesNothing) {
   const auto hash = [](const std::string& halfway) {
     const Outcome outcome =
         Play("battle SandboxMain soldiers=20 guns=2 tanks=2 planes=1\nwait 5\n" + halfway + "wait 5\nreport\n");
+    EXPECT_EQ(outcome.Status, 0) << outcome.Output;
     return outcome.Output.substr(outcome.Output.find("state_hash"));
   };
   EXPECT_EQ(hash(""), hash("shot /dev/null\n"));
