@@ -8,6 +8,7 @@
 #include "platform/terrain/terrain.h"
 #include "playtest/commands.h"
 #include "playtest/staging.h"
+#include "terrain/tree_felling.h"
 
 namespace motti::playtest {
 namespace {
@@ -124,14 +125,7 @@ void Shift(Session& session, Line& line) {
 
 void Fell(Session& session, Line& line) {
   const float reach = line.Number("metres");
-  const Vec3 here = Level(RequirePlayer().Position());
-  for (const Ref<Terrain>& ground : FindAll<Terrain>()) {
-    List<Tree> trees = ground->Trees();
-    for (Tree& tree : trees) {
-      if (Distance(Level(ground->FootOf(tree)), here) <= reach) tree.HeightScale = 0;
-    }
-    ground->SetTrees(trees);
-  }
+  FellTreesAround(RequirePlayer().Position(), reach);
   session.Advance();
 }
 
