@@ -60,7 +60,7 @@ Verdict JudgeSounding(const std::vector<std::string>& clips) {
     }
   }
   std::ranges::sort(playing);
-  playing.erase(std::ranges::unique(playing).begin(), playing.end());
+  playing.erase(std::unique(playing.begin(), playing.end()), playing.end());
   return {false, playing.empty() ? "nothing playing" : Joined(playing, ", ")};
 }
 

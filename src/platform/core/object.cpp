@@ -163,8 +163,7 @@ std::vector<std::string> ComponentKinds() {
   std::vector<std::string> names;
   for (const std::type_info* kind : EnrolledKinds()) names.push_back(ComponentKindName(*kind));
   std::ranges::sort(names);
-  const auto [first, last] = std::ranges::unique(names);
-  names.erase(first, last);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 
