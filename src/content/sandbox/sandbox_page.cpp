@@ -65,7 +65,7 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
                                          Call(menu, &SandboxMenuControl::TerrainUp, feature), kStepper);
     SetWords(stepper.As<Text>(), {"Normal", "Обычный"});
     menu.TerrainDisplay(feature) = stepper;
-    Echo(stepper, [feature] { return RoundToInt(SandboxMenuControl::LevelOf(feature)); },
+    Echo(stepper, [feature = feature] { return RoundToInt(SandboxMenuControl::LevelOf(feature)); },
          {Elsewhere("Escaso", "Selten", "Tuskin"), Elsewhere("Poco", "Wenig", "Vähän"),
           Elsewhere("Normal", "Normal", "Tavallinen"), Elsewhere("Mucho", "Viel", "Paljon"),
           Elsewhere("Extremo", "Extrem", "Valtavasti")});
