@@ -88,7 +88,10 @@ void LoadManager::LoadStrongholds() {
 
 void LoadManager::HandOver(StrongpointControl& stronghold, Side taker) {
   stronghold.WithdrawGarrison();  // or it would take the place straight back
+  // The place was taken before the save: a player who stands in it now has not taken it again.
+  const bool player_near = std::exchange(stronghold.PlayerNear, false);
   stronghold.TakeControl(taker);
+  stronghold.PlayerNear = player_near;
   stronghold.SpawnReinforcementsAtCamp(taker);
 }
 
