@@ -97,7 +97,9 @@ void LoadManager::LoadConstructedStructures(Side side) {
   BuildManager& builder = *BuildManager::Instance;
   builder.SavedBuildCount = store.GetInt(CampaignKey(side, "SavedBuildCount"));
   for (int entry = 0; entry < builder.SavedBuildCount; ++entry) {
-    builder.LoadBuild(entry, store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry))));
+    // The builder makes the template of its chosen number.
+    builder.ActivePrefabNumber = store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry)));
+    builder.LoadBuild(entry, builder.ActivePrefabNumber);
   }
 }
 
