@@ -101,7 +101,9 @@ void LoadManager::LoadConstructedStructures(Side side) {
   builder.SavedBuildCount = store.GetInt(CampaignKey(side, "SavedBuildCount"));
   Log(fmt::format("SavedBuildCount: {}", builder.SavedBuildCount));
   for (int entry = 0; entry < builder.SavedBuildCount; ++entry) {
-    builder.LoadBuild(entry, store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry))));
+    // The builder makes the template of its chosen number.
+    builder.ActivePrefabNumber = store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry)));
+    builder.LoadBuild(entry, builder.ActivePrefabNumber);
   }
 }
 
