@@ -160,6 +160,12 @@ void TurnPlayerTo(Vec3 point) {
   PlayerMotor::Instance->Head->Face(point);
 }
 
+void KillSoldiers(const std::vector<Object*>& objects) {
+  for (const Object* object : objects) {
+    if (const Ref<SoldierMotor> soldier = object->GetInParents<SoldierMotor>()) soldier->SoldierDeath();
+  }
+}
+
 void WatchRules() {
   Use<CaptureWatch>().Look();
   Use<PlayerWatch>().Look();
