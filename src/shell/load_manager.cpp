@@ -96,6 +96,7 @@ void LoadManager::LoadConstructedStructures(Side side) {
   const Store& store = Use<Store>();
   BuildManager& builder = *BuildManager::Instance;
   builder.SavedBuildCount = store.GetInt(CampaignKey(side, "SavedBuildCount"));
+  Log(fmt::format("SavedBuildCount: {}", builder.SavedBuildCount));
   for (int entry = 0; entry < builder.SavedBuildCount; ++entry) {
     builder.LoadBuild(entry, store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry))));
   }
