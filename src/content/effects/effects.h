@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/core/colour.h"
 #include "platform/core/maths.h"
 #include "platform/parts.h"
 
