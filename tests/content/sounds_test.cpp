@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "content/sounds/guns.h"
 #include "platform/audio/bank.h"
 #include "platform/audio/studio.h"

@@ -23,7 +23,7 @@ class SquadTest : public InfantryTest {
  protected:
   List<Ref<SoldierMotor>> Muster(int men) {
     Begin();
-    const List<Ref<SoldierMotor>> row = PostRow(templates::kFinnishSoldier, men, -men, -4);
+    List<Ref<SoldierMotor>> row = PostRow(templates::kFinnishSoldier, men, -men, -4);
     Wait(0.5f);
     return row;
   }

@@ -26,6 +26,8 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr Colour kMagenta{1, 0, 1};
+constexpr Colour kRed{1, 0, 0};
+constexpr Colour kBlue{0, 0, 1};
 
 const Model kBlock("TestBlock", [](Kit& kit) { kit.Glowing().Grain(0).Box(Colour(), kZero, Vec3(1)); });
 
@@ -165,14 +167,14 @@ TEST_F(RenderTest, RoughGroundHasNoCracksBetweenChunksOrTiles) {
 
 TEST_F(RenderTest, CamerasKeepTheirOrderAndLayers) {
   Camera& camera = AddCamera(kZero);
-  AddBlock({0, 0, 3}, {1, 0, 0});
-  ModelView& held = AddBlock({0, 0, 6}, {0, 0, 1});
+  AddBlock({0, 0, 3}, kRed);
+  ModelView& held = AddBlock({0, 0, 6}, kBlue);
   held.Self().SetLayer(layers::kHeld);
   Draw();
-  EXPECT_EQ(Middle(), Colour(1, 0, 0));
+  EXPECT_EQ(Middle(), kRed);
   camera.CloseLayers = {layers::kHeld};
   Draw();
-  EXPECT_EQ(Middle(), Colour(0, 0, 1)) << "what is held shows through a wall";
+  EXPECT_EQ(Middle(), kBlue) << "what is held shows through a wall";
 
   Camera& cover = AddCamera(kZero, {0, 180, 0});
   cover.Order = 101;
@@ -185,12 +187,12 @@ TEST_F(RenderTest, CamerasKeepTheirOrderAndLayers) {
 
 TEST_F(RenderTest, ARigGivesWayToItsStandInUnlessTheLensBringsItNear) {
   Camera& camera = AddCamera(kZero);
-  AddBlock({0, 0, 30}, {0, 0, 1}).StandInFor(AddBlock({0, 0, 30}, {1, 0, 0}).Self(), 20);
+  AddBlock({0, 0, 30}, kBlue).StandInFor(AddBlock({0, 0, 30}, kRed).Self(), 20);
   Draw();
-  EXPECT_EQ(Middle(), Colour(0, 0, 1));
+  EXPECT_EQ(Middle(), kBlue);
   camera.FieldOfView = 15;
   Draw();
-  EXPECT_EQ(Middle(), Colour(1, 0, 0));
+  EXPECT_EQ(Middle(), kRed);
 }
 
 TEST_F(RenderTest, SmokeOutlivesItsEmitterAndABurstHidesItsObject) {
