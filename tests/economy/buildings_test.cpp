@@ -160,6 +160,7 @@ TEST_F(BuildingsTest, AKitchenFeedsTheWoundedOnceAMinute) {
 TEST_F(BuildingsTest, StandingChurchesRingAtNoonAndInACampaignReleaseSoviets) {
   BeginCampaign();
   std::vector<Ref<ChurchControl>> churches;
+  churches.reserve(12);
   for (int i = 0; i < 12; ++i) churches.push_back(Place(templates::kChapelSmall, i * 30, 300).Get<ChurchControl>());
   churches[0]->RefDestructionControl->HP = 59;
   churches[1]->RefDestructionControl->HP = 60;

@@ -28,7 +28,9 @@ TEST_F(BattleLineTest, NobodyIsShotByHisOwnSide) {
   Begin();
   Player().SetPosition({-400, kGround, 0});
   for (int i = 0; i < 30; ++i) {
-    Place(templates::kFinnishSoldier, i % 5 * 2, 50 + i / 5 * 3, 180).Get<SoldierMotor>()->BayonetDmgCol = nullptr;
+    const int file = i % 5;
+    const int rank = i / 5;
+    Place(templates::kFinnishSoldier, file * 2, 50 + rank * 3, 180).Get<SoldierMotor>()->BayonetDmgCol = nullptr;
     Place(templates::kDoctorSoviet, i * 2 - 30, 0);
   }
   Wait(60);

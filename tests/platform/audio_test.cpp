@@ -6,6 +6,7 @@
 #include "platform/audio/output.h"
 #include "platform/audio/speaker.h"
 #include "platform/audio/studio.h"
+#include "platform/core/log.h"
 
 namespace motti {
 namespace {

@@ -23,9 +23,10 @@ float VolumeOf(const Mesh& mesh) {
   return volume;
 }
 
+const Outline kCorner{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+const Outline kCornerBackwards(kCorner.rbegin(), kCorner.rend());
+
 TEST(Kit, SolidsAreClosedAndFaceOutwardsHoweverTheyAreGiven) {
-  static const Outline kCorner{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
-  static const Outline kCornerBackwards(kCorner.rbegin(), kCorner.rend());
   const std::tuple<const char*, float, Build> cases[] = {
       {"box", 6,
        [](const Kit& kit) {
