@@ -88,7 +88,10 @@ void LoadManager::LoadStrongholds() {
 
 void LoadManager::HandOver(StrongpointControl& stronghold, Side taker) {
   stronghold.WithdrawGarrison();  // or it would take the place straight back
+  // The place was taken before the save: a player who stands in it now has not taken it again.
+  const bool player_near = std::exchange(stronghold.PlayerNear, false);
   stronghold.TakeControl(taker);
+  stronghold.PlayerNear = player_near;
   stronghold.SpawnReinforcementsAtCamp(taker);
 }
 
@@ -98,7 +101,9 @@ void LoadManager::LoadConstructedStructures(Side side) {
   builder.SavedBuildCount = store.GetInt(CampaignKey(side, "SavedBuildCount"));
   Log(fmt::format("SavedBuildCount: {}", builder.SavedBuildCount));
   for (int entry = 0; entry < builder.SavedBuildCount; ++entry) {
-    builder.LoadBuild(entry, store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry))));
+    // The builder makes the template of its chosen number.
+    builder.ActivePrefabNumber = store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry)));
+    builder.LoadBuild(entry, builder.ActivePrefabNumber);
   }
 }
 

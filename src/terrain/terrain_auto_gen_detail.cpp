@@ -43,6 +43,7 @@ void TerrainAutoGenDetail::AutoGenGrass(Terrain& terrain) const {
 
 void TerrainAutoGenDetail::SetKinds(int count) {
   std::vector<DetailKind> kinds;
+  kinds.reserve(count);
   for (int kind = 0; kind < count; ++kind) kinds.push_back(DetailKinds[kind]);
   for (const Ref<Terrain> terrain : Terrains) terrain->SetDetailKinds(kinds);
 }

@@ -1,6 +1,7 @@
 #include "terrain/terrain_crater_manager.h"
 
 #include "terrain/terrain_cells.h"
+#include "terrain/tree_felling.h"
 #include "terrain/tree_manager.h"
 
 namespace motti {
@@ -49,11 +50,9 @@ void TerrainCraterManager::MediumExplosion(Vec3 position, Ref<Terrain> terrain) 
 
 void TerrainCraterManager::CheckTreesNearExplosion(Vec3 position, float range, Ref<Terrain> terrain) {
   if (!terrain) return;
-  for (const int index : TreesWithin(*terrain, position, range)) {
-    Tree tree = terrain->Trees()[index];
-    if (tree.HeightScale <= 0.1f) continue;
-    tree.HeightScale = 0;
-    terrain->SetTree(index, tree);
+  // A stump too short to throw down stays.
+  constexpr float kLeastToFell = 0.1f;
+  for (const Tree& tree : FellTrees(*terrain, TreesWithin(*terrain, position, range), kLeastToFell)) {
     if (const Template* falling = TreeManager::Instance->FallingTree(tree.Kind)) Spawn(falling, terrain->FootOf(tree));
   }
 }

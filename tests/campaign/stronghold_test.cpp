@@ -8,6 +8,9 @@
 #include "platform/physics/collider.h"
 #include "platform/store/store.h"
 #include "player/player_motor.h"
+#include "player/player_stats.h"
+#include "player/skill_manager.h"
+#include "shell/campaign_keys.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
@@ -97,6 +100,25 @@ TEST_F(StrongholdTest, OneThatWasSavedAsLostIsNotTakenBackByItsStartGarrison) {
   Wait(1);
   EXPECT_EQ(stronghold.Faction, Side::kSoviet);
   EXPECT_EQ(WarManager::In(war.ConfederateSectorSpawns, sectors::kRaateRoad), 0);
+}
+
+TEST_F(StrongholdTest, APlaceHeldAgainOnLoadingEarnsThePlayerStandingInItNothing) {
+  Begin(Side::kFinnish, [](GameManager& game) { game.GameMode = GameMode::kCampaign; });
+  Wait(0.2f);
+  WarManager::Instance->ActiveSector = sectors::kRaateRoad;
+  const StrongpointControl& stronghold = Found(Side::kSoviet, 10, sectors::kRaateRoad);
+  Wait(0.3f);
+  ASSERT_TRUE(stronghold.PlayerNear);
+  ASSERT_EQ(stronghold.Faction, Side::kSoviet);
+  Use<Store>().SetInt(LostStrongholdKey(Side::kFinnish, Side::kSoviet, 0, sectors::kRaateRoad), 1);
+  LoadManager::Instance->LoadGame(Side::kFinnish);
+  const float xp = SkillManager::Instance->Xp;
+  const int conquered = PlayerStats::Instance->StrongholdsConquered;
+  Wait(1);
+  EXPECT_EQ(stronghold.Faction, Side::kFinnish);
+  EXPECT_EQ(SkillManager::Instance->Xp, xp);
+  EXPECT_EQ(PlayerStats::Instance->StrongholdsConquered, conquered);
+  EXPECT_TRUE(stronghold.PlayerNear);
 }
 
 TEST_F(StrongholdTest, AnArmyWithNothingLeftToTakePlansNothing) {

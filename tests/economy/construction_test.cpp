@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/store/store.h"
 #include "player/player_stats.h"
+#include "shell/load_manager.h"
 #include "shell/war_manager.h"
 #include "vehicles/tanks/tank_motor.h"
 
@@ -200,16 +201,24 @@ TEST_F(ConstructionTest, FenceSectionsChainWhileThePlayerKeepsUp) {
   EXPECT_EQ(PlayerStats::Instance->Health, health) << "his own wire has cut him";
 }
 
-TEST_F(ConstructionTest, AStoredStructureIsMadeAgainForFree) {
-  Begin(Side::kSoviet);
+// Each entry of the stored log by its own number, as a loaded campaign makes them.
+TEST_F(ConstructionTest, StoredStructuresAreMadeAgainForFree) {
+  BeginCampaign(Side::kSoviet);
   const Price before = Stocks();
-  Use<Store>().SetFloat("UBuildPosX3", 12);
-  Use<Store>().SetFloat("UBuildRotY3", 45);
-  Manager().ActivePrefabNumber = 6;
-  Manager().LoadBuild(3, 6);
-  EXPECT_EQ(Manager().LoadBuildObject->Name(), "LogFort");
-  EXPECT_EQ(Manager().LoadBuildObject->Position(), (Vec3{12, 0, 0}));
-  EXPECT_NEAR(Manager().LoadBuildObject->Heading(), 45, 0.01f);
+  Store& store = Use<Store>();
+  store.SetInt("USavedBuildCount", 2);
+  store.SetInt("UBuildTypeNr0", 27);
+  store.SetInt("UBuildTypeNr1", 6);
+  store.SetFloat("UBuildPosX1", 12);
+  store.SetFloat("UBuildRotY1", 45);
+  LoadManager::Instance->LoadGameUnion();
+  Wait(1);
+  ASSERT_TRUE(FindObject("House"));
+  const Ref<Object> fort = Manager().LoadBuildObject;
+  ASSERT_TRUE(fort);
+  EXPECT_EQ(fort->Name(), "LogFort");
+  EXPECT_EQ(fort->Position(), (Vec3{12, 0, 0}));
+  EXPECT_NEAR(fort->Heading(), 45, 0.01f);
   EXPECT_EQ(Stocks(), before);
 }
 

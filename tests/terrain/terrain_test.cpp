@@ -7,6 +7,7 @@
 #include "support/battle_test.h"
 #include "terrain/terrain_crater_manager.h"
 #include "terrain/terrain_mod_manager.h"
+#include "terrain/tree_felling.h"
 
 namespace motti {
 namespace {
@@ -74,6 +75,32 @@ TEST_F(TerrainTest, ABlastFellsTheTreesNearItWhereTheyStood) {
   EXPECT_LT(Length(Level(fallen->Position() - Vec3(54, 0, 50))), 0.01f);
   Wait(4);
   EXPECT_LT(fallen->FindChild("Trunk")->Up().y, 0.3f);
+}
+
+TEST_F(TerrainTest, AClearingFellsEveryTreeWithinItsReachOnEachTileItTouches) {
+  Generate(TerrainType::kSnow, 0, 0, 4);
+  const Vec3 corner{0, 0, 0};  // where four tiles meet
+  constexpr float kReach = 30;
+  FellTreesAround(corner, kReach);
+  int standing_within = 0;
+  int standing_beyond = 0;
+  int tiles_cleared = 0;
+  for (const Ref<Terrain>& tile : FindAll<Terrain>()) {
+    bool cleared = false;
+    for (const Tree& tree : tile->Trees()) {
+      const float away = Length(Level(tile->FootOf(tree) - corner));
+      if (away > kReach + 10) continue;
+      if (tree.HeightScale <= 0) {
+        cleared = true;
+      } else {
+        ++(away <= kReach ? standing_within : standing_beyond);
+      }
+    }
+    tiles_cleared += cleared;
+  }
+  EXPECT_EQ(standing_within, 0);
+  EXPECT_GT(standing_beyond, 0);
+  EXPECT_EQ(tiles_cleared, 4);
 }
 
 TEST_F(TerrainTest, ATreeBurnsOnlyOnce) {

@@ -90,7 +90,7 @@ Check ReadComparison(Line& line, const std::string& subject, std::function<doubl
   const std::string sign = line.Word("a comparison");
   if (!kComparisons.contains(sign)) Fail("expected one of < <= == != >= >, found \"{}\"", sign);
   const double limit = ToNumber(line.Word("a number"));
-  return {fmt::format("{} {} {}", subject, sign, limit), [=]() -> Verdict {
+  return {fmt::format("{} {} {}", subject, sign, limit), [=, measure = std::move(measure)]() -> Verdict {
             const double value = measure();
             return {kComparisons.at(sign)(value, limit), fmt::format("{:g}", value)};
           }};

@@ -41,6 +41,7 @@ void SpawnAhead(Session& session, Line& line);
 void GoTo(Session& session, Line& line);
 void Shift(Session& session, Line& line);
 void Fell(Session& session, Line& line);
+void Kill(Session& session, Line& line);
 void Face(Session& session, Line& line);
 void Look(Session& session, Line& line);
 void Where(Session& session, Line& line);

@@ -8,6 +8,7 @@
 #include "platform/terrain/terrain.h"
 #include "playtest/commands.h"
 #include "playtest/staging.h"
+#include "terrain/tree_felling.h"
 
 namespace motti::playtest {
 namespace {
@@ -107,9 +108,15 @@ void SpawnAhead(Session& session, Line& line) {
 
 void GoTo(Session& session, Line& line) {
   const Vec3 from = RequirePlayer().Position();
-  const Vec3 target = Nearest(line.Word("an object")).Position();
+  const std::string name = line.Word("an object");
+  const float metres = line.NumberOr(2);
+  // "if found" stages a step that a run may already have made unneeded.
+  const bool only_if_found = line.Takes("if");
+  if (only_if_found && !line.Takes("found")) Fail("expected \"if found\"");
+  if (only_if_found && ObjectsCalled(name).empty()) return;
+  const Vec3 target = Nearest(name).Position();
   const Vec3 away = Normalised(Level(from - target));
-  PlacePlayer(OnGround(target + (away == kZero ? -kForward : away) * line.NumberOr(2)));
+  PlacePlayer(OnGround(target + (away == kZero ? -kForward : away) * metres));
   TurnPlayerTo(AtHeight(target, Player()->Position().y + kEyeHeight));
   // Long enough for triggers to report him.
   session.Advance(3);
@@ -124,14 +131,17 @@ void Shift(Session& session, Line& line) {
 
 void Fell(Session& session, Line& line) {
   const float reach = line.Number("metres");
-  const Vec3 here = Level(RequirePlayer().Position());
-  for (const Ref<Terrain>& ground : FindAll<Terrain>()) {
-    List<Tree> trees = ground->Trees();
-    for (Tree& tree : trees) {
-      if (Distance(Level(ground->FootOf(tree)), here) <= reach) tree.HeightScale = 0;
-    }
-    ground->SetTrees(trees);
-  }
+  FellTreesAround(RequirePlayer().Position(), reach);
+  session.Advance();
+}
+
+void Kill(Session& session, Line& line) {
+  const std::string name = line.Word("a name or a tag");
+  const float reach = line.Number("metres");
+  const Vec3 here = RequirePlayer().Position();
+  std::vector<Object*> near = ObjectsCalled(name);
+  std::erase_if(near, [&](const Object* object) { return Distance(object->Position(), here) > reach; });
+  KillSoldiers(near);
   session.Advance();
 }
 

@@ -56,7 +56,8 @@ const std::map<std::string, void (*)(Session&, Line&)> kCommands{{"tap", Tap},
                                                                  {"show", ShowObject},
                                                                  {"hide", HideObject},
                                                                  {"shift", Shift},
-                                                                 {"fell", Fell}};
+                                                                 {"fell", Fell},
+                                                                 {"kill", Kill}};
 
 void RunFile(Session& session, const std::filesystem::path& path, int depth);
 

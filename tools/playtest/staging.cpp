@@ -13,6 +13,7 @@
 #include "platform/render/quality.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
+#include "player/skill_manager.h"
 #include "playtest/line.h"
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
@@ -160,6 +161,12 @@ void TurnPlayerTo(Vec3 point) {
   PlayerMotor::Instance->Head->Face(point);
 }
 
+void KillSoldiers(const std::vector<Object*>& objects) {
+  for (const Object* object : objects) {
+    if (const Ref<SoldierMotor> soldier = object->GetInParents<SoldierMotor>()) soldier->SoldierDeath();
+  }
+}
+
 void WatchRules() {
   Use<CaptureWatch>().Look();
   Use<PlayerWatch>().Look();
@@ -212,6 +219,7 @@ Fields RuleFields() {
   fields.emplace_back("lost_bodies", std::ranges::count_if(FindAll<Body>(), IsLost));
   fields.emplace_back("player_health", stats ? stats->Health : 0);
   fields.emplace_back("player_kills", stats ? stats->Kills : 0);
+  fields.emplace_back("player_xp", stats && SkillManager::Instance ? SkillManager::Instance->Xp : 0);
   // A rider's own body stands still in the saddle, so his speed is that of his mount.
   const bool carried = stats && PlayerMotor::Instance->Self().Parent();
   fields.emplace_back("player_speed", carried ? Use<PlayerWatch>().Travel : stats ? PlayerMotor::Instance->Speed : 0);

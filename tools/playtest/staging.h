@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "playtest/session.h"
 
@@ -15,6 +16,8 @@ void EnterBattle(Session& session, const std::string& scene, const std::map<std:
 Ref<Object> Player();
 void PlacePlayer(Vec3 on_ground);
 void TurnPlayerTo(Vec3 point);
+// Gives the soldiers among these objects, or among their parents, the death a shot gives; the rest are left alone.
+void KillSoldiers(const std::vector<Object*>& objects);
 
 // Called after every frame, for what must be counted as it happens.
 void WatchRules();

@@ -17,6 +17,7 @@
 #include "platform/render/model_view.h"
 #include "platform/terrain/terrain.h"
 #include "player/player_motor.h"
+#include "terrain/tree_felling.h"
 #include "vehicles/aircraft/airplane_ai.h"
 #include "vehicles/aircraft/airplane_control.h"
 #include "vehicles/aircraft/airplane_detect.h"
@@ -266,26 +267,10 @@ void LeaveUnmanned(const Object& airplane) {
   control.Crew = 0;
 }
 
-namespace {
-
-void FellTreesAround(Vec3 point, float radius) {
-  const Ref<Terrain> ground = TerrainAt(point);
-  if (!ground) return;
-  for (const int index : ground->TreesNear(point, radius)) {
-    Tree tree = ground->Trees()[index];
-    if (tree.HeightScale <= 0) continue;
-    tree.HeightScale = 0;
-    ground->SetTree(index, tree);
-  }
-}
-
-}  // namespace
-
 void ClearTakeOffRun(Vec3 start, float heading) {
   constexpr float kRunLength = 450;
   constexpr float kHalfWidth = 14;  // a wing and a swerve
   const Quat facing = FromHeading(heading);
-  // The run may cross from one tile of ground to the next, and each knows only its own trees.
   for (float along = 0; along <= kRunLength; along += kHalfWidth) {
     for (const float aside : {-kHalfWidth, 0.0f, kHalfWidth}) {
       FellTreesAround(start + Rotate(facing, {aside, 0, along}), kHalfWidth);

@@ -27,6 +27,9 @@ namespace {
 constexpr float kFieldWidth = 25;  // the 13 cells that the terrain plows
 constexpr std::array<Vec2, 4> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
 
+const List<std::string> kCivilianNames{"Aleksi", "Eino", "Ilmari",  "Juho",   "Mikko", "Onni",
+                                       "Pavel",  "Sulo", "Timofei", "Vasili", "Yakov", "Zakhar"};
+
 Vec3 CornerOfField(Vec2 corner) { return Vec3{corner.x, 0, corner.y} * (kFieldWidth / 2); }
 
 const Model kBoundaryStake("BoundaryStake", [](Kit& kit) {
@@ -51,10 +54,8 @@ void MakeField(Object& root, Crop crop, Tag tag) {
 }
 
 void MakeCivilian(Object& root, Tag tag, const Outfit& outfit) {
-  static const List<std::string> kNames{"Aleksi", "Eino", "Ilmari",  "Juho",   "Mikko", "Onni",
-                                        "Pavel",  "Sulo", "Timofei", "Vasili", "Yakov", "Zakhar"};
   root.SetTag(tag);
-  root.Add<HumanStats>().Name = random::Pick(kNames);
+  root.Add<HumanStats>().Name = random::Pick(kCivilianNames);
   root.Add<Collider>(Shape::Capsule(0.3f, 1.8f, kUp * 0.9f), 0.35f);
 
   auto& motor = root.Add<HumanMotor>();

@@ -161,7 +161,8 @@ void BuildNaykkijarvi() {
   AddTelegraph(*front.Ground, land, land.Tracks[0]);
 
   std::vector<Post> posts;
-  for (const Position& position : kPositions) posts.push_back(Occupy(front, position));
+  std::ranges::transform(kPositions, std::back_inserter(posts),
+                         [&](const Position& position) { return Occupy(front, position); });
   AddArmour(posts);
   for (const Side side : kBothSides) {
     const Post& base = posts[BySide(side, 0, 3)];

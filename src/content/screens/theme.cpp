@@ -188,8 +188,8 @@ Piece Piece::Stepper(std::string_view name, Words caption, Action down, Action u
   texts.Label(prefix + "Value", {}, Span({0, 0.42f}, kBottomRight, 2), 29).Bold().Coloured(kAmber);
   texts.Label("Caption", caption, Span(kTopLeft, {1, 0.48f}, 2), 21);
   const Vec2 size{kTouch, kTouch};
-  stepper.Tile(prefix + "Down", {}, icons::kMinus, At(kMiddleLeft, size)).Coloured(kButtonFace).Click(down);
-  stepper.Tile(prefix + "Up", {}, icons::kPlus, At(kMiddleRight, size)).Coloured(kButtonFace).Click(up);
+  stepper.Tile(prefix + "Down", {}, icons::kMinus, At(kMiddleLeft, size)).Coloured(kButtonFace).Click(std::move(down));
+  stepper.Tile(prefix + "Up", {}, icons::kPlus, At(kMiddleRight, size)).Coloured(kButtonFace).Click(std::move(up));
   return stepper;
 }
 

@@ -131,16 +131,16 @@ class Piece {
   // Click also serves for a stick's click and a lever's change.
   template <class... What>
   Piece Click(What&&... what) const {
-    return AddClick(Call(what...));
+    return AddClick(Call(std::forward<What>(what)...));
   }
   template <class... What>
   Piece Press(What&&... what) const {
-    As<motti::Button>().OnPress.Add(Call(what...));
+    As<motti::Button>().OnPress.Add(Call(std::forward<What>(what)...));
     return *this;
   }
   template <class... What>
   Piece Release(What&&... what) const {
-    As<motti::Button>().OnRelease.Add(Call(what...));
+    As<motti::Button>().OnRelease.Add(Call(std::forward<What>(what)...));
     return *this;
   }
   template <class Down, class Up>
@@ -157,7 +157,7 @@ class Piece {
   // A page's way back: a button "<name>Back" in its head, also on the escape key.
   template <class... What>
   Piece Back(What&&... what) const {
-    AddBack().Click(what...);
+    AddBack().Click(std::forward<What>(what)...);
     return *this;
   }
   Piece BackHides() const;

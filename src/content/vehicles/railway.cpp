@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/model_view.h"
 #include "platform/terrain/terrain.h"
+#include "terrain/tree_felling.h"
 #include "vehicles/trains/railroad_nav_col.h"
 #include "vehicles/trains/train_car.h"
 #include "vehicles/trains/train_engine.h"
@@ -104,13 +105,7 @@ void Grade(Terrain& terrain, const Way& way) {
   }
   terrain.WriteHeights(0, 0, std::move(heights));
 
-  for (const Vec3& point : way) {
-    for (const int index : terrain.TreesNear(point, bed + 2)) {
-      Tree felled = terrain.Trees()[index];
-      felled.HeightScale = 0;
-      terrain.SetTree(index, felled);
-    }
-  }
+  for (const Vec3& point : way) FellTrees(terrain, terrain.TreesNear(point, bed + 2));
 }
 
 void LaySection(Object& railway, Vec3 from, Vec3 to) {

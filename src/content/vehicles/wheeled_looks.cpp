@@ -158,6 +158,17 @@ const Model kPropellerSledHull("PropellerSledHull", [](Kit& kit) {
 
 constexpr Tyres kTruckTyres{.HalfGauge = 0.88f, .Radius = 0.46f, .FrontZ = 2.15f, .RearAxles = 1, .RearZ = -1.65f};
 
+// Both sides' trucks differ only in their hull.
+constexpr VehicleLook TruckLook(const Model& hull) {
+  return {.Hull = &hull,
+          .Size = {2.2f, kTruckBedHeight, 5.9f},
+          .TurretAt = {0, kTruckBedHeight, 0.9f},
+          .TurretSize = {1.8f, 1, 1.2f},
+          .MarkingAt = {0.905f, 1.25f, 0.9f},
+          .MarkingOnHull = true,
+          .Tyres = kTruckTyres};
+}
+
 }  // namespace
 
 const Model models::kSledPropeller("SledPropeller", [](Kit& kit) {
@@ -190,20 +201,8 @@ constexpr VehicleLook looks::kArmouredCar{
     .MarkingAt = {0.62f, 0.28f, 0},
     .MarkingLean = 18,
     .Tyres = Tyres{.HalfGauge = 0.86f, .Radius = 0.42f, .FrontZ = 1.65f, .RearAxles = 2, .RearZ = -0.75f}};
-constexpr VehicleLook looks::kFinnishTruck{.Hull = &kFinnishTruckHull,
-                                           .Size = {2.2f, kTruckBedHeight, 5.9f},
-                                           .TurretAt = {0, kTruckBedHeight, 0.9f},
-                                           .TurretSize = {1.8f, 1, 1.2f},
-                                           .MarkingAt = {0.905f, 1.25f, 0.9f},
-                                           .MarkingOnHull = true,
-                                           .Tyres = kTruckTyres};
-constexpr VehicleLook looks::kSovietTruck{.Hull = &kSovietTruckHull,
-                                          .Size = {2.2f, kTruckBedHeight, 5.9f},
-                                          .TurretAt = {0, kTruckBedHeight, 0.9f},
-                                          .TurretSize = {1.8f, 1, 1.2f},
-                                          .MarkingAt = {0.905f, 1.25f, 0.9f},
-                                          .MarkingOnHull = true,
-                                          .Tyres = kTruckTyres};
+constexpr VehicleLook looks::kFinnishTruck = TruckLook(kFinnishTruckHull);
+constexpr VehicleLook looks::kSovietTruck = TruckLook(kSovietTruckHull);
 constexpr VehicleLook looks::kRocketTruck{
     .Hull = &kRocketTruckHull,
     .Size = {2.2f, 1.5f, 5.9f},

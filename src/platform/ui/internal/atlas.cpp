@@ -217,7 +217,7 @@ struct Atlas::State {
     FT_Outline_Translate(&outline, -left * 64, -bottom * 64);
     FT_Outline_Get_Bitmap(library, &outline, &bitmap);
 
-    const Stamp stamp{{{X, Y}, {X + width, Y + height}}, {left, -bottom - height}};
+    Stamp stamp{{{X, Y}, {X + width, Y + height}}, {left, -bottom - height}};
     X += width + kPadding;
     Rows = std::max(Rows, Y + height);
     ++Version;
