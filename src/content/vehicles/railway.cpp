@@ -139,16 +139,6 @@ void Rail(RollingStock& stock, const Railway& railway, float metres) {
   stock.Self().SetPose(Lerp(from, to, metres / gap - passed), Facing(to - from));
 }
 
-void BuildRing(const Object& root, const TrainMakeUp& make_up) {
-  constexpr float kRadius = 85;  // of its corners
-  std::vector<Vec3> corners;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 spoke = Rotate(FromHeading(45 * (static_cast<float>(corner) - 0.5f)), -kRight * kRadius);
-    corners.push_back(root.ToWorld(spoke + kRight * kRadius * std::cos(Radians(22.5f))));
-  }
-  PlaceTrain(LayRailway(corners, Railway::kLoop), 0, make_up);
-}
-
 }  // namespace
 
 Railway LayRailway(const std::vector<Vec3>& corners, Railway::Form shape) {
@@ -202,12 +192,5 @@ TrainEngine& PlaceTrain(const Railway& railway, float metres, const TrainMakeUp&
   });
   return *engine;
 }
-
-const Template templates::kFinnishRingRailway("FinnishRingRailway", [](Object& root) {
-  BuildRing(root, {.Army = Side::kFinnish, .HasDriver = true});
-});
-const Template templates::kSovietRingRailway("SovietRingRailway", [](Object& root) {
-  BuildRing(root, {.Army = Side::kSoviet, .Armoured = true, .HasDriver = true});
-});
 
 }  // namespace motti

@@ -35,10 +35,4 @@ struct TrainMakeUp {
 // A locomotive that far along the railway, facing the way it was laid, with 35 m of cars behind it.
 TrainEngine& PlaceTrain(const Railway& railway, float metres, const TrainMakeUp& make_up);
 
-namespace templates {
-
-// A ring of 80 m radius, which begins at its origin and bends to the right, with one train on it.
-extern const Template kFinnishRingRailway, kSovietRingRailway;
-
-}  // namespace templates
 }  // namespace motti
