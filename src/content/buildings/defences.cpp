@@ -9,6 +9,10 @@ using namespace palette;
 namespace {
 
 constexpr Colour kTurf = kGrass.MixedWith(kStraw, 0.35f).MixedWith(kEarth, 0.3f);
+
+// In winter the earth of banks and mounds lies under snow; their steep faces, which no cap of snow covers, show it
+// trodden into the earth.
+Colour TurfOf(const Site& site) { return site.IsWinter() ? kSnow.MixedWith(kEarth, 0.3f) : kTurf; }
 constexpr Walling kLogWork{Masonry::kLogs, kLog, kDarkWood};
 
 // One sagging strand, with its barbs.
@@ -31,7 +35,7 @@ void Bank(const Site& site, float length, float height) {
   const float reach = 1.5f * height + 1.6f;  // its ends spread as far, to close corners
   const float half = length / 2;
   site.Outdoors().Grain(0.08f).Loft(
-      kTurf,
+      TurfOf(site),
       {{{-half - 0.5f, -1, 0.1f}, {half + 0.5f, -1, 0.1f}, {half + reach, -1, reach}, {-half - reach, -1, reach}},
        {{-half, height, 0.1f}, {half, height, 0.1f}, {half, height, 0.45f}, {-half, height, 0.45f}}});
 }
@@ -102,7 +106,7 @@ const Design kDugout("Dugout", [](const Site& site) {
   kit.Mirrored().Mirrored(kForward).Rod(kBark, {2.1f, -1, 1.95f}, {2.1f, 2.4f, 1.95f}, 0.16f, {}, 6);
   kit.NotFar().Mirrored(kForward).Rod(kBark, {-2.7f, 2.35f, 1.95f}, {2.7f, 2.35f, 1.95f}, 0.15f, {}, 6);
   kit.NotFar().Repeated(14, {0.36f, 0, 0}).Rod(kLog, {-2.34f, 2.62f, -2.6f}, {-2.34f, 2.62f, 2.6f}, 0.19f, {}, 5);
-  site.Outdoors().Grain(0.08f).Box(kTurf, {0, 2.98f, 0}, {4.9f, 0.5f, 4.8f}, {.Top = {0.65f, 0.65f}});
+  site.Outdoors().Grain(0.08f).Box(TurfOf(site), {0, 2.98f, 0}, {4.9f, 0.5f, 4.8f}, {.Top = {0.65f, 0.65f}});
   Sack(site.Outdoors().Mirrored().Mirrored(kForward).Repeated(2, {0, 0.25f, 0}).At({1.45f, 0.98f, 2.2f}), kCanvas);
   site.Solid({0, 2.8f, 0}, {5, 0.7f, 5});
 });
@@ -145,9 +149,10 @@ const Design kShelter("Shelter", [](const Site& site) {
   const Points side_slope{{2.3f, 2.5f, -2.4f}, {2.3f, 2.5f, 2.6f}, {6, -1.2f, 6.3f}, {6, -1.2f, -3.6f}};
   const Points front_slope{{2.3f, 2.5f, 2.6f}, {-2.3f, 2.5f, 2.6f}, {-6, -1.2f, 6.3f}, {6, -1.2f, 6.3f}};
   const Kit mound = site.Outdoors().Grain(0.08f);
-  mound.Face(kTurf, front_slope, kUp);
-  mound.Mirrored().Face(kTurf, side_slope, kUp);
-  mound.Mirrored().Face(kTurf, {side_slope[0], side_slope[3], {2.3f, -1.2f, -2.7f}}, -kForward);
+  const Colour turf = TurfOf(site);
+  mound.Face(turf, front_slope, kUp);
+  mound.Mirrored().Face(turf, side_slope, kUp);
+  mound.Mirrored().Face(turf, {side_slope[0], side_slope[3], {2.3f, -1.2f, -2.7f}}, -kForward);
   for (const float heading : {0.0f, 90.0f, 270.0f}) {
     site.At(kZero, heading)
         .SolidHull({{-2.4f, 2.5f, 2.5f},
@@ -161,7 +166,7 @@ const Design kShelter("Shelter", [](const Site& site) {
       .NotFar()
       .Repeated(13, {0.38f, 0, 0})
       .Rod(kLog, {-2.28f, 2.58f, -3.1f}, {-2.28f, 2.58f, 2.6f}, 0.2f, {}, 5);
-  site.Outdoors().Grain(0.08f).Box(kTurf, {0, 2.85f, 0.2f}, {5.5f, 1.1f, 5.8f}, {.Top = {0.6f, 0.65f}});
+  site.Outdoors().Grain(0.08f).Box(TurfOf(site), {0, 2.85f, 0.2f}, {5.5f, 1.1f, 5.8f}, {.Top = {0.6f, 0.65f}});
   site.Solid({0, 2.8f, 0}, {4.8f, 0.8f, 5.4f});
   site.Bare().NotFar().Rod(kTar, {1, 3, 1}, {1, 4.1f, 1}, 0.08f, {}, 5);
   site.Bare().Near().Mirrored().Repeated(2, {0, 0.9f, 0}).Box(kPlank, {1.65f, 0.45f, 1}, {0.7f, 0.08f, 2.2f});
