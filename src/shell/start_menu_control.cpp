@@ -200,6 +200,7 @@ void StartMenuControl::Started() {
   StepRank(0);
   UpdateSettingsDisplays();
   VersionText->SetText(fmt::format("V{}", ApplicationVersion()));
+  if (Use<Store>().TakeSetAsideNotice()) SetAsideNotice->Show();
 }
 
 void StartMenuControl::Turn(Ref<Object> from, Ref<Object> to) {

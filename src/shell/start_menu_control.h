@@ -98,6 +98,7 @@ class StartMenuControl final : public Singleton<StartMenuControl> {
   Ref<Object> LoadGameMenu;
   Ref<Object> LoadingIntroScreen;
   Ref<Object> SaveFailedNotice;
+  Ref<Object> SetAsideNotice;  // an unreadable save was kept aside
   Ref<Text> LoadScreenTipText;
   Ref<Text> VersionText;
 

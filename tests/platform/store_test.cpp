@@ -85,6 +85,27 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(std::filesystem::file_size(file_ + ".unreadable-2"), 18u);
 }
 
+// A few bytes short, the quick check of the file still passes, but an index would misread a key.
+TEST_F(StoreTest, AFileCutByAFewBytesIsSetAsideAndThePlayerToldOnce) {
+  for (const int cut : {1, 2, 3, 4}) {
+    WriteRecord(cut);
+    {
+      World world({.StoreFile = file_});
+      EXPECT_FALSE(Use<Store>().TakeSetAsideNotice());
+    }
+    std::filesystem::resize_file(file_, std::filesystem::file_size(file_) - cut);
+    const auto cut_size = std::filesystem::file_size(file_);
+    {
+      World world({.StoreFile = file_});
+      EXPECT_TRUE(Use<Store>().All().empty()) << cut;
+      EXPECT_TRUE(Use<Store>().TakeSetAsideNotice()) << cut;
+      EXPECT_FALSE(Use<Store>().TakeSetAsideNotice()) << cut;
+    }
+    EXPECT_EQ(std::filesystem::file_size(file_ + ".unreadable"), cut_size);
+    std::filesystem::remove(file_ + ".unreadable");
+  }
+}
+
 TEST_F(StoreTest, AFailedSaveSaysSoAndCostsNothing) {
   {
     World world({.StoreFile = folder_ + "/no/such/folder/store.db"});

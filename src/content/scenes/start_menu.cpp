@@ -66,6 +66,28 @@ void AddMainPage(const Piece& page, Menu& menu, Ref<Object> languages) {
   menu.VersionText = page.Label("Version", {}, At(kTopRight, {120, 28}, {16, 10}), kSmallType, kMiddleRight);
 }
 
+// Stands over the menu once, in the first menu after a damaged save was set aside.
+void AddSetAsideNotice(const Piece& screen, Menu& menu) {
+  const Piece page = screen
+                         .Page("SetAside",
+                               {"Unreadable save", "Сохранение повреждено", "Partida dañada", "Spielstand beschädigt",
+                                "Tallennus vioittunut"},
+                               {760, 380})
+                         .Hidden();
+  menu.SetAsideNotice = page;
+  page.Label("SetAsideText",
+             {"The saved game could not be read. It has been kept aside, and a fresh game begins.",
+              "Сохранение не удалось прочитать. Оно отложено в сторону, и игра начинается заново.",
+              "No se pudo leer la partida guardada. Se ha guardado aparte y empieza una partida nueva.",
+              "Der Spielstand ließ sich nicht lesen. Er wurde beiseitegelegt, und ein neues Spiel beginnt.",
+              "Tallennusta ei voitu lukea. Se on pantu talteen erikseen, ja peli alkaa alusta."},
+             Sized(700, 130), 30);
+  page.Button("SetAsideOk", {"OK", "Понятно", "De acuerdo", "Verstanden", "Selvä"}, icons::kTick)
+      .Accented()
+      .Hides(page)
+      .Key("escape");
+}
+
 }  // namespace
 
 void BuildStartMenu(Language language) {
@@ -94,6 +116,7 @@ void BuildStartMenu(Language language) {
                                        At(kBottom, {320, 32}, {0, 4}))
                               .Coloured(kSovietRed)
                               .Hidden();
+  AddSetAsideNotice(screen, menu);
 }
 
 }  // namespace motti

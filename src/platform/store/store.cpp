@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -70,7 +71,8 @@ Store::Value ValueOf(sqlite3_stmt* row) {
 Store::Values ReadFile(const std::string& file) {
   // Opened for writing, so that SQLite can roll back a save that was cut short.
   Database database(file, SQLITE_OPEN_READWRITE);
-  const Database::Statement check = database.Prepare("PRAGMA quick_check");
+  // The full check, as the quick one passes a file cut short by a few bytes, whose index then misreads a key.
+  const Database::Statement check = database.Prepare("PRAGMA integrity_check(1)");
   if (!database.Next(check) || TextOf(check.get(), 0) != "ok") throw StoreError("it is damaged");
 
   Store::Values values;
@@ -150,6 +152,8 @@ bool Store::Save() {
   }
 }
 
+bool Store::TakeSetAsideNotice() { return std::exchange(set_aside_, false); }
+
 template <class T>
 T Store::Get(std::string_view key, T absent) const {
   const auto found = values_.find(key);
@@ -170,6 +174,7 @@ void Store::SetFileAside() {
   }
   std::filesystem::rename(file_, aside, error);
   may_write_ = !error;
+  set_aside_ = may_write_;
   if (may_write_) Log(fmt::format("it is kept as {}, and the game starts afresh", aside));
 }
 

@@ -28,6 +28,9 @@ class Store final : public Service {
   void Delete(std::string_view key);
   void DeleteAll();
 
+  // True once, and only if an unreadable file was set aside when the store was read, so that the player can be told.
+  [[nodiscard]] bool TakeSetAsideNotice();
+
   // Writes everything in one transaction. After a failure the last good save is still there.
   [[nodiscard]] bool Save();
 
@@ -44,7 +47,8 @@ class Store final : public Service {
   std::string file_;
   Values values_;
   bool changed_ = false;
-  bool may_write_ = true;  // false while an unreadable file is in the way
+  bool may_write_ = true;   // false while an unreadable file is in the way
+  bool set_aside_ = false;  // until the player has been told
 };
 
 }  // namespace motti
