@@ -18,6 +18,9 @@ inline constexpr int kTolvajarvi = 9;
 inline constexpr int kAirWar = 10;
 inline constexpr int kCount = 12;
 
+// No map reaches this far from its origin, in metres, so a stored place beyond it is none that a save wrote.
+inline constexpr float kFarthestPlace = 100'000;
+
 inline constexpr std::array<std::string_view, 4> kMainMapNames{"Summa", "Galitsina", "Muolajarvi", "Perkjarvi"};
 
 constexpr bool IsOnMainMap(int sector) { return sector >= kSumma && sector <= kPerkjarvi; }

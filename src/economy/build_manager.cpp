@@ -1,6 +1,7 @@
 #include "economy/build_manager.h"
 
 #include "artillery/crewed_weapon.h"
+#include "common/sectors.h"
 #include "economy/build_table.h"
 #include "economy/res_manager.h"
 #include "infantry/soldier_manager.h"
@@ -137,8 +138,11 @@ void BuildManager::ChainSection(Object& section, float heading) {
 void BuildManager::LoadBuild(int buildcount, int activeprefabnumber) {
   Log(fmt::format("LOADBUILD ATTEMPT :{}", activeprefabnumber));
   if (!PrefabList.HasIndex(ActivePrefabNumber) || !PrefabList[ActivePrefabNumber]) return;
-  LoadBuildObject = Spawn(PrefabList[ActivePrefabNumber], StoredVector("BuildPos", buildcount),
-                          FromAngles(StoredVector("BuildRot", buildcount)));
+  const Vec3 position = StoredVector("BuildPos", buildcount);
+  const Vec3 angles = StoredVector("BuildRot", buildcount);
+  // A place that no save wrote reads as none, and the structure as never built.
+  if (!IsFinite(position + angles) || Length(position) >= sectors::kFarthestPlace) return;
+  LoadBuildObject = Spawn(PrefabList[ActivePrefabNumber], position, FromAngles(angles));
 }
 
 }  // namespace motti

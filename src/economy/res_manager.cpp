@@ -51,7 +51,11 @@ void ResManager::SetCampaignStocks() {
 }
 
 void ResManager::LoadResources() {
-  const auto stored = [](std::string_view name) { return Use<Store>().GetFloat(CampaignKey(PlayerSide(), name)); };
+  // A stock may be overdrawn, but what is not a number reads as absent.
+  const auto stored = [](std::string_view name) {
+    const float stock = Use<Store>().GetFloat(CampaignKey(PlayerSide(), name));
+    return std::isfinite(stock) ? stock : 0;
+  };
   Wood = stored("Wood");
   Iron = stored("Iron");
   Cotton = stored("Cotton");

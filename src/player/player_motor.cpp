@@ -1,6 +1,7 @@
 #include "player/player_motor.h"
 
 #include "artillery/artillery_manager.h"
+#include "common/sectors.h"
 #include "common/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/speaker.h"
@@ -131,7 +132,8 @@ void PlayerMotor::RestoreSavedPlace() {
   const auto saved = [](const char* stem) { return Use<Store>().GetFloat(CampaignKey(PlayerSide(), stem)); };
   const Vec3 position{saved("PlayerPosX"), saved("PlayerPosY"), saved("PlayerPosZ")};
   const float heading = saved("PlayerRotY");
-  if (IsFinite(position) && std::isfinite(heading)) Self().SetPose(position, FromHeading(heading));
+  const bool on_a_map = Length(position) < sectors::kFarthestPlace;
+  if (IsFinite(position) && on_a_map && std::isfinite(heading)) Self().SetPose(position, FromHeading(heading));
 }
 
 void PlayerMotor::Publish() {

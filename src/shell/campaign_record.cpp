@@ -73,4 +73,15 @@ bool HasSavedStrongholds(int sector) {
 
 bool HasSavedCampaign(Side side) { return Use<Store>().GetInt(SlotKey(side)) == 1; }
 
+std::string BuildTypeKey(Side side, int entry) { return CampaignKey(side, fmt::format("BuildTypeNr{}", entry)); }
+
+int SavedBuildCount(Side side) {
+  const Store& store = Use<Store>();
+  const int counted = store.GetInt(CampaignKey(side, "SavedBuildCount"));
+  int count = 0;
+  while (count < counted && store.Has(BuildTypeKey(side, count))) ++count;
+  if (count != counted) Log(fmt::format("the build log counts {} structures but holds {}", counted, count));
+  return count;
+}
+
 }  // namespace motti

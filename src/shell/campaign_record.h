@@ -21,4 +21,8 @@ bool HasSavedStrongholds(int sector);
 
 bool HasSavedCampaign(Side side);
 
+// The side's build log's count, but no more than the entries that it holds: its first entry missing ends it.
+int SavedBuildCount(Side side);
+std::string BuildTypeKey(Side side, int entry);
+
 }  // namespace motti

@@ -27,25 +27,28 @@ void GameManager::ReadSettings() {
   if (language <= motti::Language::kFinnish) Language = std::max(language, motti::Language::kEnglish);
   JoystickMode = store.GetInt("JoystickMode") != 0 ? motti::JoystickMode::kLegacy : motti::JoystickMode::kNormal;
   InvertedControls = store.GetInt("InvertedControls") == 1;
+  // Absent reads as the default, and what the buttons could not have set as the nearest that they can.
   SensitivityAim = store.GetInt("SensitivityAim");
-  if (SensitivityAim == 0) SensitivityAim = 10;
+  SensitivityAim = SensitivityAim == 0 ? 10 : std::clamp(SensitivityAim, 5, 40);
   SensitivityFlight = store.GetFloat("SensitivityFlight");
-  if (SensitivityFlight == 0) SensitivityFlight = 1;
+  const bool flight_set = SensitivityFlight != 0 && std::isfinite(SensitivityFlight);
+  SensitivityFlight = flight_set ? std::clamp(SensitivityFlight, 0.5f, 1.0f) : 1;
 
   const auto quality = static_cast<QualityLevel>(store.GetInt("QualityLevel"));
   if (quality >= QualityLevel::kLow && quality <= QualityLevel::kHigh) Use<Quality>().Level = quality;
 }
 
 void GameManager::ReadCareerTotals() {
-  const Store& store = Use<Store>();
-  TopRank = store.GetInt("TopRank");
-  TotalKills = store.GetInt("TotalKills");
-  TopKillStreak = store.GetInt("TopKillStreak");
-  TotalFriendlyKills = store.GetInt("TotalFriendlyKills");
-  TotalDeaths = store.GetInt("TotalDeaths");
-  TotalPlayTimeDays = store.GetInt("TotalPlayTimeDays");
-  TotalPlayTimeHours = store.GetInt("TotalPlayTimeHours");
-  TotalPlayTimeMinutes = store.GetInt("TotalPlayTimeMinutes");
+  // No total falls below 0.
+  const auto total = [](std::string_view key) { return std::max(Use<Store>().GetInt(key), 0); };
+  TopRank = std::min(total("TopRank"), kHighestRank);
+  TotalKills = total("TotalKills");
+  TopKillStreak = total("TopKillStreak");
+  TotalFriendlyKills = total("TotalFriendlyKills");
+  TotalDeaths = total("TotalDeaths");
+  TotalPlayTimeDays = total("TotalPlayTimeDays");
+  TotalPlayTimeHours = total("TotalPlayTimeHours");
+  TotalPlayTimeMinutes = total("TotalPlayTimeMinutes");
 }
 
 }  // namespace motti

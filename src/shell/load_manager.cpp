@@ -19,6 +19,21 @@ namespace motti {
 namespace {
 
 constexpr int kHealthAfterAFall = 60;
+constexpr int kMostHealth = 175;              // an infantryman's on Easy, healed in full
+constexpr std::size_t kLongestSaveTime = 20;  // "12/31/2024 23:59", and room for more
+
+// A number that no save writes reads as the nearest one that a save would: no count falls below 0, no skill goes
+// beyond its cap either way, and what is not a number reads as absent.
+void ReadRecord(const Store& store, Side side) {
+  const float cap = SkillManager::Instance->MaxSkillCap;
+  const std::string xp = CampaignKey(side, "Xp");
+  VisitCampaignRecord(
+      side, {[&](const std::string& key, int& field) { field = std::max(store.GetInt(key), 0); },
+             [&](const std::string& key, float& field) {
+               const float value = store.GetFloat(key);
+               field = !std::isfinite(value) ? 0 : key == xp ? std::max(value, 0.0f) : std::clamp(value, -cap, cap);
+             }});
+}
 
 void UnlockWeaponsOfRank(int rank) {
   const GameMainUI& hud = *GameMainUI::Instance;
@@ -32,12 +47,15 @@ void UnlockWeaponsOfRank(int rank) {
 void LoadManager::LoadGame(Side side) {
   const Store& store = Use<Store>();
   GameManager& game = *GameManager::Instance;
-  game.Mode = static_cast<Difficulty>(store.GetInt(CampaignKey(side, "Mode")));
-  game.ArmyBranchType = static_cast<ArmyBranch>(store.GetInt(CampaignKey(side, "ArmyBranchType")));
-  VisitCampaignRecord(side, {[&](const std::string& key, int& field) { field = store.GetInt(key); },
-                             [&](const std::string& key, float& field) { field = store.GetFloat(key); }});
+  const int mode = store.GetInt(CampaignKey(side, "Mode"));
+  game.Mode = static_cast<Difficulty>(std::clamp(mode, 0, static_cast<int>(Difficulty::kElite)));
+  const int branch = store.GetInt(CampaignKey(side, "ArmyBranchType"));
+  const bool known = branch >= 0 && branch <= static_cast<int>(ArmyBranch::kSharpshooter);
+  game.ArmyBranchType = known ? static_cast<ArmyBranch>(branch) : ArmyBranch::kUnset;
+  ReadRecord(store, side);
 
-  if (PlayerStats::Instance->Health <= 0) PlayerStats::Instance->Health = kHealthAfterAFall;
+  int& health = PlayerStats::Instance->Health;
+  health = health <= 0 ? kHealthAfterAFall : std::min(health, kMostHealth);
   SkillManager& career = *SkillManager::Instance;
   career.Rank = std::clamp(career.Rank, 0, GameManager::kHighestRank);
   career.UpdateRank();
@@ -57,9 +75,13 @@ void LoadManager::UpdateLoadGameMenu() {
     pages.NoSavedGamesText->SetShown(!saved);
     pages.SavedGameName->SetShown(saved);
     pages.SavedGameInfo->Self().SetShown(saved);
-    pages.SavedGameInfo->SetText(fmt::format("Rank: {} Xp: {} Time: {}", store.GetInt(CampaignKey(side, "Rank")),
-                                             store.GetFloat(CampaignKey(side, "Xp")),
-                                             store.GetString(SaveTimeKey(side))));
+    // As the campaign would load, and with no time longer than a save writes.
+    const int rank = std::clamp(store.GetInt(CampaignKey(side, "Rank")), 0, GameManager::kHighestRank);
+    const float xp = store.GetFloat(CampaignKey(side, "Xp"));
+    std::string time = store.GetString(SaveTimeKey(side));
+    if (time.size() > kLongestSaveTime) time.clear();
+    pages.SavedGameInfo->SetText(
+        fmt::format("Rank: {} Xp: {} Time: {}", rank, std::isfinite(xp) ? std::max(xp, 0.0f) : 0, time));
   }
 }
 
@@ -98,11 +120,11 @@ void LoadManager::HandOver(StrongpointControl& stronghold, Side taker) {
 void LoadManager::LoadConstructedStructures(Side side) {
   const Store& store = Use<Store>();
   BuildManager& builder = *BuildManager::Instance;
-  builder.SavedBuildCount = store.GetInt(CampaignKey(side, "SavedBuildCount"));
+  builder.SavedBuildCount = SavedBuildCount(side);
   Log(fmt::format("SavedBuildCount: {}", builder.SavedBuildCount));
   for (int entry = 0; entry < builder.SavedBuildCount; ++entry) {
     // The builder makes the template of its chosen number.
-    builder.ActivePrefabNumber = store.GetInt(CampaignKey(side, fmt::format("BuildTypeNr{}", entry)));
+    builder.ActivePrefabNumber = store.GetInt(BuildTypeKey(side, entry));
     builder.LoadBuild(entry, builder.ActivePrefabNumber);
   }
 }

@@ -76,7 +76,7 @@ void SaveManager::ClearSavedBases() {
 
 void SaveManager::SaveConstructedStructures() {
   BuildManager& builder = *BuildManager::Instance;
-  builder.SavedBuildCount = Use<Store>().GetInt(CampaignKey(OwnSide(), "SavedBuildCount"));
+  builder.SavedBuildCount = SavedBuildCount(OwnSide());
   for (int i = 0; i < builder.BuildTypeNr.Count(); ++i) {
     const std::string number = std::to_string(builder.SavedBuildCount++);
     SetInt("BuildTypeNr" + number, builder.BuildTypeNr[i]);

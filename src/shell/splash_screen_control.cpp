@@ -12,7 +12,8 @@ void SplashScreenControl::Started() {
   GameManager::Instance->Language = Language::kEnglish;
   store.SetInt("Language", static_cast<int>(Language::kEnglish));
   store.SetInt("LanguageSet", 1);
-  if (store.GetInt("AudioListenerVolumeSet") == 1) Listener::SetVolume(store.GetFloat("AudioListenerVolume"));
+  const float volume = store.GetFloat("AudioListenerVolume");
+  if (store.GetInt("AudioListenerVolumeSet") == 1 && std::isfinite(volume)) Listener::SetVolume(volume);
 }
 
 }  // namespace motti

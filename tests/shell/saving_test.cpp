@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "economy/build_manager.h"
 #include "economy/res_manager.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
@@ -81,16 +82,42 @@ TEST_F(SavingTest, ARecordOutOfRangeLoadsAsTheNearestSoundOne) {
   BeginCampaign(kFinnish);
   Save();
   Store& store = Use<Store>();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   store.SetInt("CMissionCurrent", 99);
   store.SetInt("CRank", 40);
   store.SetInt("CHealth", -15);
   store.SetFloat("CPlayerPosX", std::numeric_limits<float>::infinity());
+  store.SetFloat("CPlayerPosZ", 1e30f);
+  store.SetInt("CMode", 9);
+  store.SetInt("CArmyBranchType", -3);
+  store.SetInt("CKills", std::numeric_limits<int>::min());
+  store.SetFloat("CXp", -4);
+  store.SetFloat("CAim", kNaN);
+  store.SetFloat("CPatriotism", -3e38f);
+  store.SetFloat("CWood", kNaN);
+  store.SetInt("CSavedBuildCount", 2'000'000'000);
+  store.SetInt("SensitivityAim", 1000);
+  store.SetFloat("SensitivityFlight", kNaN);
+  store.SetInt("TotalDeaths", -1);
   ASSERT_TRUE(store.Save());
   Load(kFinnish);
-  EXPECT_EQ(GameManager::Instance->MissionCurrent, GameManager::Instance->MissionTerrainType.Count() - 1);
+  const GameManager& game = *GameManager::Instance;
+  EXPECT_EQ(game.MissionCurrent, game.MissionTerrainType.Count() - 1);
   EXPECT_EQ(SkillManager::Instance->Rank, GameManager::kHighestRank);
   EXPECT_EQ(PlayerStats::Instance->Health, 60);
   EXPECT_TRUE(IsFinite(Player().Position()));
+  EXPECT_LT(Length(Player().Position()), 10'000);
+  EXPECT_EQ(game.Mode, Difficulty::kElite);
+  EXPECT_EQ(game.ArmyBranchType, ArmyBranch::kUnset);
+  EXPECT_EQ(PlayerStats::Instance->Kills, 0);
+  EXPECT_EQ(SkillManager::Instance->Xp, 0);
+  EXPECT_EQ(SkillManager::Instance->Aim, 0);
+  EXPECT_EQ(SkillManager::Instance->Patriotism, -SkillManager::Instance->MaxSkillCap);
+  EXPECT_EQ(ResManager::Instance->Wood, 0);
+  EXPECT_EQ(BuildManager::Instance->SavedBuildCount, 0);
+  EXPECT_EQ(game.SensitivityAim, 40);
+  EXPECT_EQ(game.SensitivityFlight, 1);
+  EXPECT_EQ(game.TotalDeaths, 0);
 }
 
 TEST_F(SavingTest, ATraitorSavesHisOwnCampaignAndASandboxNone) {
