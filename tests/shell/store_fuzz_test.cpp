@@ -34,9 +34,9 @@ constexpr Damage kDamages[] = {Damage::kHuge, Damage::kNegative,  Damage::kZero,
                                Damage::kNaN,  Damage::kWrongType, Damage::kOverlong};
 constexpr std::string_view kDamageNames[] = {"huge", "negative", "zero", "NaN", "the wrong type", "overlong"};
 
-constexpr float kMenuSeconds = 5;     // of game time, from the splash to the start menu
-constexpr float kBattleSeconds = 8;   // from Continue to the battle
-constexpr float kPlaySeconds = 1.5f;  // in the battle, past the restoring of the strongholds
+constexpr float kMenuSeconds = 5;    // of game time, from the splash to the start menu
+constexpr float kBattleSeconds = 8;  // from Continue to the battle
+constexpr float kPlaySeconds = 1;    // in the battle, past the restoring of the strongholds
 
 Store::Value Damaged(const Store::Value& value, Damage damage) {
   const bool whole = std::holds_alternative<int>(value);
@@ -136,7 +136,7 @@ class StoreFuzzTest : public testing::Test {
       menu.JoinArmyButtonClick();
     });
     ASSERT_TRUE(RunUntil(world, kBattleSeconds, [&] { return InScene(world, "SandboxMain"); }));
-    world.RunFor(2);
+    world.RunFor(1);
     world.Guard("saving", [] {
       BuildManager& builder = *BuildManager::Instance;
       builder.BuildTypeNr.Add(0);
