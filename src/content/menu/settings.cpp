@@ -22,20 +22,22 @@ Piece AddSubPage(const Piece& group, const Piece& index, std::string_view name, 
 }
 
 void AddDeleteButton(const Piece& group, const Piece& page) {
-  const Words title{"Delete all saves", "Удалить сохранения", "Borrar las partidas", "Spielstände löschen",
-                    "Poista tallennukset"};
-  const Piece question = group.Page("Delete", title, {640, 380}).Hidden().BackHides();
-  question.Label(
-      "Warning",
+  const Piece question = AddQuestion(
+      group, "Delete",
+      {"Delete all saves?", "Удалить сохранения?", "¿Borrar las partidas?", "Spielstände löschen?",
+       "Poistetaanko tallennukset?"},
       {"Both campaigns and the hall of fame will be lost.", "Обе кампании и зал славы будут стёрты.",
        "Se perderán ambas campañas y el salón de la fama.", "Beide Feldzüge und die Ruhmeshalle gehen verloren.",
        "Molemmat sotaretket ja kunniataulu menetetään."},
-      Sized(580, 120), 30);
-  question.Button("ConfirmDelete", title, icons::kSkull, kWideButton)
-      .Accented()
-      .Click(&Menu::DeleteAllSaveGames)
-      .Hides(question);
-  page.Button("DeleteSaves", title, icons::kClose, kWideButton).Shows(question);
+      page, {"KeepSaves", {"Keep them", "Оставить", "Conservar", "Behalten", "Säilytä"}, icons::kBack},
+      {"ConfirmDelete", {"Delete", "Удалить", "Borrar", "Löschen", "Poista"}, icons::kSkull},
+      Call(&Menu::DeleteAllSaveGames));
+  page.Button("DeleteSaves",
+              {"Delete all saves", "Удалить сохранения", "Borrar las partidas", "Spielstände löschen",
+               "Poista tallennukset"},
+              icons::kClose, kWideButton)
+      .Hides(page)
+      .Shows(question);
 }
 
 void AddControls(const Piece& page, Menu& menu) {
@@ -82,15 +84,7 @@ void AddSettings(const Piece& screen, Menu& menu) {
                  {"Performance", "Быстродействие", "Rendimiento", "Leistung", "Suorituskyky"}, icons::kGauge);
   menu.PerformanceSettingsMenu = speed;
   menu.QualityLevel = AddQualityStepper(speed, "Graphics");
-  speed
-      .Label("About",
-             {"Higher levels see further, and add shadows and denser grass.",
-              "На высоких уровнях дальше обзор, есть тени и гуще трава.",
-              "Los niveles altos ven más lejos y añaden sombras y más hierba.",
-              "Höhere Stufen reichen weiter und bringen Schatten und dichteres Gras.",
-              "Korkeammilla tasoilla näkee kauemmas, ja mukaan tulevat varjot ja tiheämpi ruoho."},
-             Sized(460, 100))
-      .Coloured(kFaintInk);
+  speed.Label("About", kQualityAbout, Sized(460, 100)).Coloured(kFaintInk);
 }
 
 Piece AddLanguagePage(const Piece& screen, Menu& menu) {
