@@ -20,6 +20,13 @@ class Portrait final : public Component {
 
 }  // namespace
 
+Piece AddField(const Piece& page, Words hint) {
+  const Piece field = page.Column(Sized(460, kTouch + 50), kTop, 2);
+  const Piece control = field.Group("Control");
+  field.Label("Hint", hint, Sized(460, 48), kSmallType).Coloured(kFaintInk);
+  return control;
+}
+
 StartMenuControl::Stepper AddStepper(const Piece& page, std::string_view name, Words caption,
                                      void (StartMenuControl::*step)(int)) {
   const Piece stepper = page.Stepper(name, caption, Call(step, -1), Call(step, 1));

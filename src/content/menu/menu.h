@@ -34,6 +34,8 @@ theme::Piece AddLanguagePage(const theme::Piece& screen, StartMenuControl& menu)
 void AddHallOfFame(const theme::Piece& screen, StartMenuControl& menu);
 void AddAcademy(const theme::Piece& screen);
 
+// A place for one field, 460 wide, over a line that says what the field does.
+theme::Piece AddField(const theme::Piece& page, theme::Words hint);
 // A stepper whose two buttons call `step` with -1 and +1.
 StartMenuControl::Stepper AddStepper(const theme::Piece& page, std::string_view name, theme::Words caption,
                                      void (StartMenuControl::*step)(int));

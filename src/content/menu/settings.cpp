@@ -14,9 +14,10 @@ constexpr Vec2 kPageSize{640, 520};
 constexpr Words kLanguage{"Language", "Язык", "Idioma", "Sprache", "Kieli"};
 
 // A page of the settings, and the button on `index` that opens it.
-Piece AddSubPage(const Piece& group, const Piece& index, std::string_view name, Words title, const Picture& icon) {
+Piece AddSubPage(const Piece& group, const Piece& index, std::string_view name, Words title, const Picture& icon,
+                 Vec2 size = kPageSize) {
   const Piece page =
-      group.Page(fmt::format("{}Page", name), title, kPageSize).Hidden().Back(&Menu::SettingsSubBackButtonClick);
+      group.Page(fmt::format("{}Page", name), title, size).Hidden().Back(&Menu::SettingsSubBackButtonClick);
   index.Button(name, title, icon, kWideButton).Click(&Menu::OpenSettingsPage, Ref<Object>(page));
   return page;
 }
@@ -42,19 +43,28 @@ void AddDeleteButton(const Piece& group, const Piece& page) {
 
 void AddControls(const Piece& page, Menu& menu) {
   menu.SensitivityAim = AddStepper(
-      page, "Aim",
-      {"Aiming speed", "Скорость прицеливания", "Velocidad al apuntar", "Zielgeschwindigkeit", "Tähtäysnopeus"},
+      AddField(page, {"How fast the view turns while you aim.", "Как быстро поворачивается взгляд при прицеливании.",
+                      "Lo rápido que gira la vista al apuntar.", "Wie schnell sich der Blick beim Zielen dreht.",
+                      "Kuinka nopeasti näkymä kääntyy tähdätessä."}),
+      "Aim", {"Aiming speed", "Скорость прицеливания", "Velocidad al apuntar", "Zielgeschwindigkeit", "Tähtäysnopeus"},
       &Menu::StepSensitivityAim);
-  menu.SensitivityFlight =
-      AddStepper(page, "Flight",
-                 {"Flight controls", "Чувствительность в полёте", "Mandos de vuelo", "Flugsteuerung", "Lento-ohjaus"},
-                 &Menu::StepSensitivityFlight);
-  const Piece sticks =
-      AddSwitch(page, "Sticks", {"Sticks", "Джойстики", "Palancas", "Sticks", "Sauvat"}, &Menu::SwitchJoystickMode);
+  menu.SensitivityFlight = AddStepper(
+      AddField(page, {"How strongly an airplane answers the stick.", "Насколько резко самолёт слушается ручки.",
+                      "Con qué fuerza responde el avión a la palanca.", "Wie stark das Flugzeug dem Stick folgt.",
+                      "Kuinka herkästi kone tottelee sauvaa."}),
+      "Flight", {"Flight controls", "Чувствительность в полёте", "Mandos de vuelo", "Flugsteuerung", "Lento-ohjaus"},
+      &Menu::StepSensitivityFlight);
+  const Piece sticks = AddSwitch(
+      AddField(page, {"Normal: the left stick steps aside. Legacy: it turns you while the right one rests.",
+                      "Обычный: левый джойстик ведёт вбок. Наследие: он поворачивает, пока правый свободен.",
+                      "Normal: la palanca izquierda te mueve de lado. Clásico: te gira mientras la derecha descansa.",
+                      "Normal: Der linke Stick bewegt seitwärts. Klassisch: Er dreht, solange der rechte ruht.",
+                      "Tavallinen: vasen sauva siirtää sivuttain. Vanha: se kääntää, kun oikea on levossa."}),
+      "Sticks", {"Sticks", "Джойстики", "Palancas", "Sticks", "Sauvat"}, &Menu::SwitchJoystickMode);
   menu.JoystickModeDisplay = sticks;
   Echo(sticks, [] { return GameManager::Instance->JoystickMode == JoystickMode::kLegacy; },
        {Elsewhere("Normal", "Normal", "Tavallinen"), Elsewhere("Clásico", "Klassisch", "Vanha")});
-  menu.InvertedControlsInSettingsDisplay = AddInvertSwitch(page, "Invert");
+  menu.InvertedControlsInSettingsDisplay = AddInvertSwitch(AddField(page, kInvertAbout), "Invert");
 }
 
 }  // namespace
@@ -74,8 +84,9 @@ void AddSettings(const Piece& screen, Menu& menu) {
   menu.LanguageChoice = AddStepper(game, "Language", kLanguage, &Menu::StepLanguage);
   AddDeleteButton(group, game);
 
-  const Piece controls = AddSubPage(group, index, "Controls",
-                                    {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"}, icons::kMove);
+  const Piece controls =
+      AddSubPage(group, index, "Controls", {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"}, icons::kMove,
+                 {640, 680});
   menu.ControlsSettingsMenu = controls;
   AddControls(controls, menu);
 
