@@ -14,6 +14,7 @@
 #include "platform/render/lamp.h"
 #include "platform/render/model_view.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shelter.h"
 #include "platform/render/sign.h"
 #include "platform/render/terrain_view.h"
 #include "platform/terrain/terrain.h"
@@ -214,6 +215,27 @@ TEST_F(RenderTest, SmokeOutlivesItsEmitterAndABurstHidesItsObject) {
   Draw();
   EXPECT_EQ(Count(kMagenta), kWidth * kHeight);
   EXPECT_TRUE(Emitter::Lingering().empty());
+}
+
+TEST_F(RenderTest, SnowFallsAroundAShelterButNotInIt) {
+  AddCamera(kZero);
+  NewObject("Snow").Add<Emitter>(effects::kBlizzard);
+  world_.RunFor(0.5f);
+  Draw();
+  const int clear = Count(kMagenta);
+  EXPECT_LT(clear, kWidth * kHeight - 500);
+
+  Object& house = NewObject("House", {0, 0, 100});
+  house.Add<Shelter>(kZero, Vec3(10));
+  Draw();
+  EXPECT_EQ(Count(kMagenta), clear);
+
+  house.SetPosition({0, 0, 20});
+  Draw();
+  EXPECT_GT(Count(kMagenta), clear + 200);
+  house.Get<Shelter>()->HalfSize = Vec3(40);
+  Draw();
+  EXPECT_EQ(Count(kMagenta), kWidth * kHeight);
 }
 
 TEST_F(RenderTest, ASignShowsThroughWallsOnlyWhenOnTop) {
