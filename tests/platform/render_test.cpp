@@ -31,6 +31,7 @@ constexpr Colour kRed{1, 0, 0};
 constexpr Colour kBlue{0, 0, 1};
 
 const Model kBlock("TestBlock", [](Kit& kit) { kit.Glowing().Grain(0).Box(Colour(), kZero, Vec3(1)); });
+const Model kPane("TestPane", [](Kit& kit) { kit.Lamplit().Box(Colour::Hex(0x3a5068), kZero, Vec3(1)); });
 
 class RenderTest : public testing::Test {
  protected:
@@ -236,6 +237,24 @@ TEST_F(RenderTest, SnowFallsAroundAShelterButNotInIt) {
   house.Get<Shelter>()->HalfSize = Vec3(40);
   Draw();
   EXPECT_EQ(Count(kMagenta), kWidth * kHeight);
+}
+
+TEST_F(RenderTest, AWindowPaneKeepsItsColourByDayAndShowsLamplightByNight) {
+  AddCamera(kZero);
+  NewObject("Pane", {0, 0, 3}).Add<ModelView>(kPane);
+  Object& sun = NewObject("Sun", kZero, {40, 30, 0});
+  sun.Add<Lamp>(LampKind::kSun);
+  world_.RunFor(0.1f);
+  Draw();
+  const Colour day = Middle();
+  EXPECT_LT(day.R, day.B);
+
+  sun.Destroy();
+  world_.RunFor(0.1f);
+  Draw();
+  const Colour night = Middle();
+  EXPECT_GT(night.R, 0.6f);
+  EXPECT_GT(night.R, 2 * night.B);
 }
 
 TEST_F(RenderTest, ASignShowsThroughWallsOnlyWhenOnTop) {

@@ -190,7 +190,8 @@ void Site::DrawWindow(const Opening& window, const Walling& walling) const {
   const Colour trim = Worn(walling.Trim);
   const Colour glass = IsIntact() ? kGlass.Shaded(0.62f) : kBlack;
   kit.Box(trim, kZero, {size + 0.24f, 2 * face});
-  Patch(kit, glass, {0, 0, face + 0.01f}, size - 0.04f);
+  // Someone is at home, and keeps a lamp burning by night.
+  Patch(IsIntact() ? kit.Lamplit() : kit, glass, {0, 0, face + 0.01f}, size - 0.04f);
 
   const Kit near = kit.Near();
   Patch(near.Glowing(), kIce.Shaded(0.8f), {0, 0, -face - 0.01f}, size - 0.04f);
