@@ -48,7 +48,7 @@ Piece AddQuitPage(const Piece& screen, Ref<Object> main) {
        "No se pierde nada: tus campañas y ajustes se guardan.",
        "Nichts geht verloren: Feldzüge und Einstellungen bleiben.",
        "Mitään ei menetetä: sotaretket ja asetukset säilyvät."},
-      main, {"Stay", {"Stay", "Остаться", "Quedarse", "Bleiben", "Jää"}, icons::kBack},
+      main, {"Stay", {"Stay", "Остаться", "Quedarse", "Bleiben", "Jatka peliä"}, icons::kBack},
       {"QuitGame", {"Quit", "Выйти", "Salir", "Beenden", "Lopeta"}, icons::kExit}, Call(&Menu::QuitApplication));
 }
 
