@@ -32,8 +32,8 @@ void TransferMenuUI::UpdateStartSectorDisplay() {
   for (const Side side : kBothSides) {
     const Menu& menu = MenuOf(side);
     if (front >= 1 && front <= kLastFront) menu.StartSectorDisplay->SetText(kFronts.at(front - 1));
-    menu.StartSectorDownButton->SetShown(front > 1);
-    menu.StartSectorUpButton->SetShown(front < kLastFront);
+    menu.StartSectorDownButton->Get<Button>()->SetEnabled(front > 1);
+    menu.StartSectorUpButton->Get<Button>()->SetEnabled(front < kLastFront);
     for (int i = 0; i < menu.SectorSelectTex.Count(); ++i) menu.SectorSelectTex[i]->SetShown(i == front - 1);
   }
 }

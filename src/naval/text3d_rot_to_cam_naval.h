@@ -1,4 +1,5 @@
-// A label over a ship that faces the camera and keeps its size on the screen.
+// A label over a ship that faces the camera and keeps its size on the screen. Where nearer ships' names would cover it,
+// as at a pier, it stands above them.
 #pragma once
 
 #include "platform/core/core.h"
@@ -17,6 +18,12 @@ class Text3dRotToCamNaval final : public Component {
  private:
   void Started() override;
   Loop MainTimer();
+  // How much higher it must stand, in metres, to clear the names nearer to the eye that cover it where it stands
+  // unlifted.
+  float RiseOverNames(Vec3 eye) const;
+  Vec3 Unlifted() const;
+
+  float height_ = 0;  // over the ship, unlifted
 };
 
 }  // namespace motti

@@ -54,6 +54,12 @@ void SkillManager::UpdateRank() {
   SoldierManager::Instance->MaxSoldierCommanded = row.SquadLimit;
 }
 
+std::string SkillManager::NameOfRank(int rank, bool pilot) {
+  const RankRow& row = kRanks[std::clamp(rank, 0, kRankCount - 1)];
+  const std::string_view english = pilot ? row.PilotEnglish : row.English;
+  return InPlayerLanguage(english, pilot ? row.PilotRussian : row.Russian).value_or(std::string(english));
+}
+
 void SkillManager::RankIncreaseCheck() {
   for (int rank = 0; rank < kRankCount; ++rank) {
     if (Xp >= kRanks[rank].FromXp && Xp < kRanks[rank].BelowXp) NewRank = rank;

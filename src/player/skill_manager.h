@@ -12,6 +12,8 @@ class SkillManager final : public Singleton<SkillManager> {
  public:
   // Sets the rank's name and the squad limit from `Rank`. It promotes nobody.
   void UpdateRank();
+  // A rank's name as the player reads it, in English where his language has none. Ranks past the last share its name.
+  static std::string NameOfRank(int rank, bool pilot);
   // Promotes him if his experience has earned it.
   void RankIncreaseCheck();
 

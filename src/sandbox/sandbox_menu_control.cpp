@@ -24,13 +24,6 @@ constexpr Names kTypeNames{{{"Snow", "хорошо"},
                             {"Grassland", "Грубый"},
                             {"Grassland", "крайность"}}};
 
-int& CountOf(Side side, Force force) {
-  constexpr std::array kCounts{&GameManager::SandboxSoldiers, &GameManager::SandboxArtillery,
-                               &GameManager::SandboxTanks, &GameManager::SandboxVehicles,
-                               &GameManager::SandboxAirplanes};
-  return (*GameManager::Instance.*kCounts.at(static_cast<int>(force)))(side);
-}
-
 int TerrainTypeCode() { return static_cast<int>(GameManager::Instance->SandboxTerrainType); }
 
 void ShowName(Text& label, const Names& names, int code) {
@@ -40,31 +33,44 @@ void ShowName(Text& label, const Names& names, int code) {
 
 }  // namespace
 
+int& SandboxMenuControl::CountOf(Side side, Force force) {
+  constexpr std::array kCounts{&GameManager::SandboxSoldiers, &GameManager::SandboxArtillery,
+                               &GameManager::SandboxTanks, &GameManager::SandboxVehicles,
+                               &GameManager::SandboxAirplanes};
+  return (*GameManager::Instance.*kCounts.at(static_cast<int>(force)))(side);
+}
+
 float& SandboxMenuControl::LevelOf(Feature feature) {
   constexpr std::array kLevels{&GameManager::SandboxTerrainWater, &GameManager::SandboxTerrainHills,
                                &GameManager::SandboxTerrainTrees};
   return *GameManager::Instance.*kLevels.at(static_cast<int>(feature));
 }
 
-void SandboxMenuControl::ForceUp(Side side, Force force) {
+int SandboxMenuControl::ForceStepped(Side side, Force force, int step) {
   const int count = CountOf(side, force);
-  if (force != Force::kSoldiers) return SetForce(side, force, std::min(count + 1, kMostOfAKind));
+  if (step < 0) return std::max(count - (force == Force::kSoldiers && count >= kSmallSquad ? 5 : 1), 0);
+  if (force != Force::kSoldiers) return std::min(count + 1, kMostOfAKind);
   const bool has_room = count < kSoldierCap - CountOf(EnemyOf(side), force);
-  SetForce(side, force, count + (count < kSmallSquad ? 1 : has_room ? 5 : 0));
+  return count + (count < kSmallSquad ? 1 : has_room ? 5 : 0);
 }
 
-void SandboxMenuControl::ForceDown(Side side, Force force) {
-  const int count = CountOf(side, force);
-  SetForce(side, force, std::max(count - (force == Force::kSoldiers && count >= kSmallSquad ? 5 : 1), 0));
+float SandboxMenuControl::TerrainStepped(Feature feature, int step) {
+  return std::clamp(LevelOf(feature) + static_cast<float>(step), 0.0f, 4.0f);
 }
 
-void SandboxMenuControl::TerrainUp(Feature feature) { SetTerrain(feature, std::min(LevelOf(feature) + 1, 4.0f)); }
+int SandboxMenuControl::WeatherStepped(int step) { return std::clamp(TerrainTypeCode() + step, 1, 3); }
 
-void SandboxMenuControl::TerrainDown(Feature feature) { SetTerrain(feature, std::max(LevelOf(feature) - 1, 0.0f)); }
+void SandboxMenuControl::ForceUp(Side side, Force force) { SetForce(side, force, ForceStepped(side, force, 1)); }
 
-void SandboxMenuControl::WeatherUp() { SetTerrainType(std::min(TerrainTypeCode() + 1, 3)); }
+void SandboxMenuControl::ForceDown(Side side, Force force) { SetForce(side, force, ForceStepped(side, force, -1)); }
 
-void SandboxMenuControl::WeatherDown() { SetTerrainType(std::max(TerrainTypeCode() - 1, 1)); }
+void SandboxMenuControl::TerrainUp(Feature feature) { SetTerrain(feature, TerrainStepped(feature, 1)); }
+
+void SandboxMenuControl::TerrainDown(Feature feature) { SetTerrain(feature, TerrainStepped(feature, -1)); }
+
+void SandboxMenuControl::WeatherUp() { SetTerrainType(WeatherStepped(1)); }
+
+void SandboxMenuControl::WeatherDown() { SetTerrainType(WeatherStepped(-1)); }
 
 void SandboxMenuControl::SetForce(Side side, Force force, int count) {
   CountOf(side, force) = count;

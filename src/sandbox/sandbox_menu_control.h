@@ -13,7 +13,12 @@ class SandboxMenuControl final : public Component {
   enum class Force { kSoldiers, kArtillery, kTanks, kVehicles, kAirplanes };
   enum class Feature { kWater, kHills, kTrees };
 
+  static int& CountOf(Side side, Force force);
   static float& LevelOf(Feature feature);
+  // What a step of +1 or -1 would make of a setting; where it is the value already, its button is greyed.
+  static int ForceStepped(Side side, Force force, int step);
+  static float TerrainStepped(Feature feature, int step);
+  static int WeatherStepped(int step);
 
   void ForceUp(Side side, Force force);
   void ForceDown(Side side, Force force);

@@ -4,6 +4,7 @@
 #include "platform/input/display.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
+#include "player/skill_manager.h"
 #include "shell/button_size_flip_flop.h"
 #include "shell/campaign_keys.h"
 #include "shell/campaign_record.h"
@@ -101,6 +102,7 @@ void StartMenuControl::ConfirmBranch() {
   StoreBranch();
   Turn(ArmyBranchMenu, NewGameMenu);
   UpdateGameModeDisplay();
+  StepRank(0);
   SaveToDisk();
 }
 
@@ -141,7 +143,8 @@ void StartMenuControl::StepStartSector(int step) {
 void StartMenuControl::StepRank(int step) {
   int& rank = GameManager::Instance->RankDebug;
   rank = Limit(RankDebug, rank + step, 0, GameManager::kHighestRank);
-  RankDebug.Display->SetText(std::to_string(rank));
+  const bool pilot = GameManager::Instance->ArmyBranchType == ArmyBranch::kAirForce;
+  RankDebug.Display->SetText(SkillManager::NameOfRank(rank, pilot));
 }
 
 void StartMenuControl::JoinArmyButtonClick() {
@@ -209,8 +212,8 @@ void StartMenuControl::Turn(Ref<Object> from, Ref<Object> to) {
 }
 
 int StartMenuControl::Limit(const Stepper& stepper, int value, int least, int most) {
-  stepper.DownButton->SetShown(value > least);
-  stepper.UpButton->SetShown(value < most);
+  stepper.DownButton->SetEnabled(value > least);
+  stepper.UpButton->SetEnabled(value < most);
   return std::clamp(value, least, most);
 }
 
@@ -247,8 +250,8 @@ void StartMenuControl::StoreBranch() const {
 }
 
 void StartMenuControl::UpdateGameModeDisplay() const {
-  GameManager::Instance->IsCampaign() ? Show(*GameModeDisplay, "Normal", "Обычный")
-                                      : Show(*GameModeDisplay, "Sandbox", "песочница");
+  GameManager::Instance->IsCampaign() ? Show(*GameModeDisplay, "Campaign", "Кампания")
+                                      : Show(*GameModeDisplay, "Sandbox", "Свой бой");
 }
 
 // With no side's introduction it shows a tip.

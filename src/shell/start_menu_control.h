@@ -9,17 +9,18 @@
 
 namespace motti {
 
+class Button;
 class ButtonSizeFlipFlop;
 enum class ArmyBranch;
 enum class Language;
 
 class StartMenuControl final : public Singleton<StartMenuControl> {
  public:
-  // A value between two buttons, each of which hides at its end of the range.
+  // A value between two buttons, each of which greys at its end of the range.
   struct Stepper {
     Ref<Text> Display;
-    Ref<Object> DownButton;
-    Ref<Object> UpButton;
+    Ref<Button> DownButton;
+    Ref<Button> UpButton;
   };
 
   // What each side has of its own.

@@ -3,6 +3,7 @@
 #include "platform/render/quality.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
+#include "player/skill_manager.h"
 #include "shell/game_manager.h"
 #include "shell/language_menu_control.h"
 #include "shell/start_menu_control.h"
@@ -97,7 +98,7 @@ void StartMenuControl::DeleteAllSaveGames() {
 void StartMenuControl::HoFButtonClick() {
   Turn(MainMenu, HoFMenu);
   const GameManager& game = *GameManager::Instance;
-  HoFHighestRank->SetText(fmt::format("Highest Rank: {}", game.TopRank));
+  HoFHighestRank->SetText(fmt::format("Highest Rank: {}", SkillManager::NameOfRank(game.TopRank, false)));
   HoFKills->SetText(fmt::format("Kills: {}", game.TotalKills));
   HoFKillStreak->SetText(fmt::format("Kill Streak: {}", game.TopKillStreak));
   HoFKillsFriendly->SetText(fmt::format("Friendly kills: {}", game.TotalFriendlyKills));

@@ -20,10 +20,13 @@
 #include "naval/shipyard.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/sign.h"
 #include "platform/terrain/terrain.h"
 #include "platform/ui/widgets.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
+#include "shell/camera_manager.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
 #include "shell/war_manager.h"
@@ -519,6 +522,23 @@ TEST_F(NavalTest, OnTolvajarviTheReserveReplacesALostShipAwayFromTheLandingShore
   IroncladManager::Instance->PlayersIronclad->Move({0, 0, 30});
   // The battle goes on meanwhile: a ship of a class that the reserve fills first may be lost, and take one round.
   EXPECT_TRUE(WaitUntil(121, replaced));
+}
+
+TEST_F(NavalTest, TheNamesOfShipsSideBySideStandClearOfEachOther) {
+  BeginAtLake();
+  IroncladControl& near = Ship(kSteamerCSN, -6, 220);
+  IroncladControl& far = Ship(kSteamerCSN, 6, 232);
+  IroncladControl& alone = Ship(kSteamerCSN, 150, 220);
+  near.ShipName = far.ShipName = alone.ShipName = "Vellamo";
+  for (IroncladControl* ship : {&near, &far, &alone}) ship->UpdateDisplayText();
+  Wait(2.5f);
+  const Vec3 eye = CameraManager::Instance->CameraMain->Position();
+  const auto pitch = [&](const IroncladControl& ship) {
+    return std::asin(Normalised(ship.DisplayText->Position() - eye).y);
+  };
+  const float line = near.DisplayText->LineHeight * 0.35f;
+  EXPECT_GT(pitch(far) - pitch(near), line);
+  EXPECT_NEAR(alone.DisplayText->Self().LocalPosition().y, near.DisplayText->Self().LocalPosition().y, 0.01f);
 }
 
 }  // namespace

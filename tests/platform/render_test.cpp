@@ -14,6 +14,7 @@
 #include "platform/render/lamp.h"
 #include "platform/render/model_view.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shelter.h"
 #include "platform/render/sign.h"
 #include "platform/render/terrain_view.h"
 #include "platform/terrain/terrain.h"
@@ -30,6 +31,7 @@ constexpr Colour kRed{1, 0, 0};
 constexpr Colour kBlue{0, 0, 1};
 
 const Model kBlock("TestBlock", [](Kit& kit) { kit.Glowing().Grain(0).Box(Colour(), kZero, Vec3(1)); });
+const Model kPane("TestPane", [](Kit& kit) { kit.Lamplit().Box(Colour::Hex(0x3a5068), kZero, Vec3(1)); });
 
 class RenderTest : public testing::Test {
  protected:
@@ -214,6 +216,45 @@ TEST_F(RenderTest, SmokeOutlivesItsEmitterAndABurstHidesItsObject) {
   Draw();
   EXPECT_EQ(Count(kMagenta), kWidth * kHeight);
   EXPECT_TRUE(Emitter::Lingering().empty());
+}
+
+TEST_F(RenderTest, SnowFallsAroundAShelterButNotInIt) {
+  AddCamera(kZero);
+  NewObject("Snow").Add<Emitter>(effects::kBlizzard);
+  world_.RunFor(0.5f);
+  Draw();
+  const int clear = Count(kMagenta);
+  EXPECT_LT(clear, kWidth * kHeight - 500);
+
+  Object& house = NewObject("House", {0, 0, 100});
+  house.Add<Shelter>(kZero, Vec3(10));
+  Draw();
+  EXPECT_EQ(Count(kMagenta), clear);
+
+  house.SetPosition({0, 0, 20});
+  Draw();
+  EXPECT_GT(Count(kMagenta), clear + 200);
+  house.Get<Shelter>()->HalfSize = Vec3(40);
+  Draw();
+  EXPECT_EQ(Count(kMagenta), kWidth * kHeight);
+}
+
+TEST_F(RenderTest, AWindowPaneKeepsItsColourByDayAndShowsLamplightByNight) {
+  AddCamera(kZero);
+  NewObject("Pane", {0, 0, 3}).Add<ModelView>(kPane);
+  Object& sun = NewObject("Sun", kZero, {40, 30, 0});
+  sun.Add<Lamp>(LampKind::kSun);
+  world_.RunFor(0.1f);
+  Draw();
+  const Colour day = Middle();
+  EXPECT_LT(day.R, day.B);
+
+  sun.Destroy();
+  world_.RunFor(0.1f);
+  Draw();
+  const Colour night = Middle();
+  EXPECT_GT(night.R, 0.6f);
+  EXPECT_GT(night.R, 2 * night.B);
 }
 
 TEST_F(RenderTest, ASignShowsThroughWallsOnlyWhenOnTop) {

@@ -153,7 +153,7 @@ TEST_F(SavingTest, SettingsStayWithinTheirRangesAndOutliveTheRun) {
   EXPECT_EQ(GameManager::Instance->SensitivityAim, 40);
   EXPECT_EQ(GameManager::Instance->SensitivityFlight, 0.5f);
   EXPECT_EQ(GameManager::Instance->JoystickMode, JoystickMode::kLegacy);
-  EXPECT_FALSE(StartMenuControl::Instance->SensitivityAim.UpButton->IsShown());
+  EXPECT_FALSE(StartMenuControl::Instance->SensitivityAim.UpButton->IsEnabled());
 }
 
 TEST_F(SavingTest, OnlyAConfirmedNewCampaignTouchesTheSavedOne) {

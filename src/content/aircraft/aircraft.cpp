@@ -34,7 +34,8 @@ class AirmansSight final : public Component {
 
 void AddGauges(AirplaneUI& ui, Piece panel) {
   constexpr float kHeight = 100;
-  const Piece plate = panel.Panel("Gauges", In(kNearDock, {400, kHeight}, -1));
+  // Solid, so that the dials of the cockpit below it do not show through the figures.
+  const Piece plate = panel.Panel("Gauges", In(kNearDock, {400, kHeight}, -1)).Coloured(kPage.WithAlpha(1));
   const auto label = [&](std::string_view name, bool right, int line) {
     const float top = 4 + 23 * static_cast<float>(line);
     return plate.Label(name, {}, Inset(right ? 196 : 12, top, right ? 6 : 206, kHeight - top - 24), 18, kMiddleLeft);

@@ -28,12 +28,13 @@ void SpokedWheels(const Kit& kit, Colour wood, float half_track, float radius) {
       .Around(kit.ByDetail(5, 3, 1), kForward)
       .Beam(wood, kRight * -radius * 0.9f, kRight * radius * 0.9f, Vec2(radius * 0.07f));
   wheel.Near().Rod(kIron, kForward * radius * -0.1f, kForward * radius * 0.2f, radius * 0.17f, radius * 0.1f, 6);
-  kit.Mirrored().Far().Wheel(kDarkWood, kRight * half_track, radius, 0.08f);
+  // Far off, rim and spokes blend into one round wheel.
+  kit.Mirrored().Far().Wheel(wood.MixedWith(kDarkWood, 0.6f), kRight * half_track, radius, 0.08f, 15);
 }
 
 void DiscWheels(const Kit& kit, Colour paint, float half_track, float radius, float width) {
   const Kit wheel = kit.Mirrored().At(kRight * half_track);
-  wheel.Wheel(kRubber, kZero, radius, width, 14);
+  wheel.Wheel(kRubber, kZero, radius, width, 15);
   wheel.NotFar().Wheel(paint, kZero, radius * 0.8f, width + 0.02f, 10);
   wheel.Near().Wheel(kIron, kZero, radius * 0.2f, width + 0.14f, 6);
   wheel.Near()

@@ -4,6 +4,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/render/model_view.h"
+#include "platform/render/shelter.h"
 #include "shell/game_manager.h"
 
 namespace motti {
@@ -49,8 +50,12 @@ Object& Design::Raise(Object& parent, Tag tag, Wear wear) const {
 
   Mesh unused;
   std::vector<Shape> solids;
-  draw_(Site(Kit(unused, Detail::kFar).If(false), wear, false, &solids));
+  std::vector<Shape> shelters;
+  draw_(Site(Kit(unused, Detail::kFar).If(false), wear, false, &solids, &shelters));
   for (Shape& solid : solids) structure.Add<Collider>(std::move(solid));
+  for (const Shape& roofed : shelters) {
+    structure.AddChild("Shelter", roofed.Centre, AnglesOf(roofed.Rotation)).Add<Shelter>(kZero, roofed.HalfSize);
+  }
   return structure;
 }
 

@@ -52,8 +52,8 @@ Points Rectangle(Vec2 half, float y) {
 
 }  // namespace
 
-Site::Site(Kit kit, Wear wear, bool winter, std::vector<Shape>* solids)
-    : kit_(std::move(kit)), wear_(wear), winter_(winter), solids_(solids) {}
+Site::Site(Kit kit, Wear wear, bool winter, std::vector<Shape>* solids, std::vector<Shape>* shelters)
+    : kit_(std::move(kit)), wear_(wear), winter_(winter), solids_(solids), shelters_(shelters) {}
 
 Site Site::At(Vec3 position, float heading) const {
   Site moved = *this;
@@ -70,6 +70,14 @@ int Site::Seed() const { return RoundToInt(Dot(pose_.Position, {37, 11, 53})) + 
 
 void Site::Solid(Vec3 centre, Vec3 size) const {
   if (solids_) solids_->push_back(Shape::Box(size, pose_.ToWorld(centre), AnglesOf(pose_.Rotation)));
+}
+
+void Site::Shelter(const Room& room, const Roofing& roofing) const {
+  const float height = room.Height + roofing.Rise * 0.7f;
+  if (shelters_) {
+    shelters_->push_back(
+        Shape::Box({room.Size.x, height, room.Size.y}, pose_.ToWorld(kUp * (height / 2)), AnglesOf(pose_.Rotation)));
+  }
 }
 
 void Site::SolidHull(const Points& points) const {
@@ -182,7 +190,8 @@ void Site::DrawWindow(const Opening& window, const Walling& walling) const {
   const Colour trim = Worn(walling.Trim);
   const Colour glass = IsIntact() ? kGlass.Shaded(0.62f) : kBlack;
   kit.Box(trim, kZero, {size + 0.24f, 2 * face});
-  Patch(kit, glass, {0, 0, face + 0.01f}, size - 0.04f);
+  // Someone is at home, and keeps a lamp burning by night.
+  Patch(IsIntact() ? kit.Lamplit() : kit, glass, {0, 0, face + 0.01f}, size - 0.04f);
 
   const Kit near = kit.Near();
   Patch(near.Glowing(), kIce.Shaded(0.8f), {0, 0, -face - 0.01f}, size - 0.04f);
@@ -305,6 +314,7 @@ void Site::GableRoof(const Room& room, const Roofing& roofing) const {
   Points prism = Rectangle(half, room.Height);
   for (const float z : {-half.y, half.y}) prism.emplace_back(0, ridge + roofing.Thickness, z);
   SolidHull(prism);
+  Shelter(room, roofing);
   if (kit_.IsFar()) return DrawFarGableRoof(room, roofing);
 
   DrawSlope(room, roofing, 1);
@@ -372,6 +382,7 @@ void Site::HipRoof(const Room& room, const Roofing& roofing) const {
   Points solid = Rectangle(room.Size / 2.0f, room.Height);
   solid.insert(solid.end(), ridge.begin(), ridge.end());
   SolidHull(solid);
+  Shelter(room, roofing);
 }
 
 void Site::Debris(const Room& room) const {

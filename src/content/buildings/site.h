@@ -51,8 +51,8 @@ struct Roofing {
 
 class Site {
  public:
-  // `solids` may be null, when only the look is wanted.
-  Site(Kit kit, Wear wear, bool winter, std::vector<Shape>* solids);
+  // `solids` and `shelters` may be null, when only the look is wanted. Shelters are the boxes under roofs.
+  Site(Kit kit, Wear wear, bool winter, std::vector<Shape>* solids, std::vector<Shape>* shelters = nullptr);
 
   [[nodiscard]] Site At(Vec3 position, float heading = 0) const;
 
@@ -70,6 +70,8 @@ class Site {
   // Solid, but not drawn.
   void Solid(Vec3 centre, Vec3 size) const;
   void SolidHull(const Points& points) const;
+  // Keeps the weather out of a roofed room and most of its loft.
+  void Shelter(const Room& room, const Roofing& roofing) const;
 
   // The foundation goes deep enough for a slope, and has a ramp at each door.
   void Foundation(const Room& room, Colour floor) const;
@@ -111,6 +113,7 @@ class Site {
   Wear wear_;
   bool winter_;
   std::vector<Shape>* solids_;
+  std::vector<Shape>* shelters_;
   Pose pose_;  // within the structure
 };
 

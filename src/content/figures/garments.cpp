@@ -78,8 +78,15 @@ void Boot(const Kit& kit, const Cloth& cloth) {
 void Distant(const Kit& kit, const Cloth& cloth) {
   const Kit open = kit.Open();
   open.Mirrored().Rod(cloth.Boots.MixedWith(cloth.Trousers, 0.5f), {0.11f, 0, 0}, {0.09f, 0.8f, 0}, 0.085f, 0.13f, 3);
+  // A coat that flares below the belt and narrows to the shoulders, with the arms apart from it, reads as a man and not
+  // as a slab.
   open.Column(cloth.Coat,
-              {{kHipHeight - cloth.CoatLength, {0.46f, 0.36f}, 0, 1}, {1.47f, {0.54f, 0.38f}, 0, 1}, {1.56f}}, 4);
+              {{kHipHeight - cloth.CoatLength, {0.46f, 0.36f}, 0, 1},
+               {kHipHeight + 0.05f, {0.36f, 0.26f}, 0, 1},
+               {1.42f, {0.42f, 0.28f}, 0, 1},
+               {1.56f}},
+              4);
+  open.Mirrored().Rod(cloth.Coat.Shaded(0.85f), {0.25f, 1.43f, 0}, {0.27f, 0.97f, 0.08f}, 0.07f, 0.05f, 3);
   open.Lathe(kSkin, {{0.1f, 1.5f}, {0.13f, 1.68f}}, 4);
   open.Lathe(cloth.Hat, {{0.19f, 1.66f}, {0.12f, 1.8f}, {0, 1.83f}}, 4);
   open.Rod(kDarkWood, {0.2f, 1, 0.15f}, {-0.4f, 1.5f, 0.45f}, 0.06f, 0, 3);

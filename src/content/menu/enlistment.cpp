@@ -104,12 +104,12 @@ void AddOverwriteWarning(const Piece& screen, Menu& menu, Side side) {
               "Tällä puolella on tallennettu sotaretki. Uusi korvaa sen."},
              Sized(700, 130), 30);
   page.Button("KeepCampaign", {"Keep it", "Оставить", "Conservar", "Behalten", "Säilytä"}, icons::kBack)
+      .Accented()
       .Click(&Menu::OverwriteWarningNoButtonClick)
       .Hides(menu.PagesOf(side).MenuScreen)
       .Key("escape");
   page.Button("Overwrite", {"Start anew", "Начать заново", "Empezar de nuevo", "Neu beginnen", "Aloita alusta"},
               icons::kPlay)
-      .Accented()
       .Click(&Menu::OverwriteWarningYesButtonClick);
 }
 
@@ -176,24 +176,45 @@ void AddBranchPage(const Piece& screen, Menu& menu) {
 }
 
 void AddTerms(const Piece& page, Menu& menu) {
-  const Piece mode = page.Stepper("Mode", {"Difficulty", "Сложность", "Dificultad", "Schwierigkeit", "Vaikeustaso"},
+  const Piece mode = AddField(page, {"How many men each side fields. On Easy you also have more health.",
+                                     "Сколько солдат у каждой стороны. На лёгком у вас и больше здоровья.",
+                                     "Cuántos hombres tiene cada bando. En Fácil también tienes más salud.",
+                                     "Wie viele Männer jede Seite hat. Auf Leicht hast du auch mehr Gesundheit.",
+                                     "Kuinka paljon miehiä kummallakin puolella on. Helpolla sinulla on myös "
+                                     "enemmän terveyttä."})
+                         .Stepper("Mode", {"Difficulty", "Сложность", "Dificultad", "Schwierigkeit", "Vaikeustaso"},
                                   Call(&Menu::StepMode, -1), Call(&Menu::StepMode, 1));
   menu.ModeDisplay = mode;
   Echo(mode, [] { return static_cast<int>(GameManager::Instance->Mode); },
        {Elsewhere("Fácil", "Leicht", "Helppo"), Elsewhere("Normal", "Normal", "Tavallinen"),
         Elsewhere("Difícil", "Schwer", "Vaikea"), Elsewhere("Élite", "Elite", "Eliitti")});
-  const Piece kind =
-      AddSwitch(page, "GameMode", {"Game", "Режим", "Partida", "Spielart", "Pelitapa"}, &Menu::SwitchGameMode);
+  const Piece kind = AddSwitch(
+      AddField(page, {"Campaign: a war of battles, saved as you go. Sandbox: one battle that you set up.",
+                      "Кампания: война из боёв, с сохранением. Свой бой: один бой, который вы настроите.",
+                      "Campaña: una guerra de batallas que se guarda. Libre: una batalla a tu medida.",
+                      "Feldzug: ein Krieg aus Gefechten, der gespeichert wird. Frei: ein Gefecht nach deiner Wahl.",
+                      "Sotaretki: taisteluiden sota, joka tallentuu. Vapaa: yksi taistelu omilla asetuksillasi."}),
+      "GameMode", {"Game", "Режим", "Partida", "Spielart", "Pelitapa"}, &Menu::SwitchGameMode);
   menu.GameModeDisplay = kind;
   Echo(kind, [] { return static_cast<int>(GameManager::Instance->GameMode); },
        {Elsewhere("Campaña", "Feldzug", "Sotaretki"), Elsewhere("Libre", "Frei", "Vapaa")});
-  menu.RankDebug =
-      AddStepper(page, "Rank", {"Starting rank", "Начальное звание", "Rango inicial", "Anfangsrang", "Aloitusarvo"},
-                 &Menu::StepRank);
-  menu.InvertedControlsDisplay = AddInvertSwitch(page, "Invert");
+  menu.RankDebug = AddStepper(
+      AddField(page, {"The rank you begin with. A higher one commands more men and gets better weapons.",
+                      "Звание в начале. Чем оно выше, тем больше подчинённых и лучше оружие.",
+                      "El rango con el que empiezas. Uno más alto manda más hombres y tiene mejores armas.",
+                      "Dein Rang zu Beginn. Ein höherer befehligt mehr Männer und hat bessere Waffen.",
+                      "Arvosi alussa. Korkeampi arvo johtaa useampia miehiä ja saa parempia aseita."}),
+      "Rank", {"Starting rank", "Начальное звание", "Rango inicial", "Anfangsrang", "Aloitusarvo"}, &Menu::StepRank);
+  menu.InvertedControlsDisplay = AddInvertSwitch(AddField(page, kInvertAbout), "Invert");
+  // The rules keep the year but play the same war whichever it is, and the page says so.
   menu.StartYear =
-      AddStepper(page, "Year", {"Calendar", "Календарь", "Calendario", "Kalender", "Kalenteri"}, &Menu::StepStartYear);
-  menu.QualityLevelNewGame = AddQualityStepper(page, "Graphics");
+      AddStepper(AddField(page, {"The year on your calendar page. It changes nothing in the war.",
+                                 "Год на листке календаря. На ход войны он не влияет.",
+                                 "El año de tu calendario. No cambia nada en la guerra.",
+                                 "Das Jahr auf deinem Kalenderblatt. Am Krieg ändert es nichts.",
+                                 "Vuosi kalenterisivullasi. Se ei muuta sodassa mitään."}),
+                 "Year", {"Calendar", "Календарь", "Calendario", "Kalender", "Kalenteri"}, &Menu::StepStartYear);
+  menu.QualityLevelNewGame = AddQualityStepper(AddField(page, kQualityAbout), "Graphics");
 }
 
 void AddFrontPage(const Piece& screen, Menu& menu, Side side) {
@@ -223,7 +244,7 @@ void AddNewGamePages(const Piece& screen, Menu& menu) {
   const Piece group = screen.Group("NewGameMenu").Hidden();
   menu.NewGameMenu = group;
   const Piece page =
-      group.Page("NewGame", {"New game", "Новая игра", "Nueva partida", "Neues Spiel", "Uusi peli"}, {1000, 540});
+      group.Page("NewGame", {"New game", "Новая игра", "Nueva partida", "Neues Spiel", "Uusi peli"}, {1000, 660});
   menu.NewGameMenuMain = page;
   BackTo(page, group, menu.ArmyBranchMenu);
   AddTerms(page, menu);

@@ -20,10 +20,18 @@ class Portrait final : public Component {
 
 }  // namespace
 
+Piece AddField(const Piece& page, Words hint) {
+  const Piece field = page.Column(Sized(460, kTouch + 50), kTop, 2);
+  const Piece control = field.Group("Control");
+  field.Label("Hint", hint, Sized(460, 48), kSmallType).Coloured(kFaintInk);
+  return control;
+}
+
 StartMenuControl::Stepper AddStepper(const Piece& page, std::string_view name, Words caption,
                                      void (StartMenuControl::*step)(int)) {
   const Piece stepper = page.Stepper(name, caption, Call(step, -1), Call(step, 1));
-  return {stepper, stepper->FindChild(fmt::format("{}Down", name)), stepper->FindChild(fmt::format("{}Up", name))};
+  return {stepper, stepper->FindChild(fmt::format("{}Down", name))->Get<Button>(),
+          stepper->FindChild(fmt::format("{}Up", name))->Get<Button>()};
 }
 
 Piece AddSwitch(const Piece& page, std::string_view name, Words caption, void (StartMenuControl::*flip)()) {
@@ -46,6 +54,21 @@ StartMenuControl::Stepper AddQualityStepper(const Piece& page, std::string_view 
 Piece AddInvertSwitch(const Piece& page, std::string_view name) {
   return AddSwitch(page, name, {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"},
                    &StartMenuControl::SwitchInvertedControls);
+}
+
+Piece AddQuestion(const Piece& screen, std::string_view name, Words title, Words warning, Ref<Object> asker,
+                  Choice safe, Choice risky, Action act) {
+  const Piece page = screen.Page(name, title, {640, 400}).Hidden();
+  const Action answer = [page, asker] {
+    page->Hide();
+    asker->Show();
+  };
+  page.Back(answer);
+  page.Label("Warning", warning, Sized(580, 110), 30);
+  constexpr Place kChoice = Sized(280, kTouch);
+  page.Button(safe.Name, safe.Caption, safe.Icon, kChoice).Accented().Click(answer);
+  page.Button(risky.Name, risky.Caption, risky.Icon, kChoice).Click(std::move(act)).Click(answer);
+  return page;
 }
 
 Words NameOf(Side side) {

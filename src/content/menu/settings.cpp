@@ -14,45 +14,57 @@ constexpr Vec2 kPageSize{640, 520};
 constexpr Words kLanguage{"Language", "Язык", "Idioma", "Sprache", "Kieli"};
 
 // A page of the settings, and the button on `index` that opens it.
-Piece AddSubPage(const Piece& group, const Piece& index, std::string_view name, Words title, const Picture& icon) {
+Piece AddSubPage(const Piece& group, const Piece& index, std::string_view name, Words title, const Picture& icon,
+                 Vec2 size = kPageSize) {
   const Piece page =
-      group.Page(fmt::format("{}Page", name), title, kPageSize).Hidden().Back(&Menu::SettingsSubBackButtonClick);
+      group.Page(fmt::format("{}Page", name), title, size).Hidden().Back(&Menu::SettingsSubBackButtonClick);
   index.Button(name, title, icon, kWideButton).Click(&Menu::OpenSettingsPage, Ref<Object>(page));
   return page;
 }
 
 void AddDeleteButton(const Piece& group, const Piece& page) {
-  const Words title{"Delete all saves", "Удалить сохранения", "Borrar las partidas", "Spielstände löschen",
-                    "Poista tallennukset"};
-  const Piece question = group.Page("Delete", title, {640, 380}).Hidden().BackHides();
-  question.Label(
-      "Warning",
+  const Piece question = AddQuestion(
+      group, "Delete",
+      {"Delete all saves?", "Удалить сохранения?", "¿Borrar las partidas?", "Spielstände löschen?",
+       "Poistetaanko tallennukset?"},
       {"Both campaigns and the hall of fame will be lost.", "Обе кампании и зал славы будут стёрты.",
        "Se perderán ambas campañas y el salón de la fama.", "Beide Feldzüge und die Ruhmeshalle gehen verloren.",
        "Molemmat sotaretket ja kunniataulu menetetään."},
-      Sized(580, 120), 30);
-  question.Button("ConfirmDelete", title, icons::kSkull, kWideButton)
-      .Accented()
-      .Click(&Menu::DeleteAllSaveGames)
-      .Hides(question);
-  page.Button("DeleteSaves", title, icons::kClose, kWideButton).Shows(question);
+      page, {"KeepSaves", {"Keep them", "Оставить", "Conservar", "Behalten", "Säilytä"}, icons::kBack},
+      {"ConfirmDelete", {"Delete", "Удалить", "Borrar", "Löschen", "Poista"}, icons::kSkull},
+      Call(&Menu::DeleteAllSaveGames));
+  page.Button("DeleteSaves",
+              {"Delete all saves", "Удалить сохранения", "Borrar las partidas", "Spielstände löschen",
+               "Poista tallennukset"},
+              icons::kClose, kWideButton)
+      .Hides(page)
+      .Shows(question);
 }
 
 void AddControls(const Piece& page, Menu& menu) {
   menu.SensitivityAim = AddStepper(
-      page, "Aim",
-      {"Aiming speed", "Скорость прицеливания", "Velocidad al apuntar", "Zielgeschwindigkeit", "Tähtäysnopeus"},
+      AddField(page, {"How fast the view turns while you aim.", "Как быстро поворачивается взгляд при прицеливании.",
+                      "Lo rápido que gira la vista al apuntar.", "Wie schnell sich der Blick beim Zielen dreht.",
+                      "Kuinka nopeasti näkymä kääntyy tähdätessä."}),
+      "Aim", {"Aiming speed", "Скорость прицеливания", "Velocidad al apuntar", "Zielgeschwindigkeit", "Tähtäysnopeus"},
       &Menu::StepSensitivityAim);
-  menu.SensitivityFlight =
-      AddStepper(page, "Flight",
-                 {"Flight controls", "Чувствительность в полёте", "Mandos de vuelo", "Flugsteuerung", "Lento-ohjaus"},
-                 &Menu::StepSensitivityFlight);
-  const Piece sticks =
-      AddSwitch(page, "Sticks", {"Sticks", "Джойстики", "Palancas", "Sticks", "Sauvat"}, &Menu::SwitchJoystickMode);
+  menu.SensitivityFlight = AddStepper(
+      AddField(page, {"How strongly an airplane answers the stick.", "Насколько резко самолёт слушается ручки.",
+                      "Con qué fuerza responde el avión a la palanca.", "Wie stark das Flugzeug dem Stick folgt.",
+                      "Kuinka herkästi kone tottelee sauvaa."}),
+      "Flight", {"Flight controls", "Чувствительность в полёте", "Mandos de vuelo", "Flugsteuerung", "Lento-ohjaus"},
+      &Menu::StepSensitivityFlight);
+  const Piece sticks = AddSwitch(
+      AddField(page, {"Normal: the left stick steps aside. Legacy: it turns you while the right one rests.",
+                      "Обычный: левый джойстик ведёт вбок. Наследие: он поворачивает, пока правый свободен.",
+                      "Normal: la palanca izquierda te mueve de lado. Clásico: te gira mientras la derecha descansa.",
+                      "Normal: Der linke Stick bewegt seitwärts. Klassisch: Er dreht, solange der rechte ruht.",
+                      "Tavallinen: vasen sauva siirtää sivuttain. Vanha: se kääntää, kun oikea on levossa."}),
+      "Sticks", {"Sticks", "Джойстики", "Palancas", "Sticks", "Sauvat"}, &Menu::SwitchJoystickMode);
   menu.JoystickModeDisplay = sticks;
   Echo(sticks, [] { return GameManager::Instance->JoystickMode == JoystickMode::kLegacy; },
        {Elsewhere("Normal", "Normal", "Tavallinen"), Elsewhere("Clásico", "Klassisch", "Vanha")});
-  menu.InvertedControlsInSettingsDisplay = AddInvertSwitch(page, "Invert");
+  menu.InvertedControlsInSettingsDisplay = AddInvertSwitch(AddField(page, kInvertAbout), "Invert");
 }
 
 }  // namespace
@@ -72,8 +84,9 @@ void AddSettings(const Piece& screen, Menu& menu) {
   menu.LanguageChoice = AddStepper(game, "Language", kLanguage, &Menu::StepLanguage);
   AddDeleteButton(group, game);
 
-  const Piece controls = AddSubPage(group, index, "Controls",
-                                    {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"}, icons::kMove);
+  const Piece controls =
+      AddSubPage(group, index, "Controls", {"Controls", "Управление", "Controles", "Steuerung", "Ohjaus"}, icons::kMove,
+                 {640, 680});
   menu.ControlsSettingsMenu = controls;
   AddControls(controls, menu);
 
@@ -82,15 +95,7 @@ void AddSettings(const Piece& screen, Menu& menu) {
                  {"Performance", "Быстродействие", "Rendimiento", "Leistung", "Suorituskyky"}, icons::kGauge);
   menu.PerformanceSettingsMenu = speed;
   menu.QualityLevel = AddQualityStepper(speed, "Graphics");
-  speed
-      .Label("About",
-             {"Higher levels see further, and add shadows and denser grass.",
-              "На высоких уровнях дальше обзор, есть тени и гуще трава.",
-              "Los niveles altos ven más lejos y añaden sombras y más hierba.",
-              "Höhere Stufen reichen weiter und bringen Schatten und dichteres Gras.",
-              "Korkeammilla tasoilla näkee kauemmas, ja mukaan tulevat varjot ja tiheämpi ruoho."},
-             Sized(460, 100))
-      .Coloured(kFaintInk);
+  speed.Label("About", kQualityAbout, Sized(460, 100)).Coloured(kFaintInk);
 }
 
 Piece AddLanguagePage(const Piece& screen, Menu& menu) {

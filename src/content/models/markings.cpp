@@ -10,8 +10,9 @@ using namespace palette;
 
 void Roundel(const Kit& kit, float radius) {
   const Kit flat = kit.Grain(0);
-  flat.Disc(kWhite, {0, 0, 0.01f}, radius, 14);
-  flat.Disc(kFinnishBlue, {0, 0, 0.018f}, radius * 0.68f, 14);
+  // Enough sides that it stays round when far off.
+  flat.Disc(kWhite, {0, 0, 0.01f}, radius, 20);
+  flat.Disc(kFinnishBlue, {0, 0, 0.018f}, radius * 0.68f, 20);
   flat.NotFar().Disc(kWhite, {0, 0, 0.026f}, radius * 0.34f, 10);
 }
 

@@ -197,7 +197,7 @@ const Template kPTRD41("PTRD41", [](Object& root) {
   MakeAntiTankRifle(root, AntiTankRifle::kPtrd41, "PTRD-41", models::kPtrd41);
 });
 const Template kL39Lahti("L39Lahti", [](Object& root) {
-  MakeAntiTankRifle(root, AntiTankRifle::kPtrd41, "Lahti L-39", models::kLahtiL39);
+  MakeAntiTankRifle(root, AntiTankRifle::kLahtiL39, "Lahti L-39", models::kLahtiL39);
 });
 
 const Template kShootingRange("ShootingRange", [](Object& root) { MakeRange<ShootingRangeControl>(root, 50, 1); });

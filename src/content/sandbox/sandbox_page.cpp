@@ -48,6 +48,9 @@ void AddForces(const Piece& column, SandboxMenuControl& menu, Side side) {
                                          Call(menu, &SandboxMenuControl::ForceUp, side, force), kStepper);
     stepper.As<Text>().SetText("0");
     menu.ForceDisplay(side, force) = stepper;
+    GreyEnds(stepper, [side, force = force](int step) {
+      return SandboxMenuControl::ForceStepped(side, force, step) != SandboxMenuControl::CountOf(side, force);
+    });
   }
 }
 
@@ -57,6 +60,9 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
                                     Call(menu, &SandboxMenuControl::WeatherUp), kStepper);
   SetWords(type.As<Text>(), {"Plains", "Обычный"});
   menu.WeatherDisplay = type;
+  GreyEnds(type, [](int step) {
+    return SandboxMenuControl::WeatherStepped(step) != static_cast<int>(GameManager::Instance->SandboxTerrainType);
+  });
   Echo(type, [] { return static_cast<int>(GameManager::Instance->SandboxTerrainType) - 1; },
        {Elsewhere("Nieve", "Schnee", "Lumi"), Elsewhere("Llanura", "Steppe", "Aro"),
         Elsewhere("Pradera", "Grasland", "Niitty")});
@@ -65,6 +71,9 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
                                          Call(menu, &SandboxMenuControl::TerrainUp, feature), kStepper);
     SetWords(stepper.As<Text>(), {"Normal", "Обычный"});
     menu.TerrainDisplay(feature) = stepper;
+    GreyEnds(stepper, [feature = feature](int step) {
+      return SandboxMenuControl::TerrainStepped(feature, step) != SandboxMenuControl::LevelOf(feature);
+    });
     Echo(stepper, [feature = feature] { return RoundToInt(SandboxMenuControl::LevelOf(feature)); },
          {Elsewhere("Escaso", "Selten", "Tuskin"), Elsewhere("Poco", "Wenig", "Vähän"),
           Elsewhere("Normal", "Normal", "Tavallinen"), Elsewhere("Mucho", "Viel", "Paljon"),

@@ -39,7 +39,20 @@ void AddMainButtons(const Piece& column) {
       .Click(&Menu::SettingsButtonClick);
 }
 
-void AddMainPage(const Piece& page, Menu& menu, Ref<Object> languages) {
+// Asks before the game closes.
+Piece AddQuitPage(const Piece& screen, Ref<Object> main) {
+  return AddQuestion(
+      screen, "QuitQuestion",
+      {"Quit the game?", "Выйти из игры?", "¿Salir del juego?", "Spiel beenden?", "Lopetetaanko peli?"},
+      {"Nothing is lost: your campaigns and settings are kept.", "Ничего не пропадёт: кампании и настройки сохранены.",
+       "No se pierde nada: tus campañas y ajustes se guardan.",
+       "Nichts geht verloren: Feldzüge und Einstellungen bleiben.",
+       "Mitään ei menetetä: sotaretket ja asetukset säilyvät."},
+      main, {"Stay", {"Stay", "Остаться", "Quedarse", "Bleiben", "Jatka peliä"}, icons::kBack},
+      {"QuitGame", {"Quit", "Выйти", "Salir", "Beenden", "Lopeta"}, icons::kExit}, Call(&Menu::QuitApplication));
+}
+
+void AddMainPage(const Piece& page, Menu& menu, Ref<Object> languages, Ref<Object> quit) {
   page.Area("Shade", Span(kTopLeft, {0.62f, 1}))
       .Overlay("Shade", Image::Form::kFade, kPage.WithAlpha(0.85f))
       .As<Image>()
@@ -61,8 +74,7 @@ void AddMainPage(const Piece& page, Menu& menu, Ref<Object> languages) {
   corner
       .Tile("HallOfFame", {"Hall of fame", "Зал славы", "Honores", "Ruhmeshalle", "Kunniataulu"}, icons::kMedal, kTile)
       .Click(&Menu::HoFButtonClick);
-  corner.Tile("Quit", {"Quit", "Выход", "Salir", "Beenden", "Lopeta"}, icons::kExit, kTile)
-      .Click(&Menu::QuitApplication);
+  corner.Tile("Quit", {"Quit", "Выход", "Salir", "Beenden", "Lopeta"}, icons::kExit, kTile).Hides(page).Shows(quit);
   menu.VersionText = page.Label("Version", {}, At(kTopRight, {120, 28}, {16, 10}), kSmallType, kMiddleRight);
 }
 
@@ -101,7 +113,7 @@ void BuildStartMenu(Language language) {
 
   const Piece main = screen.Group("MainMenu");
   menu.MainMenu = main;
-  AddMainPage(main, menu, AddLanguagePage(screen, menu));
+  AddMainPage(main, menu, AddLanguagePage(screen, menu), AddQuitPage(screen, main));
   // A fresh menu forgets the half-made choices, in the game record and on the pages alike.
   AddEnlistment(screen, menu, [=] { LoadScene(LanguageMenuControl::SceneOf(language)); });
   AddLoadPage(screen, menu);

@@ -65,9 +65,16 @@ void TrackBands(const Kit& kit, const Tracks& tracks) {
   const Vec3 outer = kRight * tracks.Outer;
   const Vec3 inner = kRight * (tracks.Outer - tracks.Width);
   if (kit.IsFar()) {
-    const float top = tracks.Front.Y + tracks.Front.Radius;
+    // Round the end wheels, so that the band ends where the hull does.
+    const Axle& front = tracks.Front;
+    const Axle& rear = tracks.Rear;
     kit.ExtrudeX(kTrackLink,
-                 {{tracks.FirstZ, 0}, {tracks.Front.Z + 0.3f, top}, {tracks.Rear.Z - 0.3f, top}, {tracks.LastZ, 0}},
+                 {{tracks.FirstZ, 0},
+                  {front.Z + front.Radius, front.Y},
+                  {front.Z, front.Y + front.Radius},
+                  {rear.Z, rear.Y + rear.Radius},
+                  {rear.Z - rear.Radius, rear.Y},
+                  {tracks.LastZ, 0}},
                  -outer.x, outer.x);
     return;
   }

@@ -162,6 +162,12 @@ Kit Kit::Glowing() const {
   return kit;
 }
 
+Kit Kit::Lamplit() const {
+  Kit kit = Grain(0);
+  kit.finish_ = Finish::kLamplit;
+  return kit;
+}
+
 Kit Kit::Tinted() const {
   Kit kit = *this;
   kit.finish_ = Finish::kTinted;

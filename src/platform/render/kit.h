@@ -66,6 +66,7 @@ class Kit {
   // Surface.
   [[nodiscard]] Kit Glowing() const;
   [[nodiscard]] Kit Tinted() const;
+  [[nodiscard]] Kit Lamplit() const;
   [[nodiscard]] Kit Grain(float share) const;                       // how much facets differ in shade; 0.03 unless set
   [[nodiscard]] Kit Capped(Colour top, float steepest = 50) const;  // facets that face up take this colour: snow
   [[nodiscard]] Kit Open() const;                                   // leaves out end faces that nobody sees

@@ -13,6 +13,7 @@ enum class Finish : std::uint8_t {
   kMatt,     // lit by the sun, the sky and lamps
   kGlowing,  // shows its own colour whatever the light
   kTinted,   // matt, and multiplied by the colour of the view that shows it
+  kLamplit,  // matt by day; as night falls it shows warm lamplight instead, as a lit window does
 };
 
 // Seen from outside, A, B and C run clockwise. In our left-handed frame that makes Cross(B - A, C - A) point out.

@@ -5,7 +5,8 @@
 
 namespace motti {
 
-enum class AntiTankRifle { kNone = 0, kPzB39 = 1, kPtrd41 = 2 };
+// The Lahti is the one that the builders set up; it fires as the PTRD-41 does.
+enum class AntiTankRifle { kNone = 0, kPzB39 = 1, kPtrd41 = 2, kLahtiL39 = 3 };
 
 class L39LahtiManager final : public Singleton<L39LahtiManager> {
  public:

@@ -27,14 +27,28 @@ void SetGrip(Grip grip) {
   hud.L39LahtiOperateUI->SetShown(player.L39LahtiOperating);
 }
 
-Object& CarriedModel() {
-  const PlayerTools& tools = *PlayerTools::Instance;
-  return *(L39LahtiManager::Instance->TypeOfCarriedAT == AntiTankRifle::kPzB39 ? tools.PzB39AT : tools.PTRD41AT);
+// Of each kind, the model in the player's hands and the template that he sets down.
+struct Kind {
+  Ref<Object> PlayerTools::*Carried;
+  const Template* TemplateRegistry::*Placed;
+};
+
+Kind CarriedKind() {
+  switch (L39LahtiManager::Instance->TypeOfCarriedAT) {
+    case AntiTankRifle::kPzB39:
+      return {&PlayerTools::PzB39AT, &TemplateRegistry::PzB39};
+    case AntiTankRifle::kLahtiL39:
+      return {&PlayerTools::L39LahtiAT, &TemplateRegistry::L39Lahti};
+    default:
+      return {&PlayerTools::PTRD41AT, &TemplateRegistry::PTRD41};
+  }
 }
+
+Object& CarriedModel() { return *(*PlayerTools::Instance.*CarriedKind().Carried); }
 
 void PickUp(L39LahtiControl& rifle) {
   L39LahtiManager& manager = *L39LahtiManager::Instance;
-  manager.TypeOfCarriedAT = rifle.Type == AntiTankRifle::kPzB39 ? AntiTankRifle::kPzB39 : AntiTankRifle::kPtrd41;
+  manager.TypeOfCarriedAT = rifle.Type;
   CarriedModel().Show();
   rifle.Self().Destroy();
   manager.ActiveL39Lahti = nullptr;
@@ -109,11 +123,10 @@ void L39LahtiUI::FireL39Lahti() {
 void L39LahtiUI::SetDown(float metres) {
   CarriedModel().Hide();
   const TemplateRegistry& kinds = *BuildManager::Instance;
-  const bool pzb = L39LahtiManager::Instance->TypeOfCarriedAT == AntiTankRifle::kPzB39;
   const Object& player = PlayerMotor::Instance->Self();
   const Quat heading = FromHeading(player.Heading());
-  L39Lahti = Spawn(pzb ? kinds.PzB39 : kinds.PTRD41,
-                   AboveGround(player.Position() + Rotate(heading, kForward) * metres), heading);
+  L39Lahti =
+      Spawn(kinds.*CarriedKind().Placed, AboveGround(player.Position() + Rotate(heading, kForward) * metres), heading);
 }
 
 void L39LahtiUI::ReadyToFire() { FireButton->Enable(); }

@@ -7,14 +7,14 @@ struct Vertex {
   Vec3 Position;
   std::array<std::int8_t, 4> Normal;
   Bytes4 Paint;
-  Bytes4 Manner;  // tinted, glowing
+  Bytes4 Manner;  // tinted, glowing, lamplit
 };
 
 constexpr std::string_view kPlacing = R"(
 layout(location = 0) in vec3 corner;
 layout(location = 1) in vec3 facing;
 layout(location = 2) in vec4 paint;
-layout(location = 3) in vec2 finish;
+layout(location = 3) in vec3 finish;
 layout(location = 4) in vec3 position;
 layout(location = 5) in vec4 rotation;
 layout(location = 6) in vec3 scale;
@@ -34,12 +34,15 @@ void main() {
   vec3 normal = normalize(Turned(facing / scale));
   vec3 own = paint.rgb * mix(vec3(1.0), tint.rgb, max(finish.x, manner.x));
   float shines = max(finish.y, manner.y);
+  float lamp = finish.z * smoothstep(0.15, 0.75, night);
+  vec3 lamplight = vec3(1.0, 0.7, 0.36);
   vec4 air = mix(Air(place), vec4(0.0, 0.0, 0.0, 1.0), manner.y);
   vec3 light = Surroundings(place, normal);
   vec3 sunlight = sun.rgb * max(dot(normal, to_sun), 0.0);
-  in_sun = vec4(own * mix(Exposed(light + sunlight), vec3(1.0), shines) * air.a + air.rgb, 1.0) * tint.a;
+  vec3 sunlit = mix(own * mix(Exposed(light + sunlight), vec3(1.0), shines), lamplight, lamp);
+  in_sun = vec4(sunlit * air.a + air.rgb, 1.0) * tint.a;
 #ifdef SHADOW_MAP
-  in_shade = (own * mix(Exposed(light), vec3(1.0), shines) * air.a + air.rgb) * tint.a;
+  in_shade = (mix(own * mix(Exposed(light), vec3(1.0), shines), lamplight, lamp) * air.a + air.rgb) * tint.a;
   shadow_place = ShadowPlace(place + normal * 0.15);
 #endif
   gl_Position = projection * vec4(place, 1.0);
@@ -58,7 +61,7 @@ void main() { colour = in_sun; }
 
 constexpr std::string_view kDepthVertex = "void main() { gl_Position = projection * vec4(Place(), 1.0); }";
 
-Bytes4 Flags(bool first, bool second) { return ToBytes({first, second, 0, 0}); }
+Bytes4 Flags(bool first, bool second, bool third = false) { return ToBytes({first, second, third, 0}); }
 
 }  // namespace
 
@@ -72,7 +75,7 @@ MeshBatches::Batch::Batch(const Mesh& mesh) {
       vertices.push_back({corner,
                           {normal.x, normal.y, normal.z},
                           ToBytes(Rgba(triangle.Colour)),
-                          Flags(tinted, triangle.Finish == Finish::kGlowing)});
+                          Flags(tinted, triangle.Finish == Finish::kGlowing, triangle.Finish == Finish::kLamplit)});
     }
   }
   VertexCount = static_cast<int>(vertices.size());
@@ -82,7 +85,7 @@ MeshBatches::Batch::Batch(const Mesh& mesh) {
                     {{3, GL_FLOAT, offsetof(Vertex, Position)},
                      {3, GL_BYTE, offsetof(Vertex, Normal)},
                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Paint)},
-                     {2, GL_UNSIGNED_BYTE, offsetof(Vertex, Manner)}});
+                     {3, GL_UNSIGNED_BYTE, offsetof(Vertex, Manner)}});
   glBindBuffer(GL_ARRAY_BUFFER, Copies);
   gl::SetAttributes(4, sizeof(Copy),
                     {{3, GL_FLOAT, offsetof(Copy, Position)},

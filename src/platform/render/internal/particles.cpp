@@ -3,6 +3,7 @@
 #include "platform/render/emitter.h"
 #include "platform/render/internal/sprite_sheet.h"
 #include "platform/render/lamp.h"
+#include "platform/render/shelter.h"
 #include "platform/render/trail.h"
 
 namespace motti {
@@ -148,9 +149,34 @@ void SpriteList::AddBorn(const Spray& spray, const Moment& birth, float age, flo
               {birth.Position + travel, (launch * left + kUp * (spray.Lift * coasted)) * scale, size, turn, paint});
 }
 
+struct Roofed {
+  Vec3 Centre;
+  Quat Rotation;
+  Vec3 HalfSize;
+};
+
+// The shelters that reach into a box, in the world, with a hair of margin so that no flake shows on a roof.
+std::vector<Roofed> SheltersIn(const Pose& box, Vec3 reach) {
+  std::vector<Roofed> near;
+  for (const Shelter* shelter : Shelter::Running()) {
+    const Pose& place = shelter->Self().WorldPose();
+    const Roofed roofed{place.ToWorld(shelter->Centre), place.Rotation, shelter->HalfSize * place.Scale + 0.05f};
+    if (Distance(roofed.Centre, box.Position) < Length(reach) + Length(roofed.HalfSize)) near.push_back(roofed);
+  }
+  return near;
+}
+
+bool IsSheltered(std::span<const Roofed> shelters, Vec3 point) {
+  return std::ranges::any_of(shelters, [&](const Roofed& shelter) {
+    const Vec3 local = glm::abs(Rotate(Inverse(shelter.Rotation), point - shelter.Centre));
+    return local.x < shelter.HalfSize.x && local.y < shelter.HalfSize.y && local.z < shelter.HalfSize.z;
+  });
+}
+
 void SpriteList::AddWeather(const Spray& spray, const Pose& box, Generator chance) {
   const Vec3 wind = Rotate(box.Rotation, kForward);
   const float now = Now();
+  const std::vector<Roofed> shelters = SheltersIn(box, spray.Reach);
   for (int i = 0; i < spray.Burst; ++i) {
     const Vec3 velocity = wind * Pick(spray.Speed, chance) + kUp * (spray.Lift * chance.Float(0.7f, 1.3f));
     const Vec3 free = InBox(chance) * spray.Reach + velocity * now + Wander(now, chance) * spray.Flutter;
@@ -159,6 +185,7 @@ void SpriteList::AddWeather(const Spray& spray, const Pose& box, Generator chanc
     const float alpha = spray.Young.A * Clamp01((1 - std::max({out.x, out.y, out.z})) * 5);
     const Vec3 position = box.Position + within * spray.Reach;
     const float size = Pick(spray.Size, chance);
+    if (!shelters.empty() && IsSheltered(shelters, position)) continue;
     // A flake right before the eye would be a blot.
     const float clear = Clamp01(Distance(position, view_.Eye) / (size * 12 + 0.4f) - 0.5f);
     AddParticle(spray, {position, velocity, size, 0, spray.Young.WithAlpha(alpha * clear)});
