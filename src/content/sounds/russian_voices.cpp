@@ -30,7 +30,7 @@ const Phrase kInfantrySpotted("RussianInfantrySpotted", "ru", kShouted, {"Пех
 const Phrase kReloading("RussianReloading", "ru", kShouted, {"Заряжаю!", "Прикрой!", "Патроны!"});
 const Phrase kFinns("RussianFinns", "ru", kShouted, {"Финны!", "Там финны!", "Финны в лесу!"});
 const Phrase kBombsEverywhere("RussianBombsEverywhere", "ru", kShouted, {"Обстрел! Ложись!", "Бомбят!", "В укрытие!"});
-const Phrase kWatchOut("RussianWatchOut", "ru", kShouted, {"Берегись!"});
+const Phrase kWatchOut("RussianWatchOut", "ru", kShouted, {"Берегись!", "Осторожно!", "Берегись, ребята!"});
 
 const Phrase kOpenFire("RussianOpenFire", "ru", kShouted, {"Огонь!", "Открыть огонь!", "Стреляй!"});
 const Phrase kAttack("RussianAttack", "ru", kShouted, {"В атаку!", "Атакуем!", "В бой!"});
