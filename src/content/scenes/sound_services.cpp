@@ -144,6 +144,7 @@ void FillSurroundings(SoundClips& all) {
   all.AirplaneStallAlarm = &kStallAlarm;
   all.T26_Idle = &kTankIdle;
   all.T26_Drive = &kTankDrive;
+  all.TruckEngine = &kTruckEngine;
   all.SledDrive = &kSledRunners;
   all.SledEnter = &kSledEnter;
   all.SledExit = &kSledExit;
