@@ -100,6 +100,34 @@ TEST_F(AudioTest, ASourceIsLouderInTheNearerEarAndFadesWithDistance) {
   EXPECT_LT(Listen().Left, 1e-4);
 }
 
+TEST_F(AudioTest, AFarSoundLosesItsHighsAsWellAsItsLevel) {
+  const Clip hiss = Clip::Loop("TestHiss", [](Studio& studio) { return studio.Noise(1).Level(0.5); });
+  Speaker& speaker = SpeakerAt({0, 0, 30});
+  speaker.Clip = &hiss;
+  speaker.MaxDistance = 2000;
+  speaker.Play();
+  // The share of the sound above 3 kHz, in decibels.
+  const auto highs = [] {
+    RecordSound(0.1);
+    const std::vector<float> ear = RecordSound(0.5).Left;
+    double low = 0;
+    double all = 0;
+    double high = 0;
+    for (const float sample : ear) {
+      low += (sample - low) * (1 - std::exp(-2 * kPi * 3000.0 / kSampleRate));
+      all += Squared(sample);
+      high += Squared(sample - low);
+    }
+    return 10 * std::log10(high / all);
+  };
+  const double near = highs();
+  speaker.Self().SetPosition({0, 0, 300});
+  const double far = highs();
+  EXPECT_LT(far, near - 6);
+  speaker.Self().SetPosition({0, 0, 900});
+  EXPECT_LT(highs(), far - 6);
+}
+
 TEST_F(AudioTest, VolumeAndPauseOutliveTheScene) {
   Speaker& music = SpeakerAt(kZero);
   music.Positional = false;

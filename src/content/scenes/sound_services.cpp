@@ -26,8 +26,6 @@ namespace {
 
 using namespace clips;
 
-// The player's own shots and calls, which the rules play at 0.7 to 1, stand out of a battle around him.
-constexpr float kOwnGain = 1.25f;
 // Wind fills the quiet, and leaves a gun some hundreds of metres off 6 dB above it.
 constexpr float kWindGain = 0.8f;
 

@@ -13,14 +13,14 @@ struct Delivery {
   float Raise;   // of the pitch, beyond what the synthesiser reaches
   float Strain;  // how hard the throat is driven
   float Rasp;    // how rough the voice breaks
-  float Peak;
+  float Peak;    // low enough that a shout stays under a shot, as the mix's ladder wants
 };
 
 // A man who yells over gunfire speaks up by half an octave or more, drags his vowels and presses his throat.
 constexpr Delivery DeliveryOf(Phrase::Manner manner) {
-  if (manner == Phrase::Manner::kShouted) return {92, 150, 1.5, 3.5, 1, 0.8};
-  if (manner == Phrase::Manner::kSpoken) return {58, 170, 1, 1.8, 0, 0.65};
-  return {38, 150, 1, 1, 0, 0.45};
+  if (manner == Phrase::Manner::kShouted) return {92, 150, 1.5, 3.5, 1, 0.5};
+  if (manner == Phrase::Manner::kSpoken) return {58, 170, 1, 1.8, 0, 0.4};
+  return {38, 150, 1, 1, 0, 0.28};
 }
 
 Wave Say(Studio& studio, std::string_view text, std::string_view language, const Delivery& delivery) {

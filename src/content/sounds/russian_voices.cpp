@@ -18,7 +18,7 @@ Wave LongUrrah(Studio& studio) {
     shout.Add(roll, 0.17, 0.8).Add(foley::Cry(studio, held, pitch, foley::kAh, foley::kAh, 0.55), 0.28);
     men.Add(shout, man * studio.Float(0.04, 0.08), man == 0 ? 1 : 0.55);
   }
-  return men.Reverb(0.6, 0.25).Trim().Level(0.8);
+  return men.Reverb(0.6, 0.25).Trim().Level(0.5);
 }
 
 }  // namespace

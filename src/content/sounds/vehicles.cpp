@@ -44,7 +44,7 @@ const Clip kTruckEngine = Clip::Loop("TruckEngine", [](Studio& studio) -> Wave {
   const Motor motor{.Cylinders = {1, 0.8, 0.9, 0.75}, .ExhaustHertz = 200, .Rasp = 0.45, .BodyHertz = 1300};
   Wave truck = Engine(studio, 7.5, 44, motor).HighPass(110);
   truck.Layer(Rattle(studio, 7.5, studio.Wander(7.5, 1.5, 5, 11), 1400), 0.3);
-  return truck.Layer(Tone(7.5, studio.Wander(7.5, 0.5, 376, 392), {1, 0.3}), 0.05).Blend(7).Level(0.6);
+  return truck.Layer(Tone(7.5, studio.Wander(7.5, 0.5, 376, 392), {1, 0.3}), 0.05).Blend(7).Level(0.85);
 });
 
 // A flat twin: an uneven, popping bark with no weight below.
