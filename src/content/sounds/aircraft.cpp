@@ -35,9 +35,9 @@ const Clip kAirplaneEngineIdle = Clip::Loop(
 
 // In flight the air rushes past, and swells and fades as the airplane meets it.
 const Clip kAirplaneEngineCruise = Clip::Loop("AirplaneEngineCruise", [](Studio& studio) -> Wave {
-  Wave flight = AeroEngine(studio, 8.5, 98);
-  flight.Layer(
-      studio.Noise(8.5).BandPass(studio.Wander(8.5, 0.5, 1600, 2600), 0.5).Shape(studio.Wander(8.5, 0.4, 0.4, 1)), 0.3);
+  Wave flight = AeroEngine(studio, 8.5, 98).LowPass(1800);
+  const Curve gusts = studio.Wander(8.5, 0.4, 0.4, 1);
+  flight.Layer(studio.Noise(8.5).BandPass(studio.Wander(8.5, 0.5, 2200, 3400), 0.5).Shape(gusts), 0.45);
   return flight.Shape(studio.Wander(8.5, 0.3, 0.8, 1)).Blend(8).Level(0.75);
 });
 

@@ -32,19 +32,19 @@ const Clip kTankIdle = Clip::Loop("TankIdle", [](Studio& studio) -> Wave {
 
 const Clip kTankDrive = Clip::Loop("TankDrive", [](Studio& studio) -> Wave {
   Wave tank = Engine(studio, 8.5, 58, TankMotor(0.03));
-  tank.Layer(Rattle(studio, 8.5, studio.Wander(8.5, 0.7, 13, 17), 780), 0.5);
+  tank.Layer(Rattle(studio, 8.5, studio.Wander(8.5, 0.7, 13, 17), 780), 0.8);
   // The tracks squeal, and the gears whine.
   const Curve squeal = studio.Wander(8.5, 3, 1900, 2500);
-  tank.Layer(studio.Noise(8.5).BandPass(squeal, 60).Shape(studio.Wander(8.5, 4, 0, 1)), 0.13);
+  tank.Layer(studio.Noise(8.5).BandPass(squeal, 60).Shape(studio.Wander(8.5, 4, 0, 1)), 0.2);
   return tank.Layer(Tone(8.5, studio.Wander(8.5, 0.6, 455, 472), {1, 0.4}), 0.035).Cut(8.5).Blend(8).Level(0.75);
 });
 
 // A lorry's petrol four: quicker and lighter than a tank, with a sheet-metal body that shakes.
 const Clip kTruckEngine = Clip::Loop("TruckEngine", [](Studio& studio) -> Wave {
   const Motor motor{.Cylinders = {1, 0.8, 0.9, 0.75}, .ExhaustHertz = 200, .Rasp = 0.45, .BodyHertz = 1300};
-  Wave truck = Engine(studio, 7.5, 44, motor).HighPass(110);
+  Wave truck = Engine(studio, 7.5, 44, motor).HighPass(160);
   truck.Layer(Rattle(studio, 7.5, studio.Wander(7.5, 1.5, 5, 11), 1400), 0.3);
-  return truck.Layer(Tone(7.5, studio.Wander(7.5, 0.5, 376, 392), {1, 0.3}), 0.05).Blend(7).Level(0.85);
+  return truck.Layer(Tone(7.5, studio.Wander(7.5, 0.5, 376, 392), {1, 0.3}), 0.1).Blend(7).Level(0.85);
 });
 
 // A flat twin: an uneven, popping bark with no weight below.
