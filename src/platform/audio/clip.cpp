@@ -26,6 +26,7 @@ float Clip::Length() const {
 }
 
 Samples Clip::Load() const {
+  if (!takes_.empty()) return takes_.front()->Load();
   if (Samples banked = Bank::Installed().Read(Name()); !banked.empty()) return banked;
   Studio studio(Name());
   return Make(studio);
