@@ -114,6 +114,7 @@ class SoundClips final : public Singleton<SoundClips> {
   const Clip* AirplaneStallAlarm = nullptr;
   const Clip* T26_Idle = nullptr;
   const Clip* T26_Drive = nullptr;
+  const Clip* TruckEngine = nullptr;  // a lorry's, idling or driving
   const Clip* SledDrive = nullptr;
   const Clip* SledEnter = nullptr;
   const Clip* SledExit = nullptr;

@@ -29,7 +29,7 @@ TEST_F(SoundServicesTest, AFourthSoundIsDroppedAndABugleCutsItselfOff) {
   Enter("Battle");
   SoundSources2D& flat = *SoundSources2D::Instance;
   const SoundClips& all = *SoundClips::Instance;
-  const List<const Clip*> played{all.SaberDraw, all.Molotov, all.YesSir, all.HornLong};
+  const List<const Clip*> played{all.SaberDraw, all.Molotov, all.SaberSheath, all.HornLong};
   for (const Clip* clip : played) flat.PlaySound(clip, 0.5, 1.2);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(OnlyClipOf(flat.Sources[i]), played[i]);
 

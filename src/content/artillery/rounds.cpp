@@ -10,6 +10,7 @@
 #include "content/artillery/gun_looks.h"
 #include "content/effects/effects.h"
 #include "content/sounds/guns.h"
+#include "content/sounds/nature.h"
 #include "content/sounds/speakers.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -61,7 +62,11 @@ const Template kLargeBurst("LargeBurst", Show<effects::kLargeBurst>);
 const Template kLargeBurstSmoke("LargeBurstSmoke", Show<effects::kLargeBurstSmoke>);
 const Template kBurst("ShellBurst", Show<effects::kMediumBurst>);
 const Template kBurstSmoke("ShellSmoke", Show<effects::kSmallBurstSmoke>);
-const Template kSplash("ShellSplash", Show<effects::kSplash>);
+// A round that falls into the water throws it up with a rush.
+const Template kSplash("ShellSplash", [](Object& root) {
+  Show<effects::kSplash>(root);
+  AddSound(root, SoundKind::kBlast, clips::kWaterSplash);
+});
 const Template kSmallBurst("SmallBurst", Show<effects::kSmallBurst>);
 const Template kFlakPuff("FlakPuff", Show<effects::kFlakPuff>);
 const Template kSmokeScreen("SmokeScreen", Show<effects::kSmokeScreen>);

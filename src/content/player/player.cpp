@@ -49,6 +49,7 @@ PlayerMotor& AddBody(Object& player) {
   motor.PlayerRigidbody = player.Add<Body>(kBuild);
   motor.PlayerAnimator = player.Add<Animator>();
   motor.MusketAudioSource = AddSpeaker(player, SoundKind::kShot);
+  motor.MusketAudioSource->Gain = kOwnGain;
 
   // It still touches a gun from its seat, and a horse from the saddle.
   Object& reach = player.AddChild("Reach", {0, 0.9f, 0});

@@ -26,12 +26,11 @@ namespace {
 
 using namespace clips;
 
-// The player's own shots and calls, which the rules play at 0.7 to 1, stand out of a battle around him.
-constexpr float kOwnGain = 1.25f;
 // Wind fills the quiet, and leaves a gun some hundreds of metres off 6 dB above it.
 constexpr float kWindGain = 0.8f;
 
-const Clip* First(const Phrase& phrase) { return &phrase.Takes().front(); }
+// For a field that names one clip: each time it plays, one take or another.
+const Clip* Any(const Phrase& phrase) { return &phrase.Any(); }
 
 List<const Clip*> Every(std::initializer_list<const Phrase*> phrases) {
   List<const Clip*> takes;
@@ -98,7 +97,7 @@ void FillSignals(SoundClips& all) {
 
 void FillShouts(SoundClips& all, Side player) {
   const auto own = [player](const Phrase& finnish, const Phrase& russian) {
-    return BySide(player, First(finnish), First(russian));
+    return BySide(player, Any(finnish), Any(russian));
   };
   all.YesSir = own(finnish::kYesSir, russian::kYesSir);
   all.NoProblem = own(finnish::kAffirmative, russian::kAffirmative);
@@ -143,6 +142,7 @@ void FillSurroundings(SoundClips& all) {
   all.AirplaneStallAlarm = &kStallAlarm;
   all.T26_Idle = &kTankIdle;
   all.T26_Drive = &kTankDrive;
+  all.TruckEngine = &kTruckEngine;
   all.SledDrive = &kSledRunners;
   all.SledEnter = &kSledEnter;
   all.SledExit = &kSledExit;
@@ -158,37 +158,37 @@ void FillFinnish(SoundClipsFIN& voices) {
   voices.OnFollowVoices = Every({&kMarching});
   voices.FollowStandingVoices = Every({&kWaiting});
   voices.Opmode3Voices = Every({&kAdvancing});
-  voices.EnemySpotted = First(kEnemySpotted);
-  voices.infantrySpotted = First(kInfantrySpotted);
-  voices.Reloading = First(kReloading);
-  voices.Russians = First(kRussians);
-  voices.Finnish = First(kFinns);
-  voices.BombsEverywhere = First(kBombsEverywhere);
-  voices.OpenFire = First(kOpenFire);
-  voices.Attack = First(kAttack);
-  voices.Charge = First(kCharge);
-  voices.Forward = First(kOnward);
-  voices.Go = First(kGo);
-  voices.FollowMe = First(kFollowMe);
-  voices.ThisWay = First(kThisWay);
-  voices.ComeOn = First(kComeOn);
-  voices.GetInLine = First(kGetInLine);
-  voices.Stay = First(kStay);
-  voices.StayHere = First(kStayHere);
-  voices.Wait = First(kWait);
-  voices.AtEaseSoldiers = First(kAtEase);
-  voices.Yes = First(kYes);
-  voices.YesSir = First(kYesSir);
-  voices.No = First(kNo);
-  voices.Okay = First(kOkay);
-  voices.Affirmative = First(kAffirmative);
-  voices.ThankYou = First(kThankYou);
-  voices.Cheering1 = First(kCheer);
-  voices.ForTheFatherland = First(kForTheFatherland);
-  voices.Perkele = First(kPerkele);
-  voices.Satana = First(kSatana);
-  voices.PerkeleSatanaOldMan = First(kLongOath);
-  voices.NjetVorlin = First(kTaunt);
+  voices.EnemySpotted = Any(kEnemySpotted);
+  voices.infantrySpotted = Any(kInfantrySpotted);
+  voices.Reloading = Any(kReloading);
+  voices.Russians = Any(kRussians);
+  voices.Finnish = Any(kFinns);
+  voices.BombsEverywhere = Any(kBombsEverywhere);
+  voices.OpenFire = Any(kOpenFire);
+  voices.Attack = Any(kAttack);
+  voices.Charge = Any(kCharge);
+  voices.Forward = Any(kOnward);
+  voices.Go = Any(kGo);
+  voices.FollowMe = Any(kFollowMe);
+  voices.ThisWay = Any(kThisWay);
+  voices.ComeOn = Any(kComeOn);
+  voices.GetInLine = Any(kGetInLine);
+  voices.Stay = Any(kStay);
+  voices.StayHere = Any(kStayHere);
+  voices.Wait = Any(kWait);
+  voices.AtEaseSoldiers = Any(kAtEase);
+  voices.Yes = Any(kYes);
+  voices.YesSir = Any(kYesSir);
+  voices.No = Any(kNo);
+  voices.Okay = Any(kOkay);
+  voices.Affirmative = Any(kAffirmative);
+  voices.ThankYou = Any(kThankYou);
+  voices.Cheering1 = Any(kCheer);
+  voices.ForTheFatherland = Any(kForTheFatherland);
+  voices.Perkele = Any(kPerkele);
+  voices.Satana = Any(kSatana);
+  voices.PerkeleSatanaOldMan = Any(kLongOath);
+  voices.NjetVorlin = Any(kTaunt);
 }
 
 void FillRussian(SoundClipsRUS& voices) {

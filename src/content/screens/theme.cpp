@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "content/sounds/interface.h"
+#include "content/sounds/speakers.h"
 #include "platform/input/display.h"
 #include "platform/input/input.h"
 #include "shell/game_manager.h"
@@ -27,6 +29,7 @@ Piece MakeScreen(Object& object, int order) {
   Canvas& canvas = object.Add<Canvas>();
   canvas.Order = order;
   object.Add<ScreenResolutionUI>().canvascaler = canvas;
+  AddSpeaker(object, SoundKind::kFlat, clips::kButtonClick);
   return object;
 }
 
@@ -39,6 +42,15 @@ Piece Edged(Piece plate, Colour edge = kEdge) {
 Piece Pressable(Piece plate) {
   plate->Add<Button>().HeldColour = kAmber.Shaded(0.85f);
   return Edged(plate);
+}
+
+// A button clicks under the finger, from its screen's speaker. Tiles, which work weapons and orders, stay quiet.
+Piece Clicking(Piece button) {
+  const Ref<Object> self = button;
+  return button.Press([self] {
+    const Ref<Speaker> speaker = self->GetInParents<Canvas>()->Self().Get<Speaker>();
+    speaker->PlayOnce(speaker->Clip);
+  });
 }
 
 Piece Stacked(Piece area, Flow flow) {
@@ -168,13 +180,13 @@ Piece Piece::Tile(std::string_view name, Words caption, const Picture& icon, Pla
 }
 
 Piece Piece::Button(std::string_view name, Words caption, Place place) const {
-  const Piece button = Pressable(Block(name, kButtonFace, place, kRounding));
+  const Piece button = Clicking(Pressable(Block(name, kButtonFace, place, kRounding)));
   Shadowless(button.Label("Caption", caption, Inset(10, 4, 10, 4), 27).Bold());
   return button;
 }
 
 Piece Piece::Button(std::string_view name, Words caption, const Picture& icon, Place place) const {
-  const Piece button = Pressable(Block(name, kButtonFace, place, kRounding));
+  const Piece button = Clicking(Pressable(Block(name, kButtonFace, place, kRounding)));
   button.Icon("Icon", icon, At(kMiddleLeft, {40, 40}, {16, 0}));
   Shadowless(button.Label("Caption", caption, Inset(70, 4, 10, 4), 27, kMiddleLeft).Bold());
   return button;

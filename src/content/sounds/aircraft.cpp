@@ -7,11 +7,16 @@ namespace {
 
 using namespace foley;
 
-// A radial engine, and the buzz of its propeller.
-Wave AeroEngine(Studio& studio, float seconds, const Curve& firings) {
-  const Motor motor{.Cylinders = {1, 0.75, 0.9, 0.7, 0.95, 0.8, 0.7}, .ExhaustHertz = 130, .Rasp = 0.5};
+// A radial engine, and the buzz of its propeller, whose blades throb as they pass the cowling twice a turn.
+Wave AeroEngine(Studio& studio, float seconds, const Curve& firings, float hunting = 0.015f) {
+  const Motor motor{.Cylinders = {1, 0.75, 0.9, 0.7, 0.95, 0.8, 0.7},
+                    .ExhaustHertz = 130,
+                    .Rasp = 0.5,
+                    .BodyHertz = 600,
+                    .Hunting = hunting};
   Wave engine = Engine(studio, seconds, firings, motor);
-  engine.Layer(Tone(seconds, firings, Harmonics(14, 0.9)).Shape(studio.Wander(seconds, 5, 0.7, 1)), 0.45);
+  engine.Layer(Tone(seconds, firings, Harmonics(24, 0.7)).Shape(studio.Wander(seconds, 5, 0.7, 1)), 0.9);
+  engine.Shape(Swing(seconds, firings.At(seconds) * 2 / 7, 0.5, 1));
   return engine.Layer(studio.Noise(seconds).BandPass(600, 0.6), 0.15);
 }
 
@@ -26,10 +31,15 @@ const Clip kAirplaneEngineStart("AirplaneEngineStart", [](Studio& studio) -> Wav
 });
 
 const Clip kAirplaneEngineIdle = Clip::Loop(
-    "AirplaneEngineIdle", [](Studio& studio) -> Wave { return AeroEngine(studio, 4.5, 56).Blend(4).Level(0.65); });
+    "AirplaneEngineIdle", [](Studio& studio) -> Wave { return AeroEngine(studio, 8.5, 56, 0.03).Blend(8).Level(0.7); });
 
-const Clip kAirplaneEngineCruise = Clip::Loop(
-    "AirplaneEngineCruise", [](Studio& studio) -> Wave { return AeroEngine(studio, 3.5, 98).Blend(3).Level(0.7); });
+// In flight the air rushes past, and swells and fades as the airplane meets it.
+const Clip kAirplaneEngineCruise = Clip::Loop("AirplaneEngineCruise", [](Studio& studio) -> Wave {
+  Wave flight = AeroEngine(studio, 8.5, 98).LowPass(1800);
+  const Curve gusts = studio.Wander(8.5, 0.4, 0.4, 1);
+  flight.Layer(studio.Noise(8.5).BandPass(studio.Wander(8.5, 0.5, 2200, 3400), 0.5).Shape(gusts), 0.45);
+  return flight.Shape(studio.Wander(8.5, 0.3, 0.8, 1)).Blend(8).Level(0.75);
+});
 
 const Clip kAirplaneGuns("AirplaneGuns", [](Studio& studio) -> Wave {
   constexpr Report kWingGun{.Crack = 0.6, .BodyHertz = 1150, .BodyTime = 0.02, .ThumpHertz = 140, .TailTime = 0.16};

@@ -58,10 +58,10 @@ const Clip kSkiing = Clip::Loop("Skiing", [](Studio& studio) -> Wave {
   return skis.Wrap(kGlides * kGlide).Level(0.42);
 });
 
-const Phrase kBark("Bark", 4, Crying({0.3, 235, 0.8, 0.85, {380, 2050}, 0.4, 0.7}));
-const Phrase kWarCry("WarCry", 3, Crying({1.4, 225, 0.65, 0.8, kAh, 0.75, 0.7}));
-const Phrase kGrunt("Grunt", 4, Crying({0.26, 165, 0.95, 0.6, kUh, 0.65, 0.6}));
-const Phrase kGroan("Groan", 5, Crying({0.7, 185, 0.85, 0.55, kOh, 0.55, 0.6}));
-const Phrase kScream("Scream", 4, Crying({1, 330, 0.7, 0.45, kUh, 0.6, 0.7}));
+const Phrase kBark("Bark", 4, Crying({0.3, 235, 0.8, 0.85, {380, 2050}, 0.4, 0.45}));
+const Phrase kWarCry("WarCry", 3, Crying({1.4, 225, 0.65, 0.8, kAh, 0.75, 0.45}));
+const Phrase kGrunt("Grunt", 4, Crying({0.26, 165, 0.95, 0.6, kUh, 0.65, 0.38}));
+const Phrase kGroan("Groan", 5, Crying({0.7, 185, 0.85, 0.55, kOh, 0.55, 0.38}));
+const Phrase kScream("Scream", 4, Crying({1, 330, 0.7, 0.45, kUh, 0.6, 0.45}));
 
 }  // namespace motti::clips

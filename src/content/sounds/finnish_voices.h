@@ -1,4 +1,4 @@
-// What the Finns say. Most phrases have one take.
+// What the Finns say. Every phrase has two takes or more.
 #pragma once
 
 #include "content/sounds/phrase.h"

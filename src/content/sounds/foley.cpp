@@ -148,14 +148,18 @@ Wave Fire(Studio& studio, float seconds) {
 }
 
 Wave Engine(Studio& studio, float seconds, const Curve& firings_per_second, const Motor& motor) {
-  const Wave firings = studio.Pulses(seconds, firings_per_second, motor.Cylinders, 0.16);
+  const float hunting = motor.Hunting;
+  const Curve speed = studio.Wander(seconds, 0.6, 1 - hunting, 1 + hunting)
+                          .Times(studio.Wander(seconds, 7, 1 - hunting / 4, 1 + hunting / 4));
+  const Wave firings = studio.Pulses(seconds, firings_per_second.Times(speed), motor.Cylinders, 0.16);
   const float hertz = motor.ExhaustHertz;
   Wave engine;
   engine.Layer(Wave(firings).HighPass(hertz * 0.5).Boost(hertz, 3, 1.5).Boost(hertz * 2.7, 4, 2).LowPass(hertz * 9), 1);
   engine.Layer(studio.Noise(seconds).BandPass(hertz * 5, 0.7).Modulate(firings), motor.Rasp);
   engine.Layer(studio.Noise(seconds).BandPass(3200, 2).Modulate(firings).Modulate(firings), 0.12);  // the valves
   // A phone plays nothing below a few hundred hertz, so the growl above has to carry it.
-  return engine.Drive(2.4).Boost(750, 0.7, 1.6).HighPass(30).Level(1);
+  engine.Drive(2.4).Boost(motor.BodyHertz, 0.7, 1.6).HighPass(30);
+  return engine.Shape(studio.Wander(seconds, 0.8, 1 - hunting * 5, 1)).Level(1);
 }
 
 Wave Cry(Studio& studio, float seconds, const Curve& hertz, Vowel from, Vowel to, float hoarseness) {

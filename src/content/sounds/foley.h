@@ -39,7 +39,10 @@ struct Motor {
   std::vector<float> Cylinders;  // how hard each fires
   float ExhaustHertz;
   float Rasp;
+  float BodyHertz = 750;  // where the casing and the air about it ring
+  float Hunting = 0.03f;  // how far its speed strays from the set one, as a share
 };
+// Its speed hunts about the set one over seconds, and its level with it; no two cycles are quite alike.
 Wave Engine(Studio& studio, float seconds, const Curve& firings_per_second, const Motor& motor);
 
 // The first two resonances of the mouth.

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,16 @@ class Phrase {
   ~Phrase();
 
   const std::deque<Clip>& Takes() const { return takes_; }
+  // Plays one take or another, for a line that the rules name as one clip.
+  const Clip& Any() const { return *any_; }
 
  private:
   void AddTake(std::string_view name, Clip::Recipe recipe);
+  void ListTakes();
 
   std::deque<std::string> names_;  // a clip only borrows its name
   std::deque<Clip> takes_;
+  std::optional<Clip> any_;
 };
 
 }  // namespace motti

@@ -18,7 +18,7 @@ Wave LongUrrah(Studio& studio) {
     shout.Add(roll, 0.17, 0.8).Add(foley::Cry(studio, held, pitch, foley::kAh, foley::kAh, 0.55), 0.28);
     men.Add(shout, man * studio.Float(0.04, 0.08), man == 0 ? 1 : 0.55);
   }
-  return men.Reverb(0.6, 0.25).Trim().Level(0.8);
+  return men.Reverb(0.6, 0.25).Trim().Level(0.5);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ const Phrase kInfantrySpotted("RussianInfantrySpotted", "ru", kShouted, {"Пех
 const Phrase kReloading("RussianReloading", "ru", kShouted, {"Заряжаю!", "Прикрой!", "Патроны!"});
 const Phrase kFinns("RussianFinns", "ru", kShouted, {"Финны!", "Там финны!", "Финны в лесу!"});
 const Phrase kBombsEverywhere("RussianBombsEverywhere", "ru", kShouted, {"Обстрел! Ложись!", "Бомбят!", "В укрытие!"});
-const Phrase kWatchOut("RussianWatchOut", "ru", kShouted, {"Берегись!"});
+const Phrase kWatchOut("RussianWatchOut", "ru", kShouted, {"Берегись!", "Осторожно!", "Берегись, ребята!"});
 
 const Phrase kOpenFire("RussianOpenFire", "ru", kShouted, {"Огонь!", "Открыть огонь!", "Стреляй!"});
 const Phrase kAttack("RussianAttack", "ru", kShouted, {"В атаку!", "Атакуем!", "В бой!"});

@@ -1,4 +1,4 @@
-// What the Soviet soldiers say. Most phrases have three takes.
+// What the Soviet soldiers say. Every phrase has two takes or more, most of them three.
 #pragma once
 
 #include "content/sounds/phrase.h"

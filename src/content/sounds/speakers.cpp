@@ -12,10 +12,12 @@ struct Reach {
   float Gain = 1;
 };
 
+// The mix is a ladder. At one distance a shot stands over a shout, and a shout over an engine; the player's own
+// shots and the blasts close to him stand over all, and wind lies under all.
 constexpr Reach ReachOf(SoundKind kind) {
   switch (kind) {
     case SoundKind::kShot:
-      return {0.8, 14, 800};
+      return {0.65, 14, 800};
     // Guns and blasts are at their loudest only close by, so that a large battle stays below full scale.
     case SoundKind::kCannon:
       return {0.8, 30, 2500};
@@ -24,15 +26,16 @@ constexpr Reach ReachOf(SoundKind kind) {
     case SoundKind::kWhistle:
       return {0.8, 25, 300};
     case SoundKind::kVoice:
-      return {0.85, 6, 130};
+      return {1, 6, 150};
     case SoundKind::kFootsteps:
       return {0.1, 3, 30, kFootstepGain};
     case SoundKind::kHooves:
       return {0.7, 5, 90};
+    // The rules set an engine's volume by its load, so the content's say goes into the gain.
     case SoundKind::kEngine:
-      return {0.7, 9, 350};
+      return {0.7, 9, 350, 0.45};
     case SoundKind::kBigEngine:
-      return {0.8, 30, 1200};
+      return {0.8, 30, 1200, 0.6};
     case SoundKind::kSignal:
       return {0.9, 45, 1800};
     case SoundKind::kAmbience:

@@ -24,6 +24,8 @@ enum class SoundKind {
 
 // The rules keep the volume of footsteps near a tenth.
 inline constexpr float kFootstepGain = 5;
+// The player's own shots and calls, which the rules play at 0.7 to 1, stand out of a battle around him.
+inline constexpr float kOwnGain = 1.25f;
 
 // Silent until it is told to play.
 Speaker& AddSpeaker(Object& object, SoundKind kind);

@@ -8,15 +8,18 @@ using namespace foley;
 
 const Clip kSteamChuffing = Clip::Loop("SteamChuffing", [](Studio& studio) -> Wave {
   constexpr float kTurn = 1.2;  // of the driving wheels, which takes four puffs
+  constexpr int kTurns = 5;
   constexpr float kPuffs[] = {1, 0.6, 0.8, 0.6};
   Wave train;
-  for (int puff = 0; puff < 8; ++puff) {
-    const float at = puff * kTurn / 4;
-    Wave steam = studio.Noise(0.6).BandPass({{0, 900}, {0.3, 450}}, 0.7).Boost(210, 3, 4).Decay(0.08, 0.015);
-    train.Layer(steam, kPuffs[puff % 4], at);
-    if (puff % 2 == 1) train.Layer(Clank(studio, 310, 0.035), 0.2, at + 0.13);
+  // No two puffs of a worn valve gear are alike, nor quite on time.
+  for (int puff = 0; puff < kTurns * 4; ++puff) {
+    const float at = puff * kTurn / 4 + studio.Float(0, 0.03);
+    const float hertz = studio.Float(820, 980);
+    Wave steam = studio.Noise(0.6).BandPass({{0, hertz}, {0.3, hertz / 2}}, 0.7).Boost(210, 3, 4);
+    train.Layer(steam.Decay(studio.Float(0.07, 0.095), 0.015), kPuffs[puff % 4] * studio.Float(0.8, 1), at);
+    if (puff % 2 == 1) train.Layer(Clank(studio, studio.Float(290, 330), 0.035), studio.Float(0.12, 0.25), at + 0.13);
   }
-  train.Wrap(2 * kTurn).Layer(studio.Noise(2 * kTurn + 0.3).HighPass(3500).Blend(2 * kTurn), 0.05);
+  train.Wrap(kTurns * kTurn).Layer(studio.Noise(kTurns * kTurn + 0.3).HighPass(3500).Blend(kTurns * kTurn), 0.05);
   return train.Drive(1.3).Level(0.75);
 });
 

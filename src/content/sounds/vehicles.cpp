@@ -7,7 +7,10 @@ namespace {
 
 using namespace foley;
 
-Motor TankMotor() { return {.Cylinders = {1, 0.6, 0.85, 0.55}, .ExhaustHertz = 105, .Rasp = 0.55}; }
+// A tank's diesel is big and slow, and its casing rings low.
+Motor TankMotor(float hunting) {
+  return {.Cylinders = {1, 0.6, 0.85, 0.55}, .ExhaustHertz = 105, .Rasp = 0.55, .BodyHertz = 480, .Hunting = hunting};
+}
 
 Wave HarnessBells(Studio& studio, float seconds) {
   Wave bells;
@@ -19,25 +22,38 @@ Wave HarnessBells(Studio& studio, float seconds) {
 
 }  // namespace
 
-const Clip kTankIdle = Clip::Loop(
-    "TankIdle", [](Studio& studio) -> Wave { return Engine(studio, 3.5, 24, TankMotor()).Blend(3).Level(0.6); });
+// Every engine loops for long enough that its hunting and its stumbles do not come round again as a pattern.
+const Clip kTankIdle = Clip::Loop("TankIdle", [](Studio& studio) -> Wave {
+  Wave tank = Engine(studio, 7.5, 24, TankMotor(0.05)).LowPass(2200);
+  // The injectors knock, and the idle turret motor hums.
+  tank.Layer(studio.Noise(7.5).BandPass(2600, 3).Modulate(studio.Pulses(7.5, 24, {1, 0, 0.7, 0}, 0.3)), 0.08);
+  return tank.Layer(Tone(7.5, 96, {1, 0.5, 0.2}), 0.05).Blend(7).Level(0.6);
+});
 
 const Clip kTankDrive = Clip::Loop("TankDrive", [](Studio& studio) -> Wave {
-  Wave tank = Engine(studio, 4.5, 58, TankMotor());
-  tank.Layer(Rattle(studio, 4.5, 15, 780), 0.5);
+  Wave tank = Engine(studio, 8.5, 58, TankMotor(0.03));
+  tank.Layer(Rattle(studio, 8.5, studio.Wander(8.5, 0.7, 13, 17), 780), 0.8);
   // The tracks squeal, and the gears whine.
-  const Curve squeal = studio.Wander(4.5, 3, 1900, 2500);
-  tank.Layer(studio.Noise(4.5).BandPass(squeal, 60).Shape(studio.Wander(4.5, 4, 0, 1)), 0.13);
-  return tank.Layer(Tone(4.5, 464, {1, 0.4}), 0.035).Cut(4.5).Blend(4).Level(0.75);
+  const Curve squeal = studio.Wander(8.5, 3, 1900, 2500);
+  tank.Layer(studio.Noise(8.5).BandPass(squeal, 60).Shape(studio.Wander(8.5, 4, 0, 1)), 0.2);
+  return tank.Layer(Tone(8.5, studio.Wander(8.5, 0.6, 455, 472), {1, 0.4}), 0.035).Cut(8.5).Blend(8).Level(0.75);
 });
 
+// A lorry's petrol four: quicker and lighter than a tank, with a sheet-metal body that shakes.
 const Clip kTruckEngine = Clip::Loop("TruckEngine", [](Studio& studio) -> Wave {
-  const Motor motor{.Cylinders = {1, 0.8, 0.9, 0.75}, .ExhaustHertz = 140, .Rasp = 0.3};
-  return Engine(studio, 3.5, 48, motor).Layer(Tone(3.5, 384, {1, 0.3}), 0.04).Blend(3).Level(0.55);
+  const Motor motor{.Cylinders = {1, 0.8, 0.9, 0.75}, .ExhaustHertz = 200, .Rasp = 0.45, .BodyHertz = 1300};
+  Wave truck = Engine(studio, 7.5, 44, motor).HighPass(160);
+  truck.Layer(Rattle(studio, 7.5, studio.Wander(7.5, 1.5, 5, 11), 1400), 0.3);
+  return truck.Layer(Tone(7.5, studio.Wander(7.5, 0.5, 376, 392), {1, 0.3}), 0.1).Blend(7).Level(0.85);
 });
 
+// A flat twin: an uneven, popping bark with no weight below.
 const Clip kMotorcycleEngine = Clip::Loop("MotorcycleEngine", [](Studio& studio) -> Wave {
-  return Engine(studio, 2.5, 28, {.Cylinders = {1, 0.75}, .ExhaustHertz = 185, .Rasp = 0.8}).Blend(2).Level(0.3);
+  const Motor motor{.Cylinders = {1, 0.7}, .ExhaustHertz = 240, .Rasp = 0.9, .BodyHertz = 1600, .Hunting = 0.05};
+  Wave bike = Engine(studio, 7, 28, motor).HighPass(140);
+  // The chain.
+  bike.Layer(studio.Noise(7).BandPass(studio.Wander(7, 2, 3600, 4200), 8).Shape(studio.Wander(7, 6, 0.3, 1)), 0.06);
+  return bike.Drive(1.6).Blend(6.5).Level(0.6);
 });
 
 const Clip kSledRunners = Clip::Loop("SledRunners", [](Studio& studio) -> Wave {

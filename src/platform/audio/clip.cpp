@@ -12,9 +12,12 @@ Clip::Clip(std::string_view name, Recipe recipe, bool loops)
 
 Clip Clip::Loop(std::string_view name, Recipe recipe) { return {name, std::move(recipe), true}; }
 
+Clip::Clip(std::vector<const Clip*> takes) : takes_(std::move(takes)), loops_(false) {}
+
 Clip::~Clip() = default;
 
 float Clip::Length() const {
+  if (!takes_.empty()) return takes_.front()->Length();
   if (length_ == 0) {
     const std::size_t banked = Bank::Installed().CountOf(Name());
     length_ = static_cast<float>(banked > 0 ? banked : Load().size()) / kSampleRate;
@@ -23,6 +26,7 @@ float Clip::Length() const {
 }
 
 Samples Clip::Load() const {
+  if (!takes_.empty()) return takes_.front()->Load();
   if (Samples banked = Bank::Installed().Read(Name()); !banked.empty()) return banked;
   Studio studio(Name());
   return Make(studio);

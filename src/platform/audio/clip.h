@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,13 @@ class Clip final : public Catalogued<Clip> {
   Clip(std::string_view name, Recipe recipe);
   // A loop's recipe promises that its end runs into its beginning.
   static Clip Loop(std::string_view name, Recipe recipe);
+  // A stand-in for several takes of one line, never baked nor listed: a speaker that plays it once plays one of
+  // them, drawn afresh every time.
+  explicit Clip(std::vector<const Clip*> takes);
   ~Clip();
 
+  // Empty unless it is a stand-in.
+  std::span<const Clip* const> Takes() const { return takes_; }
   bool IsLoop() const { return loops_; }
   // In seconds, at a pitch of 1.
   float Length() const;
@@ -37,6 +43,7 @@ class Clip final : public Catalogued<Clip> {
   Clip(std::string_view name, Recipe recipe, bool loops);
 
   Recipe recipe_;
+  std::vector<const Clip*> takes_;
   bool loops_;
   mutable float length_ = 0;  // looked up when first needed
 };

@@ -35,6 +35,11 @@ void Hearing::BeginFrame() {
   });
 }
 
+const Clip* Hearing::TakeOf(const Clip& stand_in) {
+  const std::span<const Clip* const> takes = stand_in.Takes();
+  return takes[takes_chance_.Int(0, static_cast<int>(takes.size()))];
+}
+
 std::uint64_t Hearing::Follow(Speaker& speaker) {
   if (!std::exchange(speaker.followed_, true)) playing_.emplace_back(speaker);
   return ++playbacks_begun_;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 
 namespace motti {
 
+class Clip;
 class Speaker;
 
 // Sound is heard from the running listener that was switched on last.
@@ -33,6 +35,8 @@ class Hearing final : public Service {
   const Pose& Ear();
   // May hold some that have just stopped or been destroyed.
   std::span<const Ref<Speaker>> Playing() const { return playing_; }
+  // One of a stand-in's takes. Its chance is the sound's own, so that a take drawn changes nothing in the rules.
+  const Clip* TakeOf(const Clip& stand_in);
 
  private:
   friend class Listener;
@@ -45,6 +49,7 @@ class Hearing final : public Service {
   std::vector<Ref<Speaker>> playing_;
   std::vector<Ref<Listener>> listeners_;
   Pose ear_;
+  Generator takes_chance_{0x5eed};
   std::uint64_t playbacks_begun_ = 0;
   float volume_ = 1;
   bool paused_ = false;

@@ -17,12 +17,13 @@ namespace motti {
 namespace {
 
 constexpr int kVoiceCount = 32;
-constexpr float kHeadroom = 0.6f;         // leaves room for several loud sounds before the limiter has to act
-constexpr float kFaintest = 0.002f;       // a gain that is not worth a voice
-constexpr float kIncumbentEdge = 1.25f;   // keeps two like sounds from trading one voice every frame
-constexpr float kMufflingDistance = 220;  // metres of air that take the highs down to 37 %
-constexpr float kBesideTheHead = 2;       // metres within which a sound moves to the middle
-constexpr float kFreshFor = 0.1f;         // seconds within which a clip still starts from its very beginning
+constexpr float kHeadroom = 0.6f;        // leaves room for several loud sounds before the limiter has to act
+constexpr float kFaintest = 0.002f;      // a gain that is not worth a voice
+constexpr float kIncumbentEdge = 1.25f;  // keeps two like sounds from trading one voice every frame
+constexpr float kClearAir = 10;          // metres within which the air takes nothing away
+constexpr float kMufflingDistance = 80;  // metres of air and trees beyond that, which take the highs down to 37 %
+constexpr float kBesideTheHead = 2;      // metres within which a sound moves to the middle
+constexpr float kFreshFor = 0.1f;        // seconds within which a clip still starts from its very beginning
 
 // A playback that could be heard this frame.
 struct Candidate {
@@ -148,7 +149,8 @@ void Output::Adjust(ALuint source, const Candidate& candidate, const Pose& ear) 
   alSourcef(source, AL_GAIN, candidate.Gain);
   alSourcef(source, AL_PITCH, speaker.Rate());
   alSourcei(source, AL_LOOPING, candidate.Loops());
-  alFilterf(air_filter_, AL_LOWPASS_GAINHF, std::exp(-Length(place) / kMufflingDistance));
+  const float muffled = std::max(0.0f, Length(place) - kClearAir) / kMufflingDistance;
+  alFilterf(air_filter_, AL_LOWPASS_GAINHF, std::exp(-muffled));
   alSourcei(source, AL_DIRECT_FILTER, air_filter_);
 }
 

@@ -21,6 +21,7 @@ void Speaker::Play() {
 }
 
 void Speaker::PlayOnce(const motti::Clip* clip, float volume) {
+  if (clip && !clip->Takes().empty()) clip = Use<Hearing>().TakeOf(*clip);
   if (std::ranges::count(playbacks_, true, &Playback::IsOneShot) >= kMostOneShots) {
     playbacks_.erase(std::ranges::find(playbacks_, true, &Playback::IsOneShot));
   }

@@ -24,6 +24,7 @@ class Speaker final : public Component {
  public:
   // Starts Clip from its beginning. A null clip is a fault; a hidden or disabled speaker stays silent.
   void Play();
+  // A stand-in plays one of its takes.
   void PlayOnce(const motti::Clip* clip, float volume = 1);
   // Ends the one-shots too, as does switching the speaker off.
   void Stop() { playbacks_.clear(); }

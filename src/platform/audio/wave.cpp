@@ -160,6 +160,55 @@ Wave& Wave::Speed(float factor) {
   return *this;
 }
 
+// Each period of the voice is cut out in a window two periods wide, and the windows are laid closer together: the
+// throat beats faster, while the mouth, which every window carries whole, keeps its shape. Unvoiced stretches keep
+// their spacing.
+Wave& Wave::Raise(float factor) {
+  const int shortest = kSampleRate / 400;
+  const int longest = kSampleRate / 60;
+  const int unvoiced = CountFor(0.01f);
+  // The period that follows a sample, where the voice repeats itself clearly enough.
+  const auto period_at = [&](int first) {
+    const int end = std::min(Count() - longest, first + longest * 2);
+    double best = 0.6;
+    int best_lag = 0;
+    for (int lag = shortest; lag <= longest; ++lag) {
+      double product = 0;
+      double power = kNothing;
+      for (int i = first; i < end; i += 3) {
+        product += values_[i] * values_[i + lag];
+        power += Squared(values_[i]) + Squared(values_[i + lag]);
+      }
+      if (2 * product / power > best) best = 2 * product / power, best_lag = lag;
+    }
+    return best_lag;
+  };
+  // Each window is centred on a beat of the throat, the strongest sample near where the last period ends.
+  const auto beat_near = [&](int at, int period) {
+    const auto first = values_.begin() + std::max(0, at - period / 3);
+    return static_cast<int>(std::max_element(first, values_.begin() + std::min(Count(), at + period / 3)) -
+                            values_.begin());
+  };
+  std::vector<float> raised(values_.size());
+  double out = 0;
+  for (int mark = 0; mark < Count();) {
+    const int period = period_at(mark);
+    if (period > 0) mark = beat_near(mark, period);
+    const int half = period > 0 ? period : unvoiced;
+    // Windows two periods wide, a period apart over the factor, add up to the factor.
+    const float weight = period > 0 ? 1 / factor : 1;
+    for (; out<mark + half; out += period> 0 ? period / factor : half) {
+      const int at = static_cast<int>(out);
+      for (int i = std::max({-half, -mark, -at}); i < half && mark + i < Count() && at + i < Count(); ++i) {
+        raised[at + i] += values_[mark + i] * weight * (0.5f + 0.5f * std::cos(kPi * i / half));
+      }
+    }
+    mark += half;
+  }
+  values_ = std::move(raised);
+  return *this;
+}
+
 Wave& Wave::Cut(float seconds) {
   values_.resize(CountFor(seconds));
   return *this;

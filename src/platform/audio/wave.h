@@ -81,6 +81,8 @@ class Wave {
 
   // Time. A faster wave is also higher.
   Wave& Speed(float factor);
+  // Raises the pitch of a voice by that factor, and keeps its length and its vowels.
+  Wave& Raise(float factor);
   Wave& Cut(float seconds);
   // Drops the silence at both ends.
   Wave& Trim();

@@ -31,6 +31,8 @@ class Catalogued {
  protected:
   // The name must be a literal.
   explicit Catalogued(std::string_view name) : name_(name) { Entries().push_back(this); }
+  // Nameless, and listed nowhere.
+  Catalogued() = default;
   ~Catalogued() { std::erase(Entries(), this); }
 
  private:

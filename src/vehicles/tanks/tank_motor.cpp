@@ -158,13 +158,13 @@ bool TankMotor::ChangeEngineSound(EngineSound sound) {
   if (std::exchange(engine_sound_, sound) == sound) return false;
   const SoundClips& clips = *SoundClips::Instance;
   Speaker& engine = *RefTankControl->TankEngineSource;
-  const bool propeller = RefTankControl->Type == VehicleKind::kPropellerSled;
-  if (sound == EngineSound::kIdle) {
-    engine.Clip = propeller ? clips.AirplaneEngineIdle : clips.T26_Idle;
-  } else {
-    engine.Clip = propeller ? clips.AirplaneLowSpeed : clips.T26_Drive;
-  }
-  engine.Play();
+  const VehicleKind kind = RefTankControl->Type;
+  const bool idle = sound == EngineSound::kIdle;
+  const Clip* clip = idle ? clips.T26_Idle : clips.T26_Drive;
+  if (kind == VehicleKind::kPropellerSled) clip = idle ? clips.AirplaneEngineIdle : clips.AirplaneLowSpeed;
+  // A lorry's one loop runs on, and only its pitch tells idling from driving.
+  if (kind == VehicleKind::kTruck) clip = clips.TruckEngine;
+  if (std::exchange(engine.Clip, clip) != clip || !engine.IsPlaying()) engine.Play();
   return true;
 }
 
