@@ -196,8 +196,7 @@ void OrdersManager::Issue(OrderKind kind, std::string target_name) {
 void OrdersManager::IssueInPlayerLanguage(OrderKind kind, std::string target_name, const Wording& english,
                                           const Wording& russian) {
   Issue(kind, std::move(target_name));
-  if (GameManager::Instance->IsEnglish()) WriteLetter(english);
-  if (GameManager::Instance->IsRussian()) WriteLetter(russian);
+  WriteLetter(GameManager::Instance->IsRussian() ? russian : english);
 }
 
 void OrdersManager::WriteLetter(const Wording& wording) {
@@ -215,8 +214,7 @@ void OrdersManager::SetOrderPlaceTime() {
 
   const char* corps = PlayerIsSoviet() ? "The Red Army, VII Corps, D70" : "Army II Corps, D5";
   const char* corps_rus = PlayerIsSoviet() ? "Красная Армия, VII род войск, D70" : "Финская армия II род войск, D5";
-  const std::optional<std::string> place = generated ? corps : InPlayerLanguage(corps, corps_rus);
-  if (place) letter.OrderLocationText->SetText(*place);
+  letter.OrderLocationText->SetText(generated ? corps : InPlayerLanguage(corps, corps_rus));
 }
 
 void OrdersManager::SetOrderPlaceTimeNavy() {

@@ -49,8 +49,7 @@ void SkillManager::UpdateRank() {
   if (Rank < 0 || Rank > kRankCount) return;
   const RankRow& row = kRanks[std::min(Rank, kRankCount - 1)];
   const bool pilot = GameManager::Instance->ArmyBranchType == ArmyBranch::kAirForce;
-  RankName = (pilot ? InPlayerLanguage(row.PilotEnglish, row.PilotRussian) : InPlayerLanguage(row.English, row.Russian))
-                 .value_or(RankName);
+  RankName = pilot ? InPlayerLanguage(row.PilotEnglish, row.PilotRussian) : InPlayerLanguage(row.English, row.Russian);
   SoldierManager::Instance->MaxSoldierCommanded = row.SquadLimit;
 }
 

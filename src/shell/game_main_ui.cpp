@@ -54,7 +54,7 @@ constexpr float kWidestMap = 1200;
 void GameMainUI::HealthUpdate() {
   const int health = PlayerStats::Instance->Health;
   const HealthBand& band = *std::ranges::find_if(kHealthBands, [=](const auto& row) { return health >= row.From; });
-  if (auto text = InPlayerLanguage(band.English, band.Russian)) Health->SetText(std::move(*text));
+  Health->SetText(InPlayerLanguage(band.English, band.Russian));
 }
 
 void GameMainUI::DelayRedDmgStop() { CallAfter<&GameMainUI::RedDmgStop>(0.5f); }
@@ -159,7 +159,7 @@ void GameMainUI::UpdateArmyBranchText() {
   std::string label = ArmyBranch->GetText();
   if (const int branch = static_cast<int>(game.ArmyBranchType); branch >= 1 && branch <= std::ssize(kBranchNames)) {
     const auto& names = kBranchNames[branch - 1];
-    label = InPlayerLanguage(names[game.UnionFaction], names[2 + game.UnionFaction]).value_or(label);
+    label = InPlayerLanguage(names[game.UnionFaction], names[2 + game.UnionFaction]);
   }
   if (game.Mode == Difficulty::kEasy) label += " (EASY)";
   if (game.Mode == Difficulty::kHard) label += " (Hard)";

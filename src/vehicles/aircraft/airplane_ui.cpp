@@ -34,9 +34,7 @@ void SetChaseView(bool on) {
 }
 
 void ShowGauge(Text& gauge, std::string_view english, std::string_view russian, float value) {
-  if (const auto caption = InPlayerLanguage(english, russian)) {
-    gauge.SetText(*caption + std::to_string(RoundToInt(value)));
-  }
+  gauge.SetText(InPlayerLanguage(english, russian) + std::to_string(RoundToInt(value)));
 }
 
 }  // namespace
