@@ -4,6 +4,7 @@
 #include "content/campaign/panels.h"
 #include "content/scenes/battle.h"
 #include "shell/game_manager.h"
+#include "shell/quick_text_ui.h"
 
 namespace motti {
 namespace {
@@ -85,13 +86,15 @@ void AddMissions(const Battle& battle) {
   MissionManager& manager = battle.Managers.Add<MissionManager>();
   for (const MissionRow& row : kMissions) manager.Missions.Add(MissionOf(row));
 
-  // It blocks nothing: the battle has already begun behind it.
-  const Piece briefing = battle.Pages.Paper("Briefing", At(kCentre, {620, 210}, {0, -40}));
+  // It blocks nothing: the battle has already begun behind it. It takes the headline's place, under the readouts and
+  // above the middle of the screen, and the headline waits for it.
+  const Piece briefing = battle.Pages.Paper("Briefing", At(kTop, {560, 104}, {0, kHeadlineTop}));
   briefing.As<Widget>().BlocksPresses = false;
   manager.MissionManagerUI = briefing;
-  manager.MissionRegionMonthYear = briefing.Typed("Region", {}, Band(44, 26, 34), 30);
-  briefing.Block("Rule", kPaperInk, Band(2, 72, 34));
-  manager.MissionText = briefing.Typed("Orders", {}, Inset(34, 90, 34, 20));
+  battle.Managers.Get<QuickTextUI>()->Notice = briefing;
+  manager.MissionRegionMonthYear = briefing.Typed("Region", {}, Band(26, 8, 22), 22);
+  briefing.Block("Rule", kPaperInk, Band(2, 38, 22));
+  manager.MissionText = briefing.Typed("Orders", {}, Inset(22, 44, 22, 6), 17);
 }
 
 }  // namespace motti

@@ -65,6 +65,14 @@ Piece NewScreen(std::string_view name, int order) { return MakeScreen(NewObject(
 
 Piece NewScreen(Object& parent, std::string_view name, int order) { return MakeScreen(parent.AddChild(name), order); }
 
+std::array<std::string_view, kLanguageCount> AllWordings(const Words& words) {
+  std::array all{words.English, words.Russian, words.Spanish, words.German, words.Finnish};
+  for (std::string_view& wording : all) {
+    if (wording.empty()) wording = words.English;
+  }
+  return all;
+}
+
 void SetWords(Text& text, Words words) {
   const std::array all{words.English, words.Russian, words.Spanish, words.German, words.Finnish};
   text.SetWordings({all.begin(), all.end()});
@@ -161,6 +169,7 @@ Piece Piece::Tile(std::string_view name, Words caption, const Picture& icon, Pla
   tile.Icon("Icon", icon, Span(kTopLeft, {1, icon_share}, caption.English.empty() ? 16 : 7),
             is_trigger ? kAmber : kInk);
   const float height = place.OffsetMax.y - place.OffsetMin.y;
+  if (caption.English.empty()) return tile;
   const Place strip = Span({0, 0.57f}, kBottomRight, 2);
   Shadowless(tile.Label("Caption", caption, strip, height > kTouch + 12 ? 21 : 17).Bold()).As<Text>().SmallestShare =
       0.65f;
@@ -169,7 +178,7 @@ Piece Piece::Tile(std::string_view name, Words caption, const Picture& icon, Pla
 
 Piece Piece::Button(std::string_view name, Words caption, Place place) const {
   const Piece button = Pressable(Block(name, kButtonFace, place, kRounding));
-  Shadowless(button.Label("Caption", caption, Inset(10, 4, 10, 4), 27).Bold());
+  if (!caption.English.empty()) Shadowless(button.Label("Caption", caption, Inset(10, 4, 10, 4), 27).Bold());
   return button;
 }
 

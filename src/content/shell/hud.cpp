@@ -1,6 +1,7 @@
 #include "content/shell/hud.h"
 
 #include "content/scenes/battle.h"
+#include "content/screens/live.h"
 #include "player/player_motor.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
@@ -21,31 +22,54 @@ void AddVitals(const Battle& battle) {
       vitals.Label("ArmyBranch", {}, At(kBottomLeft, {300, 24}, {14, 3}), kSmallType, kMiddleLeft).Coloured(kFaintInk);
 }
 
-// Messages stand on faint plates, or pale letters are lost against the snow. They belong to the HUD, so that the
-// verdict hides them with it rather than letting them show through its page.
+// Messages stand on faint plates, or pale letters are lost against the snow.
 constexpr float kMessagePlate = 0.7f;
 
-void AddMessageLines(const Battle& battle) {
-  QuickTextUI& channel = battle.Managers.Add<QuickTextUI>();
-  const Piece headline = battle.Hud.Label("Headline", {}, At(kTop, {560, 84}, {0, 130}), kHeadingType)
+// The page that the player has open below `layer`, if any: a shown widget that blocks presses. The fade is none,
+// though it blocks them while he is out cold.
+const Object* OpenPage(const Object& layer, const Object& fade) {
+  for (const Object* child : layer.Children()) {
+    if (child == &fade || !child->IsShown()) continue;
+    const Ref<Widget> widget = child->Get<Widget>();
+    if (widget && widget->BlocksPresses) return child;
+    if (const Object* page = OpenPage(*child, fade)) return page;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AddMessageLines(const Battle& battle, Object& fade) {
+  // Over the fade, so that the player reads why the screen went black, and over the pages, so that he reads what they
+  // answer him; but hidden with the HUD, so that the verdict hides them too. Opening a page clears what was said
+  // before.
+  const Piece lines = battle.Pages.Group("Messages");
+  Keep(battle.Pages, [lines = Ref<Object>(lines), hud = Ref<Object>(battle.Hud), pages = Ref<Object>(battle.Pages),
+                      fade = Ref<Object>(fade), last_page = static_cast<const Object*>(nullptr)]() mutable {
+    lines->SetShown(hud->IsShown());
+    const Object* page = OpenPage(*hud, *fade);
+    if (!page) page = OpenPage(*pages, *fade);
+    if (page && page != last_page) {
+      for (Object* line : lines->Children()) line->Hide();
+    }
+    last_page = page;
+  });
+  QuickTextUI& channel = *battle.Managers.Get<QuickTextUI>();
+  const Piece headline = lines.Label("Headline", {}, At(kTop, {560, 84}, {0, kHeadlineTop}), kHeadingType)
                              .Bold()
                              .Plated(kMessagePlate)
                              .Hidden();
   channel.QuickHeadlineTextDisplayUI = headline;
   channel.QuickHeadlineTextDisplay = headline;
-  const Piece coloured = battle.Hud.Label("ColourLine", {}, At(kCentre, {420, 32}, {0, 92}))
-                             .Coloured(kAmber)
-                             .Plated(kMessagePlate)
-                             .Hidden();
+  // The two lines stand low, clear of the middle third and above what is near.
+  const Piece coloured =
+      lines.Label("ColourLine", {}, At(kBottom, {420, 32}, {0, 132})).Coloured(kAmber).Plated(kMessagePlate).Hidden();
   channel.QuickTextColorDisplayUI = coloured;
   channel.QuickTextColorDisplay = coloured;
-  const Piece plain =
-      battle.Hud.Label("PlainLine", {}, At(kCentre, {420, 32}, {0, 126})).Plated(kMessagePlate).Hidden();
+  const Piece plain = lines.Label("PlainLine", {}, At(kBottom, {420, 32}, {0, 96})).Plated(kMessagePlate).Hidden();
   channel.QuickTextDisplayUI = plain;
   channel.QuickTextDisplay = plain;
 }
-
-}  // namespace
 
 void AddHud(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
@@ -55,7 +79,7 @@ void AddHud(const Battle& battle) {
   battle.Hud.Thumbstick(Hand::kLeft);
   battle.Hud.Thumbstick(Hand::kRight).Click(&PlayerMotor::RightJoystickClick);
   AddVitals(battle);
-  AddMessageLines(battle);
+  battle.Managers.Add<QuickTextUI>();
 }
 
 }  // namespace motti
