@@ -10,6 +10,7 @@
 #include "player/skill_manager.h"
 #include "shell/camera_main_control.h"
 #include "shell/camera_manager.h"
+#include "shell/captions.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
 #include "shell/save_manager.h"
@@ -182,7 +183,7 @@ void GameMainUI::Started() {
 void GameMainUI::Frame() {
   const SkillManager& career = *SkillManager::Instance;
   Rank->SetText(career.RankName);
-  Xp->SetText("Xp: " + FormatNumber(career.Xp, "0"));
+  SetCaption(*Xp, {"Xp: {}", "Опыт: {}", "Exp: {}", "EP: {}", "Kok.: {}"}, FormatNumber(career.Xp, "0"));
 
   const WarManager& war = *WarManager::Instance;
   Dollars->SetText(war.ActiveSector == sectors::kNone

@@ -73,6 +73,8 @@ std::array<std::string_view, kLanguageCount> AllWordings(const Words& words) {
   return all;
 }
 
+std::string Chosen(const Words& words) { return std::string(AllWordings(words).at(LanguageOfPlayer())); }
+
 void SetWords(Text& text, Words words) {
   const std::array all{words.English, words.Russian, words.Spanish, words.German, words.Finnish};
   text.SetWordings({all.begin(), all.end()});

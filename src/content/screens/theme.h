@@ -67,6 +67,8 @@ struct Words {
 inline constexpr int kLanguageCount = 5;
 // In the order of Words, with English in the place of any that is left out.
 std::array<std::string_view, kLanguageCount> AllWordings(const Words& words);
+// The one in the player's language, for a text that is written once, as the battle is built.
+std::string Chosen(const Words& words);
 
 // A member function as an action: of that component, or of a singleton's instance.
 template <class Owner, class Method, class... Arguments>
