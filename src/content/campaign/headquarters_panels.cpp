@@ -186,7 +186,7 @@ void AddTransferMenus(const Battle& battle) {
                          "Te trasladan a otro sector.", "Du wirst in einen anderen Abschnitt versetzt.",
                          "Sinut siirretään toiselle lohkolle."};
       battle.Ui.TransferToSectorUI(side, sector) =
-          battle.Pages.Label("TransferNotice", notice, Sized(700, 60), kHeadingType).Hidden();
+          battle.Notices.Label("TransferNotice", notice, Sized(700, 60), kHeadingType).Hidden();
     }
   }
 }

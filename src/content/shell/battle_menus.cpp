@@ -3,7 +3,6 @@
 #include "common/layers.h"
 #include "content/scenes/battle.h"
 #include "content/screens/shown_while.h"
-#include "content/shell/hud.h"
 #include "platform/render/camera.h"
 #include "platform/render/kit.h"
 #include "platform/render/model_view.h"
@@ -134,7 +133,6 @@ void AddBattleMenus(const Battle& battle) {
   const Piece fade = battle.Pages.Block("Fade", kBlack.WithAlpha(0)).Hidden();
   fade->Add<FadeBlack>().FadeToBlack = true;
   battle.Ui.FadeToBlack = fade;
-  AddMessageLines(battle, fade.Self());
 }
 
 }  // namespace motti

@@ -2,7 +2,9 @@
 
 #include "content/scenes/battle.h"
 #include "content/screens/live.h"
+#include "content/screens/shown_while.h"
 #include "player/player_motor.h"
+#include "shell/fade_black.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
 
@@ -27,34 +29,31 @@ constexpr float kMessagePlate = 0.7f;
 
 // The page that the player has open below `layer`, if any: a shown widget that blocks presses. The fade is none,
 // though it blocks them while he is out cold.
-const Object* OpenPage(const Object& layer, const Object& fade) {
+const Object* OpenPage(const Object& layer) {
   for (const Object* child : layer.Children()) {
-    if (child == &fade || !child->IsShown()) continue;
+    if (!child->IsShown() || child->Get<FadeBlack>()) continue;
     const Ref<Widget> widget = child->Get<Widget>();
     if (widget && widget->BlocksPresses) return child;
-    if (const Object* page = OpenPage(*child, fade)) return page;
+    if (const Object* page = OpenPage(*child)) return page;
   }
   return nullptr;
 }
 
-}  // namespace
-
-void AddMessageLines(const Battle& battle, Object& fade) {
-  // Over the fade, so that the player reads why the screen went black, and over the pages, so that he reads what they
-  // answer him; but hidden with the HUD, so that the verdict hides them too. Opening a page clears what was said
-  // before.
-  const Piece lines = battle.Pages.Group("Messages");
-  Keep(battle.Pages, [lines = Ref<Object>(lines), hud = Ref<Object>(battle.Hud), pages = Ref<Object>(battle.Pages),
-                      fade = Ref<Object>(fade), last_page = static_cast<const Object*>(nullptr)]() mutable {
-    lines->SetShown(hud->IsShown());
-    const Object* page = OpenPage(*hud, *fade);
-    if (!page) page = OpenPage(*pages, *fade);
+// Over the fade, so that the player reads why the screen went black, and over the pages, so that he reads what they
+// answer him; but hidden with the HUD, so that the verdict hides them too. Opening a page clears what was said before.
+void AddMessageLines(const Battle& battle) {
+  const Piece lines = battle.Notices;
+  Keep(lines, [lines = Ref<Object>(lines), hud = Ref<Object>(battle.Hud), pages = Ref<Object>(battle.Pages),
+               last_page = static_cast<const Object*>(nullptr)]() mutable {
+    const Object* page = OpenPage(*hud);
+    if (!page) page = OpenPage(*pages);
     if (page && page != last_page) {
       for (Object* line : lines->Children()) line->Hide();
     }
     last_page = page;
   });
-  QuickTextUI& channel = *battle.Managers.Get<QuickTextUI>();
+  ShowWhile(lines.Self(), [hud = Ref<Object>(battle.Hud)] { return hud->IsShown(); });
+  QuickTextUI& channel = battle.Managers.Add<QuickTextUI>();
   const Piece headline = lines.Label("Headline", {}, At(kTop, {560, 84}, {0, kHeadlineTop}), kHeadingType)
                              .Bold()
                              .Plated(kMessagePlate)
@@ -71,6 +70,8 @@ void AddMessageLines(const Battle& battle, Object& fade) {
   channel.QuickTextDisplay = plain;
 }
 
+}  // namespace
+
 void AddHud(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
   ui.GameUI = battle.Hud;
@@ -79,7 +80,7 @@ void AddHud(const Battle& battle) {
   battle.Hud.Thumbstick(Hand::kLeft);
   battle.Hud.Thumbstick(Hand::kRight).Click(&PlayerMotor::RightJoystickClick);
   AddVitals(battle);
-  battle.Managers.Add<QuickTextUI>();
+  AddMessageLines(battle);
 }
 
 }  // namespace motti
