@@ -13,6 +13,7 @@
 #include "platform/ui/widgets.h"
 #include "player/player_motor.h"
 #include "shell/camera_manager.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/sound_clips.h"
 #include "terrain/terrain_mod_manager.h"
@@ -112,7 +113,9 @@ Loop ArtilleryManager::FuseSetTimer() {
   while (CannonFuseTimeSet <= kLastRaisedFuse) {
     co_await Seconds(kFuseStep);
     CannonFuseTimeSet += kFuseStep;
-    GameMainUI::Instance->ProjectileFuseTime->SetText("Fuse Timer: " + FormatNumber(CannonFuseTimeSet, "0.0"));
+    SetCaption(*GameMainUI::Instance->ProjectileFuseTime,
+               {"Fuse Timer: {}", "Трубка: {}", "Espoleta: {}", "Zünder: {}", "Sytytin: {}"},
+               FormatNumber(CannonFuseTimeSet, "0.0"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/mission_manager.h"
 
 #include "platform/ui/widgets.h"
+#include "shell/captions.h"
 #include "shell/game_manager.h"
 
 namespace motti {
@@ -28,7 +29,10 @@ void MissionManager::NewMission(int missionnr) {
 void MissionManager::DisplayNewMission(int missionnr) {
   const Mission& mission = Missions[missionnr];
   const MissionVariant& variant = mission.PlayedAs(PlayerSide());
-  MissionText->SetText(variant.Briefing + "\n" + variant.CommanderName + ", Major General.");
+  SetCaption(*MissionText,
+             {"{}\n{}, Major General.", "{}\n{}, генерал-майор.", "{}\n{}, general de división.",
+              "{}\n{}, Generalmajor.", "{}\n{}, kenraalimajuri."},
+             variant.Briefing, variant.CommanderName);
   MissionRegionMonthYear->SetText(mission.Region + ", " + mission.Date + ".");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets.h"
 #include "player/player_stats.h"
 #include "player/skill_manager.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
@@ -42,10 +43,12 @@ const std::string& StrongholdNameOf(Ref<Object> stronghold) {
 }
 
 // The war began on 30 November 1939.
-std::string LetterDate(int days_of_war) {
+// Month first in English, day first elsewhere.
+void WriteLetterDate(Text& text, int days_of_war) {
   using namespace std::chrono;
   const year_month_day date = sys_days(1939y / November / 30) + days(days_of_war);
-  return fmt::format("{}/{}/{}.", unsigned{date.month()}, unsigned{date.day()}, int{date.year()});
+  SetCaption(text, {"{1}/{0}/{2}.", "{0}.{1}.{2}.", "{0}/{1}/{2}.", "{0}.{1}.{2}.", "{0}.{1}.{2}."},
+             unsigned{date.day()}, unsigned{date.month()}, int{date.year()});
 }
 
 void ShowMarkers(Ref<Object> stronghold, bool shown) {
@@ -196,8 +199,7 @@ void OrdersManager::Issue(OrderKind kind, std::string target_name) {
 void OrdersManager::IssueInPlayerLanguage(OrderKind kind, std::string target_name, const Wording& english,
                                           const Wording& russian) {
   Issue(kind, std::move(target_name));
-  if (GameManager::Instance->IsEnglish()) WriteLetter(english);
-  if (GameManager::Instance->IsRussian()) WriteLetter(russian);
+  WriteLetter(GameManager::Instance->IsRussian() ? russian : english);
 }
 
 void OrdersManager::WriteLetter(const Wording& wording) {
@@ -206,17 +208,16 @@ void OrdersManager::WriteLetter(const Wording& wording) {
 
 void OrdersManager::SetOrderPlaceTime() {
   const OrdersUI& letter = *FromOrdersUI;
-  letter.RankOfOfficerText->SetText("General,");
+  SetCaption(*letter.RankOfOfficerText, {"General,", "Генерал,", "General,", "General,", "Kenraali,"});
   letter.OfficerNameText->SetText(PlayerIsSoviet() ? "Pavlek Morvatin" : "Ebbert Stallwick");
 
   const TimeManager& clock = *TimeManager::Instance;
   const bool generated = WarManager::Instance->ActiveSector == sectors::kSandbox;
-  letter.OrderDateText->SetText(LetterDate(generated ? 0 : clock.GameMonths * 30 + clock.GameDays));
+  WriteLetterDate(*letter.OrderDateText, generated ? 0 : clock.GameMonths * 30 + clock.GameDays);
 
   const char* corps = PlayerIsSoviet() ? "The Red Army, VII Corps, D70" : "Army II Corps, D5";
   const char* corps_rus = PlayerIsSoviet() ? "Красная Армия, VII род войск, D70" : "Финская армия II род войск, D5";
-  const std::optional<std::string> place = generated ? corps : InPlayerLanguage(corps, corps_rus);
-  if (place) letter.OrderLocationText->SetText(*place);
+  letter.OrderLocationText->SetText(InPlayerLanguage(corps, corps_rus));
 }
 
 void OrdersManager::SetOrderPlaceTimeNavy() {
@@ -242,16 +243,26 @@ void OrdersManager::CasualtyReport() {
   WarManager& war = *WarManager::Instance;
   const auto dead = [&](const WarManager::Tally& tally) { return WarManager::In(tally, war.ActiveSector); };
   for (const Side side : kBothSides) {
-    const char* head = side == Side::kFinnish ? "Axis losses: \n Inf.: " : "Soviet losses: \n Inf.: ";
-    ReportText(side)->SetText(fmt::format("{}{}, Tanks: {}, Air: {}", head, dead(war.SectorDeathsInf(side)),
-                                          dead(war.SectorDeathsCav(side)), dead(war.SectorDeathsArt(side))));
+    const Captions finnish{
+        "Axis losses: \n Inf.: {}, Tanks: {}, Air: {}", "Финские потери: \n Пех.: {}, Танки: {}, Авиа: {}",
+        "Bajas finlandesas: \n Inf.: {}, Tanques: {}, Aire: {}",
+        "Finnische Verluste: \n Inf.: {}, Panzer: {}, Luft: {}", "Suomen tappiot: \n Jv.: {}, Panssarit: {}, Ilma: {}"};
+    const Captions soviet{"Soviet losses: \n Inf.: {}, Tanks: {}, Air: {}",
+                          "Советские потери: \n Пех.: {}, Танки: {}, Авиа: {}",
+                          "Bajas soviéticas: \n Inf.: {}, Tanques: {}, Aire: {}",
+                          "Sowjetische Verluste: \n Inf.: {}, Panzer: {}, Luft: {}",
+                          "Neuvostotappiot: \n Jv.: {}, Panssarit: {}, Ilma: {}"};
+    SetCaption(*ReportText(side), side == Side::kFinnish ? finnish : soviet, dead(war.SectorDeathsInf(side)),
+               dead(war.SectorDeathsCav(side)), dead(war.SectorDeathsArt(side)));
   }
 
   GameMainUI& hud = *GameMainUI::Instance;
   const ResManager& stocks = *ResManager::Instance;
-  hud.DailyResourceProductionText->SetText(fmt::format("Daily Resource Production: \n Wood: {}  Iron: {}",
-                                                       stocks.WoodProductionDaily + kDailyRation,
-                                                       stocks.IronProductionDaily + kDailyRation));
+  SetCaption(*hud.DailyResourceProductionText,
+             {"Daily Resource Production: \n Wood: {}  Iron: {}", "Выработка за сутки: \n Дерево: {}  Сталь: {}",
+              "Producción diaria: \n Madera: {}  Acero: {}", "Tagesproduktion: \n Holz: {}  Stahl: {}",
+              "Päivän tuotanto: \n Puuta: {}  Terästä: {}"},
+             stocks.WoodProductionDaily + kDailyRation, stocks.IronProductionDaily + kDailyRation);
   CasualtyReportSet = true;
   hud.ReportsUI->Show();
   hud.ReportButton->Show();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/core.h"
+#include "shell/captions.h"
 
 namespace motti {
 
@@ -19,7 +20,7 @@ class RadioManager final : public Singleton<RadioManager> {
 
   Ref<Object> ActiveRadio;  // the set that the player stands at
   int ActiveRadioChannel = 10;
-  List<std::string> ChannelNames;
+  List<Captions> ChannelNames;  // in every menu language
   List<bool> ChannelTransmitable;
   float Frequency = 5.5f;  // MHz
   float FrequencyMin = 4.6f;

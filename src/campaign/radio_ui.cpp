@@ -5,6 +5,7 @@
 #include "campaign/radio_manager.h"
 #include "platform/ui/widgets.h"
 #include "player/player_motor.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
 #include "shell/sound_clips.h"
@@ -73,10 +74,15 @@ void RadioUI::CodeRed() {
 
 void RadioUI::UpdateDisplay() {
   const RadioManager& radio = *RadioManager::Instance;
-  FrequencyText->SetText("Freq. (MHz): " + FormatNumber(radio.Frequency, "0.0"));
-  if (radio.ActiveRadio)
-    VoltageText->SetText("Voltage (V): " + FormatNumber(radio.ActiveRadio->Get<RadioControl>()->Voltage, "0.0"));
-  ChannelNameText->SetText(radio.ChannelNames[radio.ActiveRadioChannel]);
+  SetCaption(*FrequencyText,
+             {"Freq. (MHz): {}", "Частота (МГц): {}", "Frec. (MHz): {}", "Freq. (MHz): {}", "Taajuus (MHz): {}"},
+             FormatNumber(radio.Frequency, "0.0"));
+  if (radio.ActiveRadio) {
+    SetCaption(*VoltageText,
+               {"Voltage (V): {}", "Напряжение (В): {}", "Tensión (V): {}", "Spannung (V): {}", "Jännite (V): {}"},
+               FormatNumber(radio.ActiveRadio->Get<RadioControl>()->Voltage, "0.0"));
+  }
+  SetCaption(*ChannelNameText, radio.ChannelNames[radio.ActiveRadioChannel]);
   for (const auto& [channel, page] : TransmitPages()) page->Hide();
   TransmitButton->SetEnabled(radio.ChannelTransmitable[radio.ActiveRadioChannel]);
 }

@@ -3,6 +3,7 @@
 #include "campaign/stronghold_manager.h"
 #include "campaign/strongpoint_control.h"
 #include "platform/ui/widgets.h"
+#include "shell/captions.h"
 #include "shell/game_manager.h"
 
 namespace motti {
@@ -12,7 +13,8 @@ void StrongholdUI::Frame() {
   if (!active) return;
   StrongpointControl& stronghold = *active->Get<StrongpointControl>();
   StrongholdName->SetText(stronghold.StrongholdName);
-  SoldierCount->SetText(fmt::format("Garrison: {}", stronghold.SoldiersNear(PlayerSide()).Count()));
+  SetCaption(*SoldierCount, {"Garrison: {}", "Гарнизон: {}", "Guarnición: {}", "Besatzung: {}", "Varuskunta: {}"},
+             stronghold.SoldiersNear(PlayerSide()).Count());
 }
 
 }  // namespace motti

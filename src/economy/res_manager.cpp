@@ -5,6 +5,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "shell/campaign_keys.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
@@ -108,9 +109,14 @@ void ResManager::DailyResources() {
 }
 
 void ResManager::ResourcesDisplayUpdate() const {
-  GameMainUI::Instance->ResourcesText->SetText(
-      fmt::format("Wood:  {}\nSteel:  {}\nStone:  {}\nCloth:  {}\nOil:  {}\nMeat:  {}", RoundToInt(Wood),
-                  RoundToInt(Iron), RoundToInt(Stone), RoundToInt(Cotton), RoundToInt(Oil), RoundToInt(Meat)));
+  SetCaption(*GameMainUI::Instance->ResourcesText,
+             {"Wood:  {}\nSteel:  {}\nStone:  {}\nCloth:  {}\nOil:  {}\nMeat:  {}",
+              "Дерево:  {}\nСталь:  {}\nКамень:  {}\nТкань:  {}\nНефть:  {}\nМясо:  {}",
+              "Madera:  {}\nAcero:  {}\nPiedra:  {}\nTela:  {}\nPetróleo:  {}\nCarne:  {}",
+              "Holz:  {}\nStahl:  {}\nStein:  {}\nStoff:  {}\nÖl:  {}\nFleisch:  {}",
+              "Puuta:  {}\nTerästä:  {}\nKiveä:  {}\nKangasta:  {}\nÖljyä:  {}\nLihaa:  {}"},
+             RoundToInt(Wood), RoundToInt(Iron), RoundToInt(Stone), RoundToInt(Cotton), RoundToInt(Oil),
+             RoundToInt(Meat));
 }
 
 }  // namespace motti

@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
 #include "player/player_motor.h"
+#include "shell/captions.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_sources_2d.h"
 
@@ -35,8 +36,8 @@ void ShipUI::Step() {
 void ShipUI::ShipInfoUIUpdate(const IroncladControl& ship) {
   ShipName->SetText(ship.ShipName);
   ShipTypeName->SetText(ship.ShipTypeName);
-  ShipHP->SetText(fmt::format("{} HP", RoundToInt(ship.HP)));
-  ShipCrew->SetText(fmt::format("{} Crew", ship.Crew.Count()));
+  SetCaption(*ShipHP, {"{} HP", "Прочность {}", "Casco {}", "Rumpf {}", "Runko {}"}, RoundToInt(ship.HP));
+  SetCaption(*ShipCrew, {"{} Crew", "Экипаж {}", "Dotación {}", "Besatzung {}", "Miehistö {}"}, ship.Crew.Count());
   MinesLeft->SetText(std::to_string(ship.Mines));
 }
 

@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "platform/ui/widgets.h"
 #include "player/boot_camp_manager.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 
 namespace motti {
@@ -30,7 +31,8 @@ Loop RangeControl::MainTimer() {
     const GameMainUI& hud = *GameMainUI::Instance;
     const BootCampManager& camp = *BootCampManager::Instance;
     const int hits = shooting ? camp.ShootingRangeTargetsHit : camp.ArtilleryRangeTargetsHit;
-    (shooting ? hud.TargetsHit : hud.ArtilleryTargetsHit)->SetText(fmt::format("Targets Hit: {}/ 4", hits));
+    SetCaption(*(shooting ? hud.TargetsHit : hud.ArtilleryTargetsHit),
+               {"Targets Hit: {}/ 4", "Попадания: {}/ 4", "Blancos: {}/ 4", "Treffer: {}/ 4", "Osumat: {}/ 4"}, hits);
   }
 }
 

@@ -49,15 +49,14 @@ void SkillManager::UpdateRank() {
   if (Rank < 0 || Rank > kRankCount) return;
   const RankRow& row = kRanks[std::min(Rank, kRankCount - 1)];
   const bool pilot = GameManager::Instance->ArmyBranchType == ArmyBranch::kAirForce;
-  RankName = (pilot ? InPlayerLanguage(row.PilotEnglish, row.PilotRussian) : InPlayerLanguage(row.English, row.Russian))
-                 .value_or(RankName);
+  RankName = pilot ? InPlayerLanguage(row.PilotEnglish, row.PilotRussian) : InPlayerLanguage(row.English, row.Russian);
   SoldierManager::Instance->MaxSoldierCommanded = row.SquadLimit;
 }
 
 std::string SkillManager::NameOfRank(int rank, bool pilot) {
   const RankRow& row = kRanks[std::clamp(rank, 0, kRankCount - 1)];
   const std::string_view english = pilot ? row.PilotEnglish : row.English;
-  return InPlayerLanguage(english, pilot ? row.PilotRussian : row.Russian).value_or(std::string(english));
+  return InPlayerLanguage(english, pilot ? row.PilotRussian : row.Russian);
 }
 
 void SkillManager::RankIncreaseCheck() {

@@ -28,7 +28,7 @@ int TerrainTypeCode() { return static_cast<int>(GameManager::Instance->SandboxTe
 
 void ShowName(Text& label, const Names& names, int code) {
   const auto& [english, russian] = names.at(code);
-  if (auto name = InPlayerLanguage(english, russian)) label.SetText(std::move(*name));
+  if (RulesWritePlayerLanguage()) label.SetText(InPlayerLanguage(english, russian));
 }
 
 }  // namespace

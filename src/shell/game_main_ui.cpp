@@ -10,6 +10,7 @@
 #include "player/skill_manager.h"
 #include "shell/camera_main_control.h"
 #include "shell/camera_manager.h"
+#include "shell/captions.h"
 #include "shell/game_manager.h"
 #include "shell/messages.h"
 #include "shell/save_manager.h"
@@ -54,7 +55,7 @@ constexpr float kWidestMap = 1200;
 void GameMainUI::HealthUpdate() {
   const int health = PlayerStats::Instance->Health;
   const HealthBand& band = *std::ranges::find_if(kHealthBands, [=](const auto& row) { return health >= row.From; });
-  if (auto text = InPlayerLanguage(band.English, band.Russian)) Health->SetText(std::move(*text));
+  Health->SetText(InPlayerLanguage(band.English, band.Russian));
 }
 
 void GameMainUI::DelayRedDmgStop() { CallAfter<&GameMainUI::RedDmgStop>(0.5f); }
@@ -135,23 +136,42 @@ void GameMainUI::ZoomMap(float metres) {
 
 void GameMainUI::StatsUpdate() {
   const PlayerStats& stats = *PlayerStats::Instance;
-  StatsText->SetText(
-      fmt::format("Kills: {}\nFriendly kills : {}\nAdmissions to fieldhospitals: {}\nOrders Completed: {}\nStrongholds "
-                  "conquered: {}",
-                  stats.Kills, stats.FriendlyKills, stats.Deaths, stats.OrdersCompleted, stats.StrongholdsConquered));
+  SetCaption(*StatsText,
+             {"Kills: {}\nFriendly kills : {}\nAdmissions to fieldhospitals: {}\nOrders Completed: {}\n"
+              "Strongholds conquered: {}",
+              "Убито врагов: {}\nУбито своих: {}\nПопаданий в госпиталь: {}\nПриказов выполнено: {}\n"
+              "Опорных пунктов взято: {}",
+              "Bajas causadas: {}\nBajas propias causadas: {}\nIngresos en el hospital: {}\nÓrdenes cumplidas: {}\n"
+              "Plazas conquistadas: {}",
+              "Abschüsse: {}\nEigene getroffen: {}\nIm Lazarett: {}\nBefehle ausgeführt: {}\nStützpunkte erobert: {}",
+              "Kaatoja: {}\nOmia ammuttu: {}\nKenttäsairaalassa: {}\nKäskyjä täytetty: {}\nTukikohtia valloitettu: {}"},
+             stats.Kills, stats.FriendlyKills, stats.Deaths, stats.OrdersCompleted, stats.StrongholdsConquered);
   const SkillManager& skill = *SkillManager::Instance;
-  StatsSkills->SetText(
-      fmt::format("Reputation: {}, Patriotism: {}, Leadership: {}\n\n", skill.Reputation, skill.Patriotism,
-                  skill.Leadership) +
-      fmt::format("Rifle: {}, Pistol: {}, Reload: {}, Aim: {}\n", skill.Musket, skill.Revolver, skill.Reload,
-                  skill.Aim) +
-      fmt::format("Artillery: {}, Knife: {}, Sharpshooter: {}\n", skill.Artillery, skill.Saber, skill.Sharpshooter) +
-      fmt::format("Locomotive: {}, Carpentry: {}, Metallurgy: {}\n", skill.Locomotive, skill.Carpentry,
-                  skill.Metallurgy) +
-      fmt::format("HorseControl: {}, Driving: {}, Tank Warfare: {}, Mechanic: {}\n", skill.HorseControl, skill.Driving,
-                  skill.TankWarfare, skill.Mechanic) +
-      fmt::format("Engineering: {}, Flying: {}, Air Combat: {}, Ground Attack: {}", skill.Engineering, skill.Flying,
-                  skill.AirCombat, skill.GroundAttack));
+  SetCaption(*StatsSkills,
+             {"Reputation: {}, Patriotism: {}, Leadership: {}\n\nRifle: {}, Pistol: {}, Reload: {}, Aim: {}\n"
+              "Artillery: {}, Knife: {}, Sharpshooter: {}\nLocomotive: {}, Carpentry: {}, Metallurgy: {}\n"
+              "HorseControl: {}, Driving: {}, Tank Warfare: {}, Mechanic: {}\n"
+              "Engineering: {}, Flying: {}, Air Combat: {}, Ground Attack: {}",
+              "Репутация: {}, Патриотизм: {}, Командование: {}\n\nВинтовка: {}, Пистолет: {}, Перезарядка: {}, "
+              "Прицел: {}\nАртиллерия: {}, Нож: {}, Снайпер: {}\nПаровоз: {}, Плотник: {}, Металлург: {}\n"
+              "Верховая езда: {}, Вождение: {}, Танковый бой: {}, Механик: {}\n"
+              "Инженер: {}, Полёты: {}, Воздушный бой: {}, Штурмовка: {}",
+              "Reputación: {}, Patriotismo: {}, Mando: {}\n\nFusil: {}, Pistola: {}, Recarga: {}, Puntería: {}\n"
+              "Artillería: {}, Cuchillo: {}, Tirador: {}\nLocomotora: {}, Carpintería: {}, Metalurgia: {}\n"
+              "Equitación: {}, Conducción: {}, Guerra de tanques: {}, Mecánica: {}\n"
+              "Ingeniería: {}, Vuelo: {}, Combate aéreo: {}, Ataque a tierra: {}",
+              "Ansehen: {}, Patriotismus: {}, Führung: {}\n\nGewehr: {}, Pistole: {}, Nachladen: {}, Zielen: {}\n"
+              "Artillerie: {}, Messer: {}, Scharfschütze: {}\nLokomotive: {}, Zimmerei: {}, Metallurgie: {}\n"
+              "Reiten: {}, Fahren: {}, Panzerkampf: {}, Mechanik: {}\n"
+              "Pioniere: {}, Fliegen: {}, Luftkampf: {}, Bodenangriff: {}",
+              "Maine: {}, Isänmaallisuus: {}, Johtajuus: {}\n\nKivääri: {}, Pistooli: {}, Lataus: {}, Tähtäys: {}\n"
+              "Tykistö: {}, Puukko: {}, Tarkka-ammunta: {}\nVeturi: {}, Puusepäntyö: {}, Metallityö: {}\n"
+              "Ratsastus: {}, Ajo: {}, Panssarisota: {}, Mekaanikko: {}\n"
+              "Pioneerityö: {}, Lentäminen: {}, Ilmataistelu: {}, Maataistelu: {}"},
+             skill.Reputation, skill.Patriotism, skill.Leadership, skill.Musket, skill.Revolver, skill.Reload,
+             skill.Aim, skill.Artillery, skill.Saber, skill.Sharpshooter, skill.Locomotive, skill.Carpentry,
+             skill.Metallurgy, skill.HorseControl, skill.Driving, skill.TankWarfare, skill.Mechanic, skill.Engineering,
+             skill.Flying, skill.AirCombat, skill.GroundAttack);
 }
 
 void GameMainUI::UpdateArmyBranchText() {
@@ -159,7 +179,7 @@ void GameMainUI::UpdateArmyBranchText() {
   std::string label = ArmyBranch->GetText();
   if (const int branch = static_cast<int>(game.ArmyBranchType); branch >= 1 && branch <= std::ssize(kBranchNames)) {
     const auto& names = kBranchNames[branch - 1];
-    label = InPlayerLanguage(names[game.UnionFaction], names[2 + game.UnionFaction]).value_or(label);
+    label = InPlayerLanguage(names[game.UnionFaction], names[2 + game.UnionFaction]);
   }
   if (game.Mode == Difficulty::kEasy) label += " (EASY)";
   if (game.Mode == Difficulty::kHard) label += " (Hard)";
@@ -182,7 +202,7 @@ void GameMainUI::Started() {
 void GameMainUI::Frame() {
   const SkillManager& career = *SkillManager::Instance;
   Rank->SetText(career.RankName);
-  Xp->SetText("Xp: " + FormatNumber(career.Xp, "0"));
+  SetCaption(*Xp, {"Xp: {}", "Опыт: {}", "Exp: {}", "EP: {}", "Kok.: {}"}, FormatNumber(career.Xp, "0"));
 
   const WarManager& war = *WarManager::Instance;
   Dollars->SetText(war.ActiveSector == sectors::kNone

@@ -7,17 +7,16 @@ namespace motti {
 namespace {
 
 void ShowOn(void (QuickTextUI::*line)(std::string), std::string_view english, std::string_view russian) {
-  if (auto text = InPlayerLanguage(english, russian)) (*QuickTextUI::Instance.*line)(std::move(*text));
+  (*QuickTextUI::Instance.*line)(InPlayerLanguage(english, russian));
 }
 
 }  // namespace
 
-std::optional<std::string> InPlayerLanguage(std::string_view english, std::string_view russian) {
-  const Language language = GameManager::Instance->Language;
-  if (language <= Language::kEnglish) return std::string(english);
-  if (language == Language::kRussian) return std::string(russian);
-  return std::nullopt;
+std::string InPlayerLanguage(std::string_view english, std::string_view russian) {
+  return std::string(GameManager::Instance->IsRussian() ? russian : english);
 }
+
+bool RulesWritePlayerLanguage() { return GameManager::Instance->IsEnglish() || GameManager::Instance->IsRussian(); }
 
 void ShowText(std::string_view english, std::string_view russian) { ShowOn(&QuickTextUI::SetText, english, russian); }
 

@@ -12,6 +12,13 @@ void QuickTextUI::SetText(std::string text) {
 }
 
 void QuickTextUI::SetHeadlineText(std::string text) {
+  constexpr float kWaitingLook = 0.25f;  // seconds between looks at the notice
+  Cancel<&QuickTextUI::ShowWaitingHeadline>();
+  if (Notice && Notice->IsShown()) {
+    waiting_headline_ = std::move(text);
+    CallAfter<&QuickTextUI::ShowWaitingHeadline>(kWaitingLook);
+    return;
+  }
   Cancel<&QuickTextUI::TextHeadlineOff>();
   QuickHeadlineTextDisplay->SetText(std::move(text));
   CallAfter<&QuickTextUI::TextHeadlineOff>(DisplayTime + 2);

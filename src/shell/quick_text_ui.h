@@ -20,12 +20,17 @@ class QuickTextUI final : public Singleton<QuickTextUI> {
   Ref<Text> QuickTextDisplay;
   Ref<Text> QuickHeadlineTextDisplay;
   Ref<Text> QuickTextColorDisplay;
+  // A paper that takes the headline's place: while it is shown, the headline waits.
+  Ref<Object> Notice;
   float DisplayTime = 2.5f;  // seconds; a headline stays 2 s longer
 
  private:
+  void ShowWaitingHeadline() { SetHeadlineText(std::move(waiting_headline_)); }
   void TextOff();
   void TextHeadlineOff();
   void TextColorOff();
+
+  std::string waiting_headline_;
 };
 
 }  // namespace motti

@@ -218,7 +218,7 @@ int StartMenuControl::Limit(const Stepper& stepper, int value, int least, int mo
 }
 
 void StartMenuControl::Show(Text& display, std::string_view english, std::string_view russian) {
-  if (auto text = InPlayerLanguage(english, russian)) display.SetText(std::move(*text));
+  if (RulesWritePlayerLanguage()) display.SetText(InPlayerLanguage(english, russian));
 }
 
 void StartMenuControl::BeginNewGame() {

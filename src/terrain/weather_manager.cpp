@@ -4,6 +4,7 @@
 #include "platform/ui/widgets.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 #include "shell/sound_sources_2d.h"
@@ -117,7 +118,8 @@ void WeatherManager::ChillPlayer() {
 
 void WeatherManager::ShowWarmth() {
   GameMainUI& hud = *GameMainUI::Instance;
-  hud.Temperature->SetText(FormatNumber(TemperaturePlayer, "##.#") + "c  " + FormatNumber(WindPlayer, "#0.0") + "m/s");
+  SetCaption(*hud.Temperature, {"{}°C  {} m/s", "{}°C  {} м/с", "{}°C  {} m/s", "{}°C  {} m/s", "{}°C  {} m/s"},
+             FormatNumber(TemperaturePlayer, "##.#"), FormatNumber(WindPlayer, "#0.0"));
 
   // Step 0 is warm and step 10 frozen.
   constexpr std::array kStepFloors{0.95f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f};

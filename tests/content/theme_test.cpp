@@ -46,7 +46,21 @@ TEST(Theme, TheLayoutCheckFindsEachFlaw) {
          hud.Button("A", {}, At(kTop, {200, 80}, {0, -10}));
        }},
       {"cut off", [](Piece hud) { hud.Label("A", {"Panssarintorjuntakivääri"}, Sized(60, 200)); }},
-      {"no glyph", [](Piece hud) { hud.Label("A", {"冬"}); }}};
+      {"no glyph", [](Piece hud) { hud.Label("A", {"冬"}); }},
+      {"is blank", [](Piece hud) { hud.Label("A", {}); }},
+      {"\"Left\" overlaps the text \"Right\"",
+       [](Piece hud) {
+         hud.Label("A", {"Right"}, Sized(300, 40));
+         hud.Label("B", {"Left"}, Sized(300, 40));
+       }},
+      {"\"Over a button\" overlaps \"B\"",
+       [](Piece hud) {
+         hud.Label("A", {"Over a button"}, Sized(400, 40));
+         hud.Button("B", {});
+       }},
+      {"spills out of \"Plate\"", [](Piece hud) {
+         hud.Panel("Plate", Sized(100, 40)).Label("A", {"Much wider than its plate"}, At(kMiddleLeft, {400, 40}));
+       }}};
   for (const auto& [flaw, build] : cases) {
     World world;
     build(NewScreen("Hud"));

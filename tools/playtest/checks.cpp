@@ -76,11 +76,16 @@ Verdict JudgeEnabled(const std::string& name, bool enabled) {
   return {button->IsEnabled() == enabled, button->IsEnabled() ? "it enabled" : "it disabled"};
 }
 
-// A control is covered when another widget takes the presses at its centre.
+// A control is covered when another widget takes the presses at its centre; any other widget, when one that blocks
+// presses lies over its centre.
 Verdict JudgeCovered(const std::string& name) {
   const ui::Layout layout = ui::LayOut();
   const std::vector<const ui::Placed*> controls = ControlsCalled(layout, name);
-  if (controls.empty()) return {false, "no such control shown"};
+  if (controls.empty()) {
+    const auto widget = std::ranges::find(layout, name, [](const ui::Placed& placed) { return placed.Owner->Name(); });
+    if (widget == layout.end()) return {false, "no such widget shown"};
+    return ui::IsCovered(layout, *widget) ? Verdict{true, "it covered"} : Verdict{false, "it on top"};
+  }
   const ui::Placed* top = ui::WidgetAt(layout, controls.front()->Area.Centre());
   if (top == controls.front()) return {false, "it on top"};
   return {true, fmt::format("it under \"{}\"", top ? top->Owner->Name() : "nothing")};

@@ -4,6 +4,7 @@
 #include "artillery/launchers/mortar_control.h"
 #include "infantry/soldier_manager.h"
 #include "platform/ui/widgets.h"
+#include "shell/captions.h"
 
 namespace motti {
 
@@ -13,8 +14,10 @@ void MortarUI::SoldiersManMortar() { SoldierManager::Instance->ManCannon(); }
 
 void MortarUI::Frame() {
   if (!RefMortarControl) return;
-  Elevation->SetText("Elevation: " + FormatNumber(360 - RefMortarControl->Barrel->LocalAngles().x, "0"));
-  Direction->SetText("Direction : " + FormatNumber(RefMortarControl->Self().Heading(), "0"));
+  SetCaption(*Elevation, {"Elevation: {}", "Возвышение: {}", "Elevación: {}", "Erhöhung: {}", "Korotus: {}"},
+             FormatNumber(360 - RefMortarControl->Barrel->LocalAngles().x, "0"));
+  SetCaption(*Direction, {"Direction : {}", "Направление: {}", "Dirección: {}", "Richtung: {}", "Suunta: {}"},
+             FormatNumber(RefMortarControl->Self().Heading(), "0"));
 }
 
 }  // namespace motti

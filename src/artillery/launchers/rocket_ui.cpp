@@ -4,6 +4,7 @@
 #include "artillery/launchers/rocket_control.h"
 #include "infantry/soldier_manager.h"
 #include "platform/ui/widgets.h"
+#include "shell/captions.h"
 
 namespace motti {
 
@@ -19,7 +20,10 @@ void RocketUI::UpdateUI() {
 void RocketUI::SoldiersManMortar() { SoldierManager::Instance->ManCannon(); }
 
 void RocketUI::Frame() {
-  if (RefRocketControl) Direction->SetText("Direction : " + FormatNumber(RefRocketControl->Self().Heading(), "0"));
+  if (RefRocketControl) {
+    SetCaption(*Direction, {"Direction : {}", "Направление: {}", "Dirección: {}", "Richtung: {}", "Suunta: {}"},
+               FormatNumber(RefRocketControl->Self().Heading(), "0"));
+  }
 }
 
 }  // namespace motti

@@ -51,38 +51,43 @@ void AddGauges(AirplaneUI& ui, Piece panel) {
 
 // The flight model and the player's body read the space bar and the keys "b" and "r" themselves.
 void AddWeaponTiles(AirplaneUI& ui, Piece panel) {
-  panel.Tile("AirplaneFireButton", {"Fire", "Огонь"}, icons::kFire, kTrigger)
+  panel.Tile("AirplaneFireButton", {"Fire", "Огонь", "Fuego", "Feuer", "Tuli"}, icons::kFire, kTrigger)
       .Press(&AirplaneUI::MachineGunFireButtonDownClick);
   const auto count_on = [](Piece tile, std::string_view name) {
     return tile.Label(name, {}, At(kTopRight, {18, 24}, {3, 1}), kSmallType).Bold().Coloured(kAmber);
   };
-  ui.BombAmmoText = count_on(panel.Tile("BombButton", {"Bomb", "Бомба"}, icons::kBomb, Docked(kWeaponDock))
-                                 .Click(&AirplaneUI::BombReleaseButtonClick),
-                             "BombAmmo");
-  ui.RocketAmmoText =
-      count_on(panel.Tile("AirplaneRocketButton", {"Rocket", "Ракета"}, icons::kRocket, Docked(kWeaponDock, 1))
-                   .Click(&AirplaneUI::RocketFireButtonClick),
-               "RocketAmmo");
+  ui.BombAmmoText =
+      count_on(panel.Tile("BombButton", {"Bomb", "Бомба", "Bomba", "Bombe", "Pommi"}, icons::kBomb, Docked(kWeaponDock))
+                   .Click(&AirplaneUI::BombReleaseButtonClick),
+               "BombAmmo");
+  ui.RocketAmmoText = count_on(panel
+                                   .Tile("AirplaneRocketButton", {"Rocket", "Ракета", "Cohete", "Rakete", "Raketti"},
+                                         icons::kRocket, Docked(kWeaponDock, 1))
+                                   .Click(&AirplaneUI::RocketFireButtonClick),
+                               "RocketAmmo");
 }
 
 void AddCockpitPanel(Piece hud) {
   const Piece root = hud.Group("AirplaneUI");
   AirplaneUI& ui = root->Add<AirplaneUI>();
-  ui.AirplaneNearUI = OffersOnFoot(root)
-                          .Tile("AirplaneNearUI", {"Fly", "Лететь"}, icons::kAirplane, Docked(kNearDock))
-                          .Click(&AirplaneUI::EnterAirplane)
-                          .Key("e")
-                          .Hidden();
+  ui.AirplaneNearUI =
+      OffersOnFoot(root)
+          .Tile("AirplaneNearUI", {"Fly", "Лететь", "Volar", "Fliegen", "Lennä"}, icons::kAirplane, Docked(kNearDock))
+          .Click(&AirplaneUI::EnterAirplane)
+          .Key("e")
+          .Hidden();
   const Piece panel = root.Group("AirplaneOperateUI").Hidden();
   ui.AirplaneOperateUI = panel;
   panel.Icon("AirplaneSight", icons::kCrosshair, Sized(44, 44), kAmber);
   panel->Add<AirmansSight>();
   AddGauges(ui, panel);
   AddWeaponTiles(ui, panel);
-  panel.Tile("AirplaneViewButton", {"View", "Вид"}, icons::kEye, Docked(kNearDock))
+  panel.Tile("AirplaneViewButton", {"View", "Вид", "Vista", "Ansicht", "Näkymä"}, icons::kEye, Docked(kNearDock))
       .Click(&AirplaneUI::ViewChangeCamera)
       .Key("q");
-  panel.Tile("ExitAirplaneButton", {"Get out", "Выйти"}, icons::kExit, Docked(kNearDock, 1))
+  panel
+      .Tile("ExitAirplaneButton", {"Get out", "Выйти", "Salir", "Aussteigen", "Poistu"}, icons::kExit,
+            Docked(kNearDock, 1))
       .Click(&AirplaneUI::ExitAirplane)
       .Key("x");
 }
@@ -92,14 +97,16 @@ Piece AddBalloonPanel(Piece hud) {
   BalloonUI& ui = root->Add<BalloonUI>();
   // He may go up again without leaving the basket.
   const Piece offer = GroupWhile(root, "Offer", [] { return IsOnHisFeet() || PlayerMotor::Instance->InBalloon; });
-  ui.NearBalloonUI = offer.Tile("NearBalloonUI", {"Go up", "Подъём"}, icons::kUp, Docked(kNearDock))
-                         .Click(&BalloonUI::FlyBalloon)
-                         .Key("e");
+  ui.NearBalloonUI =
+      offer.Tile("NearBalloonUI", {"Go up", "Подъём", "Subir", "Steigen", "Nouse"}, icons::kUp, Docked(kNearDock))
+          .Click(&BalloonUI::FlyBalloon)
+          .Key("e");
   const Piece panel = root.Group("OperateBalloonUI").Hidden();
   ui.OperateBalloonUI = panel;
-  panel.Tile("DownBalloonButton", {"Go down", "Спуск"}, icons::kDown, Docked(kNearDock, 1))
+  panel.Tile("DownBalloonButton", {"Go down", "Спуск", "Bajar", "Sinken", "Laske"}, icons::kDown, Docked(kNearDock, 1))
       .Click(&BalloonUI::DownBalloon);
-  panel.Tile("JumpBalloonButton", {"Jump", "Прыжок"}, icons::kExit, Docked(kNearDock, 2))
+  panel
+      .Tile("JumpBalloonButton", {"Jump", "Прыжок", "Saltar", "Springen", "Hyppää"}, icons::kExit, Docked(kNearDock, 2))
       .Click(&BalloonUI::JumpBalloon)
       .Key("x");
   return root;

@@ -33,16 +33,31 @@ struct Pages {
   std::string Named(std::string_view pattern) const { return fmt::format(fmt::runtime(pattern), Weapon); }
 
   Piece Use(const Picture& icon) const {
-    return AtHand.Tile(Named("Use{}"), {"Operate", "К орудию"}, icon, Docked(kNearDock)).Key("e");
+    return AtHand.Tile(Named("Use{}"), {"Operate", "К орудию", "Manejar", "Bedienen", "Käytä"}, icon, Docked(kNearDock))
+        .Key("e");
   }
-  Piece Man() const { return Near.Tile(Named("Man{}"), {"Crew", "Расчёт"}, icons::kSquad, Docked(kNearDock, 1)); }
-  Piece Move() const { return AtHand.Tile(Named("Move{}"), {"Push", "Катить"}, icons::kMove, Docked(kNearDock, 2)); }
+  Piece Man() const {
+    return Near.Tile(Named("Man{}"), {"Crew", "Расчёт", "Dotación", "Besatzung", "Miehistö"}, icons::kSquad,
+                     Docked(kNearDock, 1));
+  }
+  Piece Move() const {
+    return AtHand.Tile(Named("Move{}"), {"Push", "Катить", "Empujar", "Schieben", "Työnnä"}, icons::kMove,
+                       Docked(kNearDock, 2));
+  }
   Piece Place() const {
-    return AtHand.Tile(Named("Place{}"), {"Set down", "Поставить"}, icons::kDrop, Docked(kNearDock, 2)).Hidden();
+    return AtHand
+        .Tile(Named("Place{}"), {"Set down", "Поставить", "Dejar", "Absetzen", "Laske maahan"}, icons::kDrop,
+              Docked(kNearDock, 2))
+        .Hidden();
   }
-  Piece Fire() const { return Operate.Tile(Named("Fire{}"), {"Fire", "Огонь"}, icons::kFire, kTrigger).FireKeys(); }
+  Piece Fire() const {
+    return Operate.Tile(Named("Fire{}"), {"Fire", "Огонь", "Fuego", "Feuer", "Tuli"}, icons::kFire, kTrigger)
+        .FireKeys();
+  }
   Piece Exit() const {
-    return Operate.Tile(Named("Exit{}"), {"Leave", "Отойти"}, icons::kExit, Docked(kNearDock)).Key("x");
+    return Operate
+        .Tile(Named("Exit{}"), {"Leave", "Отойти", "Dejar", "Verlassen", "Jätä"}, icons::kExit, Docked(kNearDock))
+        .Key("x");
   }
   Piece Plate() const { return Operate.Panel(Named("{}Plate"), In(kNearDock, {250, kTouch}, -1)); }
 
@@ -67,19 +82,21 @@ void AddCannonPanel(const Battle& battle) {
   ui.PlaceCannonButton = pages.Place().Click(&GameMainUI::MoveCannonStop);
 
   ui.FireCannonButton = pages.Fire().Hold(&GameMainUI::FireCannonButtonDown, &GameMainUI::FireCannonButtonUp);
-  pages.Operate.Tile("CannonSight", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock))
+  pages.Operate.Tile("CannonSight", {"Sight", "Прицел", "Mira", "Visier", "Tähtäin"}, icons::kAim, Docked(kWeaponDock))
       .Click(&GameMainUI::CannonSightUse)
       .Key("q");
-  ui.ChangeCannonShellTypeButton =
-      pages.Operate.Tile("ChangeShell", {"Round", "Снаряд"}, icons::kShell, Docked(kWeaponDock, 1))
-          .Click(&GameMainUI::CannonChangeProjectile)
-          .Key("r");
+  ui.ChangeCannonShellTypeButton = pages.Operate
+                                       .Tile("ChangeShell", {"Round", "Снаряд", "Proyectil", "Granate", "Ammus"},
+                                             icons::kShell, Docked(kWeaponDock, 1))
+                                       .Click(&GameMainUI::CannonChangeProjectile)
+                                       .Key("r");
   pages.Exit().Click(&GameMainUI::ExitCannon);
   const Piece plate = pages.Plate();
   ui.CannonName = Line(plate, 0, "CannonName");
   ui.ProjectileType = Line(plate, 1, "ProjectileType");
-  ui.ProjectileFuseTime =
-      Line(plate, 2, "ProjectileFuseTime", {"Hold Fire to set the fuse", "Трубка: держите «Огонь»"});
+  ui.ProjectileFuseTime = Line(plate, 2, "ProjectileFuseTime",
+                               {"Hold Fire to set the fuse", "Трубка: держите «Огонь»", "Mantén Fuego para la espoleta",
+                                "Feuer halten stellt den Zünder", "Pidä Tuli: sytytin"});
 
   const Piece sight = battle.Veils.Group("ArtillerySightTex").Hidden();
   ui.ArtillerySightTex = sight;
@@ -97,7 +114,7 @@ void AddMortarPanel(const Battle& battle) {
   ui.FireMortarButton = pages.Fire().Click(&GameMainUI::FireMortar);
   pages.Exit().Click(&GameMainUI::ExitMortar);
   const Piece plate = pages.Plate();
-  Line(plate, 0, "MortarName", {"Mortar", "Миномёт"});
+  Line(plate, 0, "MortarName", {"Mortar", "Миномёт", "Mortero", "Mörser", "Kranaatinheitin"});
   panel.Elevation = Line(plate, 1, "MortarElevation");
   panel.Direction = Line(plate, 2, "MortarDirection");
 }
@@ -112,10 +129,18 @@ void AddRocketPanel(const Battle& battle) {
   ui.FireRocketButton = pages.Fire().Click(&GameMainUI::FireRocket);
   pages.Exit().Click(&GameMainUI::ExitRocket);
   const Piece plate = pages.Plate();
-  panel.CSATypeText = Line(plate, 0, "FinnishStand", {"Finnish rocket stand", "Финский ракетный станок"});
-  panel.UnionTypeText = Line(plate, 0, "SovietStand", {"Soviet rocket stand", "Советский ракетный станок"});
-  panel.CSATypeRocketWeightText = Line(plate, 1, "FinnishRocket", {"11 kg, long burn", "11 кг, долгое горение"});
-  panel.UnionTypeRocketWeightText = Line(plate, 1, "SovietRocket", {"7 kg, short burn", "7 кг, короткое горение"});
+  panel.CSATypeText = Line(plate, 0, "FinnishStand",
+                           {"Finnish rocket stand", "Финский ракетный станок", "Lanzacohetes finlandés",
+                            "Finnisches Raketengestell", "Suomalainen raketti-teline"});
+  panel.UnionTypeText = Line(plate, 0, "SovietStand",
+                             {"Soviet rocket stand", "Советский ракетный станок", "Lanzacohetes soviético",
+                              "Sowjetisches Raketengestell", "Neuvostoraketti-teline"});
+  panel.CSATypeRocketWeightText =
+      Line(plate, 1, "FinnishRocket",
+           {"11 kg, long burn", "11 кг, долгое горение", "11 kg, larga", "11 kg, lang", "11 kg, pitkä"});
+  panel.UnionTypeRocketWeightText =
+      Line(plate, 1, "SovietRocket",
+           {"7 kg, short burn", "7 кг, короткое горение", "7 kg, corta", "7 kg, kurz", "7 kg, lyhyt"});
   panel.Direction = Line(plate, 2, "RocketDirection");
 }
 

@@ -32,16 +32,22 @@ void AddFortPanel(const Battle& battle) {
   ui.FortUI = fort;
   StrongholdUI& plate = fort->Add<StrongholdUI>();
   std::tie(plate.StrongholdName, plate.SoldierCount) = AddNamePlate(fort);
-  ui.SetArmyTargetButton = fort.Tile("SetArmyTarget", {"All attack", "Все в атаку"}, icons::kTarget, kNear)
-                               .Click(&GameMainUI::SetArmyTarget);
-  fort.Tile("Garrison", {"Garrison", "Гарнизон"}, icons::kFort, kNear).Click(&GameMainUI::FortButtonClick);
+  ui.SetArmyTargetButton =
+      fort.Tile("SetArmyTarget",
+                {"All attack", "Все в атаку", "Todos al ataque", "Alle angreifen", "Kaikki hyökkäykseen"},
+                icons::kTarget, kNear)
+          .Click(&GameMainUI::SetArmyTarget);
+  fort.Tile("Garrison", {"Garrison", "Гарнизон", "Guarnición", "Besatzung", "Varuskunta"}, icons::kFort, kNear)
+      .Click(&GameMainUI::FortButtonClick);
 
   const Piece orders = fort.Group("FortManageUI").Hidden();
   ui.FortManageUI = orders;
-  orders.Tile("Reinforce", {"Reinforce", "Резервы"}, icons::kSquad, kNear)
+  orders.Tile("Reinforce", {"Reinforce", "Резервы", "Reforzar", "Verstärken", "Vahvista"}, icons::kSquad, kNear)
       .Click(&GameMainUI::RequestReinforcementsToStronghold);
-  orders.Tile("ManDefenses", {"To posts", "По местам"}, icons::kShield, kNear).Click(&GameMainUI::ManDefenses);
-  orders.Tile("FortStandGround", {"Hold", "Стоять"}, icons::kHalt, kNear).Click(&GameMainUI::FortStandGround);
+  orders.Tile("ManDefenses", {"To posts", "По местам", "A sus puestos", "Auf Posten", "Asemiin"}, icons::kShield, kNear)
+      .Click(&GameMainUI::ManDefenses);
+  orders.Tile("FortStandGround", {"Hold", "Стоять", "Alto", "Halten", "Pysy"}, icons::kHalt, kNear)
+      .Click(&GameMainUI::FortStandGround);
 }
 
 void AddCampPanel(const Battle& battle) {
@@ -50,16 +56,20 @@ void AddCampPanel(const Battle& battle) {
   CampUI& plate = camp->Add<CampUI>();
   std::tie(plate.CampName, plate.SoldierCount) = AddNamePlate(camp);
   battle.Ui.CampManageUI =
-      camp.Tile("Recruits", {"Recruits", "Новобранцы"}, icons::kSquad, kNear).Click(&SoldierManager::NewRecuitsAtCamp);
+      camp.Tile("Recruits", {"Recruits", "Новобранцы", "Reclutas", "Rekruten", "Alokkaat"}, icons::kSquad, kNear)
+          .Click(&SoldierManager::NewRecuitsAtCamp);
 }
 
 // Whoever can see far can call the guns.
 void AddFireSupport(const Battle& battle) {
   const Piece glasses = *battle.Ui.BinocularsUI;
-  glasses.Tile("MarkTarget", {"Mark", "Цель"}, icons::kTarget, Docked(kWeaponDock, 5)).Click(&GameMainUI::MarkTarget);
-  battle.Ui.OfficerBarrageButton =
-      glasses.Tile("Barrage", {"Barrage", "Артналёт"}, icons::kBarrage, Docked(kWeaponDock, 6))
-          .Click(&GameMainUI::RequestMorterBarrage);
+  glasses
+      .Tile("MarkTarget", {"Mark", "Цель", "Marcar", "Markieren", "Merkitse"}, icons::kTarget, Docked(kWeaponDock, 5))
+      .Click(&GameMainUI::MarkTarget);
+  battle.Ui.OfficerBarrageButton = glasses
+                                       .Tile("Barrage", {"Barrage", "Артналёт", "Barrera", "Sperrfeuer", "Keskitys"},
+                                             icons::kBarrage, Docked(kWeaponDock, 6))
+                                       .Click(&GameMainUI::RequestMorterBarrage);
 }
 
 // A sheet of paper that the same action opens and puts away.
@@ -67,7 +77,8 @@ Piece AddSheet(const Battle& battle, std::string_view name, void (GameMainUI::*t
   const Piece desk = battle.Pages.Block(name, kBlack.WithAlpha(0.35f)).Blocking().Hidden();
   shown = desk;
   const Piece sheet = desk.Paper("Sheet", At(kCentre, {600, 460}, {0, -40}));
-  desk.Button(fmt::format("Close{}", name), {"Understood", "Понял"}, icons::kTick, At(kCentre, {280, kTouch}, {0, 245}))
+  desk.Button(fmt::format("Close{}", name), {"Understood", "Понял", "Entendido", "Verstanden", "Selvä"}, icons::kTick,
+              At(kCentre, {280, kTouch}, {0, 245}))
       .Accented()
       .Click(toggle)
       .Key("escape");
@@ -76,11 +87,13 @@ Piece AddSheet(const Battle& battle, std::string_view name, void (GameMainUI::*t
 
 void AddLetter(const Battle& battle, OrdersUI& letter) {
   GameMainUI& ui = battle.Ui;
-  const Piece icon = battle.Hud.Tile("Orders", {"Orders", "Приказ"}, icons::kOrders, Docked(kMenuDock, 20))
-                         .Click(&GameMainUI::OrderButtonClick)
-                         .Key("o")
-                         .Accented()
-                         .Hidden();
+  const Piece icon =
+      battle.Hud
+          .Tile("Orders", {"Orders", "Приказ", "Órdenes", "Befehle", "Käskyt"}, icons::kOrders, Docked(kMenuDock, 20))
+          .Click(&GameMainUI::OrderButtonClick)
+          .Key("o")
+          .Accented()
+          .Hidden();
   ui.OrdersUI = icon;
   letter.OrderIcon = icon;
 
@@ -97,13 +110,15 @@ void AddReport(const Battle& battle, OrdersManager& orders) {
   GameMainUI& ui = battle.Ui;
   const Piece holder = battle.Hud.Group("ReportsUI").Hidden();
   ui.ReportsUI = holder;
-  const Piece icon = holder.Tile("Report", {"Report", "Сводка"}, icons::kReport, Docked(kMenuDock, 21))
-                         .Click(&GameMainUI::ReportButtonClick);
+  const Piece icon =
+      holder.Tile("Report", {"Report", "Сводка", "Parte", "Bericht", "Raportti"}, icons::kReport, Docked(kMenuDock, 21))
+          .Click(&GameMainUI::ReportButtonClick);
   ui.ReportButton = icon;
   orders.FromOrdersUI->CasualtyReportIcon = icon;
 
   const Piece sheet = AddSheet(battle, "DailyReport", &GameMainUI::ReportButtonClick, ui.ReportsOpenUI);
-  sheet.Typed("Head", {"DAILY REPORT", "СВОДКА ЗА СУТКИ"}, Band(40, 40, 44), 28);
+  sheet.Typed("Head", {"DAILY REPORT", "СВОДКА ЗА СУТКИ", "PARTE DIARIO", "TAGESBERICHT", "PÄIVÄRAPORTTI"},
+              Band(40, 40, 44), 28);
   sheet.Block("Rule", kPaperInk, Band(2, 86, 44));
   orders.ConfederateReportText = sheet.Typed("FinnishLosses", {}, Band(70, 112, 44));
   orders.UnionReportText = sheet.Typed("SovietLosses", {}, Band(70, 196, 44));
@@ -112,11 +127,14 @@ void AddReport(const Battle& battle, OrdersManager& orders) {
 }
 
 void AddTransferMenu(const Battle& battle, TransferMenuUI::Menu& menu) {
-  const Piece page =
-      battle.Pages.Page("TransferMenu", {"Transfer to another front", "Перевод на другой фронт"}, {760, 600})
-          .Unstacked()
-          .Hidden()
-          .BackHides();
+  const Piece page = battle.Pages
+                         .Page("TransferMenu",
+                               {"Transfer to another front", "Перевод на другой фронт", "Traslado a otro frente",
+                                "Versetzung an eine andere Front", "Siirto toiselle rintamalle"},
+                               {760, 600})
+                         .Unstacked()
+                         .Hidden()
+                         .BackHides();
   menu.MainUI = page;
   for (const Front& front : Fronts()) {
     const Piece picture = page.Area("Picture", Band(270));
@@ -124,13 +142,15 @@ void AddTransferMenu(const Battle& battle, TransferMenuUI::Menu& menu) {
     picture.Label("About", front.About, Band(70, 195, 20));
     menu.SectorSelectTex.Add(picture);
   }
-  const Piece stepper = page.Stepper("Front", {"Front", "Фронт"}, Call(&TransferMenuUI::StartSectorDownClick),
+  const Piece stepper = page.Stepper("Front", {"Front", "Фронт", "Frente", "Front", "Rintama"},
+                                     Call(&TransferMenuUI::StartSectorDownClick),
                                      Call(&TransferMenuUI::StartSectorUpClick), At(kTop, {460, kTouch}, {0, 290}));
   menu.StartSectorDisplay = stepper;
   menu.StartSectorDisplay->SetText("Honkaniemi");  // the one front that he can come from but not go to
   menu.StartSectorDownButton = stepper->FindChild("FrontDown");
   menu.StartSectorUpButton = stepper->FindChild("FrontUp");
-  page.Button("GoToFront", {"Go to the front!", "Иди на передовую!"}, icons::kPlay, At(kBottom, {320, kTouch}))
+  page.Button("GoToFront", {"Go to the front!", "Иди на передовую!", "¡Al frente!", "An die Front!", "Rintamalle!"},
+              icons::kPlay, At(kBottom, {320, kTouch}))
       .Accented()
       .Click(&TransferMenuUI::PlayButtonClick);
 }
@@ -152,7 +172,9 @@ void AddOrders(const Battle& battle) {
 
 void AddTransferMenus(const Battle& battle) {
   battle.Managers.Add<OfficersQuarterUI>().OfficersQuarterMainUI =
-      battle.Hud.Tile("Transfer", {"Transfer", "Перевод"}, icons::kTent, Docked(kNearDock))
+      battle.Hud
+          .Tile("Transfer", {"Transfer", "Перевод", "Traslado", "Versetzung", "Siirto"}, icons::kTent,
+                Docked(kNearDock))
           .Click(&OfficersQuarterUI::TransferButtonClick)
           .Key("e")
           .Hidden();
@@ -160,9 +182,11 @@ void AddTransferMenus(const Battle& battle) {
   for (const Side side : kBothSides) {
     AddTransferMenu(battle, menus.MenuOf(side));
     for (int sector = sectors::kMuolajarvi; sector <= sectors::kNaykkijarvi; ++sector) {
-      const Words notice{"You are transferred to another sector.", "Вы переведены в другой сектор."};
+      const Words notice{"You are transferred to another sector.", "Вы переведены в другой сектор.",
+                         "Te trasladan a otro sector.", "Du wirst in einen anderen Abschnitt versetzt.",
+                         "Sinut siirretään toiselle lohkolle."};
       battle.Ui.TransferToSectorUI(side, sector) =
-          battle.Pages.Label("TransferNotice", notice, Sized(700, 60), kHeadingType).Hidden();
+          battle.Notices.Label("TransferNotice", notice, Sized(700, 60), kHeadingType).Hidden();
     }
   }
 }

@@ -39,11 +39,30 @@ void BuildRadio(Object& root) {
 }
 
 void NameChannels(RadioManager& radio) {
-  radio.ChannelNames = {"(static)",       "Weather station", "(static)",    "Railway dispatch", "Morse, in cipher",
-                        "(static)",       "Field hospital",  "Dance music", "(static)",         "Headquarters",
-                        "Supply column",  "Sector bases",    "(static)",    "Air warning post", "Enemy broadcast",
-                        "(static)",       "Field command",   "Time signal", "(static)",         "Sector artillery",
-                        "Distant jamming"};
+  radio.ChannelNames = {
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Weather station", "Метеостанция", "Estación meteorológica", "Wetterstation", "Sääasema"},
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Railway dispatch", "Диспетчер дороги", "Control ferroviario", "Bahndisponent", "Rautatieliikenne"},
+      Captions{"Morse, in cipher", "Морзе, шифром", "Morse cifrado", "Morse, verschlüsselt", "Sähkötystä, salattua"},
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Field hospital", "Госпиталь", "Hospital de campaña", "Feldlazarett", "Kenttäsairaala"},
+      Captions{"Dance music", "Танцевальная музыка", "Música de baile", "Tanzmusik", "Tanssimusiikkia"},
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Headquarters", "Штаб", "Cuartel general", "Hauptquartier", "Esikunta"},
+      Captions{"Supply column", "Обоз", "Columna de suministros", "Versorgungskolonne", "Huoltokolonna"},
+      Captions{"Sector bases", "Базы сектора", "Bases del sector", "Stützpunkte", "Lohkon tukikohdat"},
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Air warning post", "Пост ВНОС", "Puesto antiaéreo", "Flugwache", "Ilmavalvonta"},
+      Captions{"Enemy broadcast", "Вражеское вещание", "Emisión enemiga", "Feindsender", "Vihollisen lähetys"},
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Field command", "Полевое командование", "Mando de campaña", "Gefechtsstand", "Komentopaikka"},
+      Captions{"Time signal", "Сигнал времени", "Señal horaria", "Zeitzeichen", "Aikamerkki"},
+      Captions{"(static)", "(помехи)", "(estática)", "(Rauschen)", "(kohinaa)"},
+      Captions{"Sector artillery", "Артиллерия сектора", "Artillería del sector", "Abschnittsartillerie",
+               "Lohkon tykistö"},
+      Captions{"Distant jamming", "Дальние помехи", "Interferencias lejanas", "Ferne Störung", "Kaukainen häirintä"},
+  };
   radio.ChannelTransmitable = List<bool>::Filled(radio.ChannelNames.Count());
   for (const int channel : {9, 11, 16, 19}) radio.ChannelTransmitable[channel] = true;
 }
@@ -57,24 +76,38 @@ void AddTransmitPages(const theme::Piece& set, RadioUI& radio) {
   const Piece headquarters = add_page("Headquarters");
   radio.TransmitHQRequestUI = headquarters;
   // It opens the map, which the set would cover.
-  headquarters.Button("CallBarrage", {"Barrage on a base", "Огонь по базе"}, icons::kBarrage, size)
+  headquarters
+      .Button(
+          "CallBarrage",
+          {"Barrage on a base", "Огонь по базе", "Fuego sobre una base", "Feuer auf eine Basis", "Tuli tukikohtaan"},
+          icons::kBarrage, size)
       .Click(&RadioUI::Barrage)
       .Hides(set);
 
   for (Ref<Object>* page : {&radio.TransmitSectorBasesUI, &radio.TransmitSectorFieldCommandUI}) {
     const Piece code_red = add_page("CodeRedPage");
     *page = code_red;
-    code_red.Button("CodeRed", {"Code red: fire on me", "Огонь на меня"}, icons::kTarget, size)
+    code_red
+        .Button("CodeRed",
+                {"Code red: fire on me", "Огонь на меня", "Fuego sobre mí", "Feuer auf mich", "Tuli päälleni"},
+                icons::kTarget, size)
         .Click(&RadioUI::CodeRed);
   }
 
   const Piece artillery = add_page("Artillery");
   radio.TransmitSectorArtilleryUI = artillery;
-  radio.SaveAmmoButton = artillery.Button("SaveAmmo", {"Save ammunition", "Беречь снаряды"}, icons::kShell, size)
-                             .Click(&RadioUI::SaveAmmo);
-  radio.FastFireButton = artillery.Button("FastFire", {"Fast fire", "Беглый огонь"}, icons::kCannon, size)
-                             .Click(&RadioUI::FastFire)
-                             .Hidden();
+  radio.SaveAmmoButton =
+      artillery
+          .Button("SaveAmmo",
+                  {"Save ammunition", "Беречь снаряды", "Ahorrar munición", "Munition sparen", "Säästä ammuksia"},
+                  icons::kShell, size)
+          .Click(&RadioUI::SaveAmmo);
+  radio.FastFireButton =
+      artillery
+          .Button("FastFire", {"Fast fire", "Беглый огонь", "Fuego rápido", "Schnellfeuer", "Nopea tuli"},
+                  icons::kCannon, size)
+          .Click(&RadioUI::FastFire)
+          .Hidden();
 }
 
 }  // namespace
@@ -85,24 +118,32 @@ void AddRadioPanel(const Battle& battle) {
   using namespace theme;
   NameChannels(battle.Managers.Add<RadioManager>());
   RadioUI& radio = battle.Managers.Add<RadioUI>();
-  radio.NearRadioUI = battle.Hud.Tile("UseRadio", {"Radio", "Рация"}, icons::kRadio, Docked(kNearDock))
-                          .Click(&RadioUI::UseRadioButtonClick)
-                          .Key("e")
-                          .Hidden();
+  radio.NearRadioUI =
+      battle.Hud.Tile("UseRadio", {"Radio", "Рация", "Radio", "Funk", "Radio"}, icons::kRadio, Docked(kNearDock))
+          .Click(&RadioUI::UseRadioButtonClick)
+          .Key("e")
+          .Hidden();
 
   const Piece set =
-      battle.Pages.Page("RadioSet", {"Field radio", "Полевая рация"}, {660, 520}).Unstacked().Hidden().BackHides();
+      battle.Pages
+          .Page("RadioSet", {"Field radio", "Полевая рация", "Radio de campaña", "Feldfunkgerät", "Kenttäradio"},
+                {660, 520})
+          .Unstacked()
+          .Hidden()
+          .BackHides();
   radio.OperateRadioUI = set;
   const Piece dial = set.Stepper(
-      "Frequency", {"Orders go out on 5.5, 5.7, 6.2 and 6.5", "Связь на 5.5, 5.7, 6.2 и 6.5"},
+      "Frequency",
+      {"Orders go out on 5.5, 5.7, 6.2 and 6.5", "Связь на 5.5, 5.7, 6.2 и 6.5", "Órdenes en 5.5, 5.7, 6.2 y 6.5",
+       "Befehle auf 5.5, 5.7, 6.2 und 6.5", "Käskyt taajuuksilla 5.5, 5.7, 6.2 ja 6.5"},
       Call(&RadioUI::FrequencyDownButtonClick), Call(&RadioUI::FrequencyUpButtonClick), At(kTop, {560, kTouch}));
   radio.FrequencyText = dial;
   radio.ChannelNameText = set.Label("Channel", {}, Band(48, 88), kHeadingType).Bold();
   radio.VoltageText = set.Label("Voltage", {}, Band(28, 136), kSmallType).Coloured(kFaintInk);
-  radio.TransmitButton =
-      set.Button("Transmit", {"Transmit", "Передача"}, icons::kTalk, At(kTop, {280, kTouch}, {0, 184}))
-          .Accented()
-          .Click(&RadioUI::TransmitOrderButtonClick);
+  radio.TransmitButton = set.Button("Transmit", {"Transmit", "Передача", "Transmitir", "Senden", "Lähetä"},
+                                    icons::kTalk, At(kTop, {280, kTouch}, {0, 184}))
+                             .Accented()
+                             .Click(&RadioUI::TransmitOrderButtonClick);
   AddTransmitPages(set, radio);
 }
 

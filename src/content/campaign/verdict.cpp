@@ -35,17 +35,24 @@ Piece AddVerdictPage(const Battle& battle, std::string_view name, Words title, R
 
 void AddStatistics(const Piece& sheet, WinUI::Screens& screens) {
   const auto cell = [](int column, int row) { return At(kTopLeft, {150, 52}, {40 + column * 160.0f, row * 56.0f}); };
-  sheet.Label("Losses", {"Our losses", "Наши потери"}, cell(1, 0)).Coloured(kFaintInk);
-  sheet.Label("Kills", {"Enemy losses", "Потери врага"}, cell(2, 0)).Coloured(kFaintInk);
+  sheet.Label("Losses", {"Our losses", "Наши потери", "Bajas propias", "Eigene Verluste", "Omat tappiot"}, cell(1, 0))
+      .Coloured(kFaintInk);
+  sheet
+      .Label("Kills", {"Enemy losses", "Потери врага", "Bajas enemigas", "Feindverluste", "Vihollisen tappiot"},
+             cell(2, 0))
+      .Coloured(kFaintInk);
   int row = 0;
   const auto add_row = [&](Words arm, Ref<Text>& losses, Ref<Text>& kills) {
     sheet.Label("Arm", arm, cell(0, ++row), kBodyType, kMiddleLeft);
     losses = sheet.Label("Lost", {}, cell(1, row), kHeadingType).Bold();
     kills = sheet.Label("Killed", {}, cell(2, row), kHeadingType).Bold().Coloured(kAmber);
   };
-  add_row({"Infantry", "Пехота"}, screens.InfantryLosses, screens.InfantryKills);
-  add_row({"Gunners, air", "Артиллерия, ВВС"}, screens.ArtilleryLosses, screens.ArtilleryKills);
-  add_row({"Riders, tanks", "Конница, танки"}, screens.CavalryLosses, screens.CavalryKills);
+  add_row({"Infantry", "Пехота", "Infantería", "Infanterie", "Jalkaväki"}, screens.InfantryLosses,
+          screens.InfantryKills);
+  add_row({"Gunners, air", "Артиллерия, ВВС", "Artillería, aire", "Artillerie, Luft", "Tykistö, ilma"},
+          screens.ArtilleryLosses, screens.ArtilleryKills);
+  add_row({"Riders, tanks", "Конница, танки", "Jinetes, tanques", "Reiter, Panzer", "Ratsut, panssarit"},
+          screens.CavalryLosses, screens.CavalryKills);
 }
 
 void AddMedals(const Piece& sheet, WinUI::Screens& screens, Side side) {
@@ -55,21 +62,36 @@ void AddMedals(const Piece& sheet, WinUI::Screens& screens, Side side) {
     medal.Label("Grade", caption, At(kBottom, {240, 40}));
     return medal;
   };
-  screens.MedalGold = add("Gold", {"Gold medal", "Золотая медаль"}, Colour::Hex(0xf0c24b));
-  screens.MedalSilver = add("Silver", {"Silver medal", "Серебряная медаль"}, Colour::Hex(0xcfd6dd));
-  screens.MedalBronze = add("Bronze", {"Bronze medal", "Бронзовая медаль"}, Colour::Hex(0xc0814d));
+  screens.MedalGold = add("Gold", {"Gold medal", "Золотая медаль", "Medalla de oro", "Goldmedaille", "Kultamitali"},
+                          Colour::Hex(0xf0c24b));
+  screens.MedalSilver =
+      add("Silver", {"Silver medal", "Серебряная медаль", "Medalla de plata", "Silbermedaille", "Hopeamitali"},
+          Colour::Hex(0xcfd6dd));
+  screens.MedalBronze =
+      add("Bronze", {"Bronze medal", "Бронзовая медаль", "Medalla de bronce", "Bronzemedaille", "Pronssimitali"},
+          Colour::Hex(0xc0814d));
 }
 
 void AddScreens(const Battle& battle, WinUI::Screens& screens, Side side) {
-  const Piece won = AddVerdictPage(battle, "Victory", {"Victory!", "Победа!"}, screens.VictoryScreen);
-  won.Button("KeepPlaying", {"Keep playing", "Продолжить бой"}).Click(&WinUI::KeepPlayingButtonCLick);
-  won.Button("NextSector", {"Next sector", "Следующий сектор"}, icons::kNext)
+  const Piece won = AddVerdictPage(battle, "Victory", {"Victory!", "Победа!", "¡Victoria!", "Sieg!", "Voitto!"},
+                                   screens.VictoryScreen);
+  won.Button("KeepPlaying", {"Keep playing", "Продолжить бой", "Seguir jugando", "Weiterspielen", "Jatka peliä"})
+      .Click(&WinUI::KeepPlayingButtonCLick);
+  won.Button("NextSector",
+             {"Next sector", "Следующий сектор", "Sector siguiente", "Nächster Abschnitt", "Seuraava lohko"},
+             icons::kNext)
       .Accented()
       .Click(&WinUI::NewSectorButtonCLick);
 
-  const Piece lost = AddVerdictPage(battle, "Loss", {"The sector is lost", "Сектор потерян"}, screens.LossScreen);
-  lost.Button("GiveUp", {"Quit to menu", "Выйти в меню"}, icons::kExit).Click(&GameMainUI::QuitToMenuButtonClick);
-  lost.Button("Retry", {"Try again", "Ещё раз"}, icons::kReload).Accented().Click(&WinUI::RetryButtonCLick);
+  const Piece lost = AddVerdictPage(battle, "Loss",
+                                    {"The sector is lost", "Сектор потерян", "El sector está perdido",
+                                     "Der Abschnitt ist verloren", "Lohko on menetetty"},
+                                    screens.LossScreen);
+  lost.Button("GiveUp", {"Quit to menu", "Выйти в меню", "Salir al menú", "Zum Menü", "Valikkoon"}, icons::kExit)
+      .Click(&GameMainUI::QuitToMenuButtonClick);
+  lost.Button("Retry", {"Try again", "Ещё раз", "Reintentar", "Noch einmal", "Yritä uudelleen"}, icons::kReload)
+      .Accented()
+      .Click(&WinUI::RetryButtonCLick);
 
   // It comes a second later, over either page.
   const Piece sheet = battle.Pages.Area("WinLossScreen", At(kCentre, {kPageSize.x, 260}, {0, -10})).Hidden();

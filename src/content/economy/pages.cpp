@@ -19,20 +19,26 @@ namespace {
 
 constexpr Vec2 kPageSize{1060, 700};
 
-// In English and in Russian, such as "20 wood, 5 oil".
+// In each language, such as "20 wood, 5 oil".
 std::vector<std::string> WordingsOf(const Price& price) {
   constexpr std::pair<float Price::*, Words> kStocks[]{
-      {&Price::Iron, {"steel", "стали"}}, {&Price::Wood, {"wood", "дерева"}},   {&Price::Stone, {"stone", "камня"}},
-      {&Price::Oil, {"oil", "нефти"}},    {&Price::Cotton, {"cloth", "ткани"}}, {&Price::Meat, {"meat", "мяса"}}};
-  std::string english, russian;
+      {&Price::Iron, {"steel", "стали", "acero", "Stahl", "terästä"}},
+      {&Price::Wood, {"wood", "дерева", "madera", "Holz", "puuta"}},
+      {&Price::Stone, {"stone", "камня", "piedra", "Stein", "kiveä"}},
+      {&Price::Oil, {"oil", "нефти", "petróleo", "Öl", "öljyä"}},
+      {&Price::Cotton, {"cloth", "ткани", "tela", "Stoff", "kangasta"}},
+      {&Price::Meat, {"meat", "мяса", "carne", "Fleisch", "lihaa"}}};
+  std::vector<std::string> wordings(kLanguageCount);
   for (const auto& [stock, name] : kStocks) {
     if (price.*stock == 0) continue;
-    const char* comma = english.empty() ? "" : ", ";
-    english += fmt::format("{}{} {}", comma, price.*stock, name.English);
-    russian += fmt::format("{}{} {}", comma, price.*stock, name.Russian);
+    const auto names = AllWordings(name);
+    for (int language = 0; language < kLanguageCount; ++language) {
+      std::string& wording = wordings[language];
+      wording += fmt::format("{}{} {}", wording.empty() ? "" : ", ", price.*stock, names[language]);
+    }
   }
-  if (english.empty()) return {"free", "даром"};
-  return {english, russian};
+  if (wordings.front().empty()) return {"free", "даром", "gratis", "frei", "ilmainen"};
+  return wordings;
 }
 
 // A picture over a name and a price. Choosing it also writes both on the hammer's panel.
@@ -50,10 +56,11 @@ Piece AddCard(const Piece& page, std::string_view name, Place size, const Builda
   const std::vector<std::string> cost = WordingsOf(price);
   card.Label("Price", {}, Span({0, 0.72f}, kBottomRight, 3), 17).Bold().Coloured(kAmber).As<Text>().SetWordings(cost);
 
-  const Words words = what.Name;
-  const std::vector<std::string> chosen{
-      fmt::format("{}: {}", words.English, cost[0]),
-      fmt::format("{}: {}", words.Russian.empty() ? words.English : words.Russian, cost[1])};
+  const auto names = AllWordings(what.Name);
+  std::vector<std::string> chosen;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    chosen.push_back(fmt::format("{}: {}", names[language], cost[language]));
+  }
   return card.Click([choice, chosen] { choice->SetWordings(chosen); });
 }
 
@@ -86,20 +93,26 @@ void AddTableButtons(const Piece& page, Ref<Text> choice) {
 
 void AddMenuPages(const Piece& pages, GameMainUI& ui) {
   const Piece hammer = *ui.HammerUI;
-  const Ref<Text> choice =
-      hammer.Readout("BuildChoice", {"Choose what to build", "Выберите, что строить"}, In(kStatusDock, {380, 32}));
+  const Ref<Text> choice = hammer.Readout("BuildChoice",
+                                          {"Choose what to build", "Выберите, что строить", "Elige qué construir",
+                                           "Wähle, was du baust", "Valitse rakennettava"},
+                                          In(kStatusDock, {380, 32}));
   BuildUI& menus = *BuildUI::Instance;
 
   // The build table is the second page of the defence menu.
   const Piece defence_menu = pages.Group("BuildDefenseUI").Hidden();
   menus.BuildDefenseUI = defence_menu;
-  const Piece defences =
-      AddBuildPage(defence_menu, "DefencesPage", {"Defences and buildings", "Укрепления и постройки"});
+  const Piece defences = AddBuildPage(defence_menu, "DefencesPage",
+                                      {"Defences and buildings", "Укрепления и постройки", "Defensas y edificios",
+                                       "Stellungen und Bauten", "Linnoitteet ja rakennukset"});
   AddEntries<BuildManagerDefense>(defences, "Defence", DefenceMenu(), choice);
-  const Piece table = AddBuildPage(defence_menu, "WorkshopPage", {"Field workshop", "Полевая мастерская"});
+  const Piece table =
+      AddBuildPage(defence_menu, "WorkshopPage",
+                   {"Field workshop", "Полевая мастерская", "Taller de campaña", "Feldwerkstatt", "Kenttäkorjaamo"});
   AddTableButtons(table, choice);
 
-  const Words units{"Guns and vehicles", "Орудия и техника"};
+  const Words units{"Guns and vehicles", "Орудия и техника", "Cañones y vehículos", "Geschütze und Fahrzeuge",
+                    "Tykit ja ajoneuvot"};
   const Piece finnish = AddBuildPage(pages, "BuildGERUI", units);
   menus.BuildGERUI = finnish;
   AddEntries<BuildManagerGER>(finnish, "Unit", UnitMenu(Side::kFinnish), choice);
@@ -110,19 +123,23 @@ void AddMenuPages(const Piece& pages, GameMainUI& ui) {
   const Piece kinds = hammer.Group("BuildUI");
   ui.BuildUI = kinds;
   const Place place = Docked(kWeaponDock, 2);
-  ui.BuildTypeTButton = kinds.Tile("Defences", {"Defences", "Постройки"}, icons::kBunker, place)
-                            .Shows(defences)
-                            .Hides(table)
-                            .Click(&BuildUI::BuildDefenseTypeButtonClick);
-  kinds.Tile("Units", {"Units", "Техника"}, icons::kTank, place).Click(&BuildUI::BuildUnitsTypeButtonClick);
-  kinds.Tile("Workshop", {"Workshop", "Мастерская"}, icons::kWrench, place)
+  ui.BuildTypeTButton =
+      kinds.Tile("Defences", {"Defences", "Постройки", "Defensas", "Stellungen", "Linnoitteet"}, icons::kBunker, place)
+          .Shows(defences)
+          .Hides(table)
+          .Click(&BuildUI::BuildDefenseTypeButtonClick);
+  kinds.Tile("Units", {"Units", "Техника", "Unidades", "Einheiten", "Yksiköt"}, icons::kTank, place)
+      .Click(&BuildUI::BuildUnitsTypeButtonClick);
+  kinds.Tile("Workshop", {"Workshop", "Мастерская", "Taller", "Werkstatt", "Korjaamo"}, icons::kWrench, place)
       .Shows(table)
       .Hides(defences)
       .Click(&BuildUI::BuildDefenseTypeButtonClick);
 }
 
 void AddResourcesPage(const Piece& pages, GameMainUI& ui) {
-  const Piece page = pages.Page("ResourcesUI", {"Resources", "Ресурсы"}, {560, 470}).Hidden().BackHides();
+  const Piece page = pages.Page("ResourcesUI", {"Resources", "Ресурсы", "Recursos", "Vorräte", "Varastot"}, {560, 470})
+                         .Hidden()
+                         .BackHides();
   ui.ResourcesUI = page;
   const Piece sheet = page.Paper("Stocks", Sized(500, 330));
   ui.ResourcesText = sheet.Typed("ResourcesText", {}, Inset(48, 32, 32, 24), 34);

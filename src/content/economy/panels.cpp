@@ -24,15 +24,17 @@ void AddHammerPanel(const Piece& hud, GameMainUI& ui) {
   const Ref<Speaker> hands = AddSpeaker(hammer.Self(), SoundKind::kFlat);
   hands->Volume *= 0.6f;
   const Action knock = [hands] { hands->PlayOnce(&clips::kHammering); };
-  ui.BuildButton = hammer.Tile("Build", {"Build", "Строить"}, icons::kBuild, kTrigger)
+  ui.BuildButton = hammer.Tile("Build", {"Build", "Строить", "Construir", "Bauen", "Rakenna"}, icons::kBuild, kTrigger)
                        .Click(&BuildUI::BuildChoice)
                        .Click(knock)
                        .FireKeys();
   const Place place = Docked(kWeaponDock, 1);
-  hammer.Tile("Dig", {"Dig", "Копать"}, icons::kSpade, place).Click(&BuildUI::DigButtonClick).Click([hands] {
-    hands->PlayOnce(&clips::kAxeChop);
-  });
-  hammer.Tile("Fence", {"Fence", "Забор"}, icons::kFence, place).Click(&BuildManager::BuildFence).Click(knock);
+  hammer.Tile("Dig", {"Dig", "Копать", "Cavar", "Graben", "Kaiva"}, icons::kSpade, place)
+      .Click(&BuildUI::DigButtonClick)
+      .Click([hands] { hands->PlayOnce(&clips::kAxeChop); });
+  hammer.Tile("Fence", {"Fence", "Забор", "Valla", "Zaun", "Aita"}, icons::kFence, place)
+      .Click(&BuildManager::BuildFence)
+      .Click(knock);
 }
 
 void AddBunkerPanel(const Piece& hud) {
@@ -43,7 +45,7 @@ void AddBunkerPanel(const Piece& hud) {
   ui.BunkerName = plate.Label("BunkerName", {}, Band(34, 4, 8)).Bold();
   plate.Icon("Strength", icons::kShield, At(kBottom, {24, 24}, {-26, 10}), kAmber);
   ui.BunkerHP = plate.Label("BunkerHP", {}, At(kBottom, {60, 28}, {22, 8}), kBodyType, kMiddleLeft);
-  panel.Tile("TroopsLeaveBunker", {"Men out", "Наружу"}, icons::kExit, kNearTile)
+  panel.Tile("TroopsLeaveBunker", {"Men out", "Наружу", "Tropas fuera", "Raus", "Miehet ulos"}, icons::kExit, kNearTile)
       .Click(&BunkerUI::TroopsLeaveBunkerCommand);
 }
 
@@ -61,7 +63,10 @@ Piece AddFigure(const Piece& record, std::string_view name, float left) {
 }
 
 void AddFieldButtons(const Piece& panel) {
-  constexpr Words kCrops[]{{"Cotton", "Хлопок"}, {"Tobacco", "Табак"}, {"Sugar", "Сахар"}, {"Yams", "Ямс"}};
+  constexpr Words kCrops[]{{"Cotton", "Хлопок", "Algodón", "Baumwolle", "Puuvilla"},
+                           {"Tobacco", "Табак", "Tabaco", "Tabak", "Tupakka"},
+                           {"Sugar", "Сахар", "Azúcar", "Zucker", "Sokeri"},
+                           {"Yams", "Ямс", "Ñame", "Jams", "Jamssi"}};
   int number = 0;
   for (const Words& crop : kCrops) {
     panel.Tile(fmt::format("Plant{}", crop.English), crop, icons::kCrop, Docked(kNearDock, 2))
@@ -72,7 +77,7 @@ void AddFieldButtons(const Piece& panel) {
 void AddLabourerPanel(const Piece& hud, GameMainUI& ui) {
   const Piece panel = hud.Group("SlaveUI").Hidden();
   ui.SlaveUI = panel;
-  const Piece record = AddRecord(panel, {"Labourer", "Рабочий"});
+  const Piece record = AddRecord(panel, {"Labourer", "Рабочий", "Peón", "Arbeiter", "Työmies"});
   auto& labels = panel->Add<SlaveUI>();
   labels.SlaveName = AddName(record);
   labels.EstValueAmount = AddFigure(record, "Value", 12);
@@ -81,15 +86,17 @@ void AddLabourerPanel(const Piece& hud, GameMainUI& ui) {
 
   const Piece orders = panel.Group("FollowUI");
   ui.FollowUI = orders;
-  orders.Tile("LabourerFollow", {"Come", "За мной"}, icons::kFollow, kNearTile).Click(&GameMainUI::FollowButtonClick);
-  orders.Tile("StayWork", {"Work", "Работать"}, icons::kSpade, kNearTile).Click(&GameMainUI::StayWorkButtonClick);
+  orders.Tile("LabourerFollow", {"Come", "За мной", "Venid", "Mir nach", "Tänne"}, icons::kFollow, kNearTile)
+      .Click(&GameMainUI::FollowButtonClick);
+  orders.Tile("StayWork", {"Work", "Работать", "Trabajar", "Arbeiten", "Työskentele"}, icons::kSpade, kNearTile)
+      .Click(&GameMainUI::StayWorkButtonClick);
   AddFieldButtons(panel);
 }
 
 void AddOverseerPanel(const Piece& hud, GameMainUI& ui) {
   const Piece panel = hud.Group("OverseerUI").Hidden();
   ui.OverseerUI = panel;
-  const Piece record = AddRecord(panel, {"Overseer", "Бригадир"});
+  const Piece record = AddRecord(panel, {"Overseer", "Бригадир", "Capataz", "Aufseher", "Työnjohtaja"});
   auto& labels = panel->Add<OverseerUI>();
   labels.Name = AddName(record);
   labels.EstValueAmount = AddFigure(record, "Value", 12);
@@ -97,20 +104,25 @@ void AddOverseerPanel(const Piece& hud, GameMainUI& ui) {
 
   const Piece main = panel.Group("OverseerMainUI");
   ui.OverseerMainUI = main;
-  main.Tile("Discipline", {"Discipline", "Порядок"}, icons::kTalk, kNearTile)
+  main.Tile("Discipline", {"Discipline", "Порядок", "Disciplina", "Disziplin", "Kuri"}, icons::kTalk, kNearTile)
       .Click(&GameMainUI::OverseerCoersionButtonClick);
 
   const Piece levels = panel.Group("OverseerCoercionUI").Hidden();
   ui.OverseerCoercionUI = levels;
-  levels.Tile("Mild", {"Mild", "Мягко"}, icons::kFood, kNearTile).Click(&GameMainUI::OverseerCoercionButtonClick, 1);
-  levels.Tile("Firm", {"Firm", "Строго"}, icons::kEye, kNearTile).Click(&GameMainUI::OverseerCoercionButtonClick, 2);
-  levels.Tile("Harsh", {"Harsh", "Сурово"}, icons::kFist, kNearTile).Click(&GameMainUI::OverseerCoercionButtonClick, 3);
+  levels.Tile("Mild", {"Mild", "Мягко", "Suave", "Mild", "Lievä"}, icons::kFood, kNearTile)
+      .Click(&GameMainUI::OverseerCoercionButtonClick, 1);
+  levels.Tile("Firm", {"Firm", "Строго", "Firme", "Streng", "Tiukka"}, icons::kEye, kNearTile)
+      .Click(&GameMainUI::OverseerCoercionButtonClick, 2);
+  levels.Tile("Harsh", {"Harsh", "Сурово", "Duro", "Hart", "Ankara"}, icons::kFist, kNearTile)
+      .Click(&GameMainUI::OverseerCoercionButtonClick, 3);
 }
 
 }  // namespace
 
 void AddEconomyPanels(const Battle& battle) {
-  battle.Ui.ResourceButton = battle.Hud.Tile("Resources", {"Stocks", "Ресурсы"}, icons::kCrate, Docked(kMenuDock, 20))
+  battle.Ui.ResourceButton = battle.Hud
+                                 .Tile("Resources", {"Stocks", "Ресурсы", "Existencias", "Vorräte", "Varastot"},
+                                       icons::kCrate, Docked(kMenuDock, 20))
                                  .Click(&GameMainUI::ResourceButtonClick);
   AddHammerPanel(battle.Hud, battle.Ui);
   AddBunkerPanel(battle.Hud);

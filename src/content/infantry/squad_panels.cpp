@@ -14,47 +14,59 @@ Piece Order(Piece panel, int place, std::string_view name, Words caption, const 
 }
 
 void AddSquadOrders(Piece squad, GameMainUI& ui) {
-  ui.FollowButton = Order(squad, 1, "SquadFollow", {"Follow", "За мной"}, icons::kFollow)
-                        .Click(&GameMainUI::SoldiersNearFollowButtonClick)
-                        .Key("1");
-  ui.StayButton = Order(squad, 2, "SquadStay", {"Stay", "Стоять"}, icons::kHalt)
+  ui.FollowButton =
+      Order(squad, 1, "SquadFollow", {"Follow", "За мной", "Seguidme", "Folgen", "Seuraa"}, icons::kFollow)
+          .Click(&GameMainUI::SoldiersNearFollowButtonClick)
+          .Key("1");
+  ui.StayButton = Order(squad, 2, "SquadStay", {"Stay", "Стоять", "Quietos", "Bleibt", "Odota"}, icons::kHalt)
                       .Click(&GameMainUI::SoldiersStayButtonClick)
                       .Key("2")
                       .Disabled();
-  ui.ChargeButton = Order(squad, 3, "SquadCharge", {"Charge", "В атаку"}, icons::kCharge)
-                        .Click(&GameMainUI::SoldiersChargeForward)
-                        .Key("3")
-                        .Disabled();
-  Order(squad, 4, "CutWood", {"Cut wood", "Рубить"}, icons::kAxe).Click(&GameMainUI::SoldiersCutTrees);
+  ui.ChargeButton =
+      Order(squad, 3, "SquadCharge", {"Charge", "В атаку", "A la carga", "Sturm", "Rynnäkkö"}, icons::kCharge)
+          .Click(&GameMainUI::SoldiersChargeForward)
+          .Key("3")
+          .Disabled();
+  Order(squad, 4, "CutWood", {"Cut wood", "Рубить", "Talar", "Holz hacken", "Hakkaa"}, icons::kAxe)
+      .Click(&GameMainUI::SoldiersCutTrees);
 
   const Piece drill = squad.Group("Drill").Hidden();
   ui.CommandFormationButton =
-      Order(squad, 5, "Formations", {"Formation", "Строй"}, icons::kSquad).Toggles(drill).Disabled();
-  ui.FormationCreateButton = Order(drill, 6, "FormUp", {"Form up", "Стройся"}, icons::kPlus)
-                                 .Click(&GameMainUI::Formation)
-                                 .Hides(drill)
-                                 .Hidden();
-  ui.FormationButton = Order(drill, 6, "FallIn", {"Fall in", "В строй"}, icons::kPlus)
+      Order(squad, 5, "Formations", {"Formation", "Строй", "Formación", "Formation", "Muodostelma"}, icons::kSquad)
+          .Toggles(drill)
+          .Disabled();
+  ui.FormationCreateButton =
+      Order(drill, 6, "FormUp", {"Form up", "Стройся", "Formar", "Aufstellen", "Järjesty"}, icons::kPlus)
+          .Click(&GameMainUI::Formation)
+          .Hides(drill)
+          .Hidden();
+  ui.FormationButton = Order(drill, 6, "FallIn", {"Fall in", "В строй", "A formar", "Antreten", "Riviin"}, icons::kPlus)
                            .Click(&GameMainUI::Formation)
                            .Hides(drill)
                            .Hidden();
-  Order(drill, 7, "Formation1", {"First", "Первый"}, icons::kPin).Click(&GameMainUI::FormationClick, 1);
-  Order(drill, 7, "Formation2", {"Second", "Второй"}, icons::kPin).Click(&GameMainUI::FormationClick, 2);
+  Order(drill, 7, "Formation1", {"First", "Первый", "Primero", "Erster", "Ensimmäinen"}, icons::kPin)
+      .Click(&GameMainUI::FormationClick, 1);
+  Order(drill, 7, "Formation2", {"Second", "Второй", "Segundo", "Zweiter", "Toinen"}, icons::kPin)
+      .Click(&GameMainUI::FormationClick, 2);
 }
 
 void AddFormationOrders(Piece formation, GameMainUI& ui) {
   const Piece orders = formation.Group("FormationCommandUI").Hidden();
   ui.FormationCommandUI = orders;
   ui.FormationColumnButton =
-      Order(orders, 8, "Column", {"Column", "Колонна"}, icons::kColumn).Click(&GameMainUI::FormationColumn);
-  ui.FormationLineButton =
-      Order(orders, 8, "Line", {"Line", "Шеренга"}, icons::kLine).Click(&GameMainUI::FormationLine).Hidden();
-  Order(orders, 9, "BreakRanks", {"Fall out", "Разойдись"}, icons::kDisperse).Click(&GameMainUI::BreakFormation);
+      Order(orders, 8, "Column", {"Column", "Колонна", "Columna", "Kolonne", "Jono"}, icons::kColumn)
+          .Click(&GameMainUI::FormationColumn);
+  ui.FormationLineButton = Order(orders, 8, "Line", {"Line", "Шеренга", "Línea", "Linie", "Rivi"}, icons::kLine)
+                               .Click(&GameMainUI::FormationLine)
+                               .Hidden();
+  Order(orders, 9, "BreakRanks", {"Fall out", "Разойдись", "Rompan filas", "Wegtreten", "Hajaannu"}, icons::kDisperse)
+      .Click(&GameMainUI::BreakFormation);
 }
 
 void AddFlagOrders(Piece flag, GameMainUI& ui) {
   const Piece call =
-      Order(flag, 10, "CavalryCall", {"Cavalry", "Конница"}, icons::kHorse).Click(&GameMainUI::CavalryCall);
+      Order(flag, 10, "CavalryCall", {"Cavalry", "Конница", "Caballería", "Kavallerie", "Ratsuväki"}, icons::kHorse)
+          .Click(&GameMainUI::CavalryCall);
   ui.CavalryCallButton = call;
   for (const Side side : kBothSides) {
     const Picture& colours = *BySide(side, &icons::kFinnishFlag, &icons::kSovietFlag);

@@ -206,10 +206,21 @@ void AddSectors() {
 void BuildGameMain() {
   BeginBattle();
   SetEveryMission(
-      {.Region = "Karelian Isthmus",
-       .Date = "December 1939",
-       .AsFinnish = {.Briefing = "The line must hold. Win back whatever is lost.", .CommanderName = "Kustaa Harjula"},
-       .AsSoviet = {.Briefing = "Break the line, and take the villages behind it.", .CommanderName = "Fyodor Zimin"}});
+      {.Region = theme::Chosen(
+           {"Karelian Isthmus", "Карельский перешеек", "Istmo de Carelia", "Karelische Landenge", "Karjalan kannas"}),
+       .Date = theme::Chosen({"December 1939", "декабрь 1939", "diciembre de 1939", "Dezember 1939", "joulukuu 1939"}),
+       .AsFinnish = {.Briefing = theme::Chosen({"The line must hold. Win back whatever is lost.",
+                                                "Линия должна устоять. Верните всё, что потеряно.",
+                                                "La línea debe resistir. Recuperad lo perdido.",
+                                                "Die Linie muss halten. Holt zurück, was verloren ist.",
+                                                "Linjan on kestettävä. Valloittakaa takaisin kaikki menetetty."}),
+                     .CommanderName = "Kustaa Harjula"},
+       .AsSoviet = {
+           .Briefing = theme::Chosen(
+               {"Break the line, and take the villages behind it.", "Прорвите линию и возьмите деревни за ней.",
+                "Romped la línea y tomad las aldeas tras ella.", "Durchbrecht die Linie und nehmt die Dörfer dahinter.",
+                "Murtakaa linja ja valloittakaa sen takana olevat kylät."}),
+           .CommanderName = "Fyodor Zimin"}});
   AddSectors();
   AddBattleArea({0, 0}, Vec2(kMapSize - 100));
   const Landscape land = Country();

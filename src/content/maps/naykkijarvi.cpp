@@ -145,12 +145,22 @@ void BuildNaykkijarvi() {
   const auto orders = [](std::string briefing, std::string general) {
     return MissionVariant{{.Soldiers = 48}, {.Soldiers = 48}, std::move(briefing), std::move(general)};
   };
-  SetEveryMission({.Region = "Naykkijarvi",
-                   .Date = "February 1940",
-                   .SandboxTerrainHills = 2,
-                   .SandboxTerrainTrees = 2,
-                   .AsFinnish = orders("Follow the tanks over the fields, and throw the enemy back.", "Veikko Rautio"),
-                   .AsSoviet = orders("Break their armour, and take the station.", "Semyon Bronin")});
+  SetEveryMission(
+      {.Region = theme::Chosen({"Naykkijarvi", "Няйккиярви", "Näykkijärvi", "Näykkijärvi", "Näykkijärvi"}),
+       .Date = theme::Chosen({"February 1940", "февраль 1940", "febrero de 1940", "Februar 1940", "helmikuu 1940"}),
+       .SandboxTerrainHills = 2,
+       .SandboxTerrainTrees = 2,
+       .AsFinnish = orders(theme::Chosen({"Follow the tanks over the fields, and throw the enemy back.",
+                                          "Идите за танками через поля и отбросьте врага.",
+                                          "Seguid a los tanques por los campos y echad atrás al enemigo.",
+                                          "Folgt den Panzern über die Felder und werft den Feind zurück.",
+                                          "Seuratkaa panssareita peltojen yli ja lyökää vihollinen takaisin."}),
+                           "Veikko Rautio"),
+       .AsSoviet = orders(
+           theme::Chosen({"Break their armour, and take the station.", "Разбейте их танки и возьмите станцию.",
+                          "Romped sus blindados y tomad la estación.", "Zerschlagt ihre Panzer und nehmt den Bahnhof.",
+                          "Murskatkaa heidän panssarinsa ja valloittakaa asema."}),
+           "Semyon Bronin")});
   AddSector(sectors::kNaykkijarvi, {0, 0}, Vec2(4 * kMapSize));
   AddBattleArea({0, 0}, Vec2(kMapSize - 100));
   const Landscape land = Country();

@@ -139,10 +139,21 @@ void BuildSuomussalmi() {
   const auto orders = [](std::string briefing, std::string general) {
     return MissionVariant{{.Soldiers = 56}, {.Soldiers = 68}, std::move(briefing), std::move(general)};
   };
-  SetEveryMission({.Region = "Suomussalmi",
-                   .Date = "January 1940",
-                   .AsFinnish = orders("Cut the column into mottis, and take them one by one.", "Aarne Korpela"),
-                   .AsSoviet = orders("Hold the road, and drive the skiers from their camps.", "Pyotr Lesnikov")});
+  SetEveryMission(
+      {.Region = theme::Chosen({"Suomussalmi", "Суомуссалми", "", "", ""}),
+       .Date = theme::Chosen({"January 1940", "январь 1940", "enero de 1940", "Januar 1940", "tammikuu 1940"}),
+       .AsFinnish = orders(theme::Chosen({"Cut the column into mottis, and take them one by one.",
+                                          "Рассеките колонну на мотти и берите их по одному.",
+                                          "Partid la columna en mottis y tomadlos uno a uno.",
+                                          "Zerschneidet die Kolonne in Mottis und nehmt sie einzeln.",
+                                          "Pilkkokaa kolonna motteihin ja tuhotkaa ne yksi kerrallaan."}),
+                           "Aarne Korpela"),
+       .AsSoviet = orders(theme::Chosen({"Hold the road, and drive the skiers from their camps.",
+                                         "Удержите дорогу и выбейте лыжников из их лагерей.",
+                                         "Mantened el camino y echad a los esquiadores de sus campamentos.",
+                                         "Haltet die Straße und vertreibt die Skiläufer aus ihren Lagern.",
+                                         "Pitäkää tie ja ajakaa hiihtäjät leireistään."}),
+                          "Pyotr Lesnikov")});
   AddSector(sectors::kRaateRoad, {0, 0}, Vec2(4 * kMapSize));
   AddBattleArea({0, 0}, Vec2(kMapSize - 100));
   const Landscape land = Country();

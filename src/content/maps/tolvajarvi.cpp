@@ -184,11 +184,21 @@ void AddPosition(const Terrain& ground, const Holding& position, Side side) {
 
 void BuildTolvajarvi() {
   BeginBattle();
-  const MissionVariant forces{.Fin = {.Soldiers = 70},
-                              .RUS = {.Soldiers = 70},
-                              .Briefing = "Hold the ridge road, and sweep the enemy's flotilla from the lake.",
-                              .CommanderName = "Lake Flotilla"};
-  SetEveryMission({.Region = "Tolvajarvi", .Date = "December 1939", .AsFinnish = forces, .AsSoviet = forces});
+  const MissionVariant forces{
+      .Fin = {.Soldiers = 70},
+      .RUS = {.Soldiers = 70},
+      .Briefing = theme::Chosen({"Hold the ridge road, and sweep the enemy's flotilla from the lake.",
+                                 "Удержите дорогу по гряде и сметите вражескую флотилию с озера.",
+                                 "Mantened el camino de la loma y barred la flotilla enemiga del lago.",
+                                 "Haltet die Kammstraße und fegt die feindliche Flottille vom See.",
+                                 "Pitäkää harjutie ja lakaiskaa vihollisen laivue järveltä."}),
+      .CommanderName =
+          theme::Chosen({"Lake Flotilla", "Озёрная флотилия", "Flotilla del lago", "Seeflottille", "Järvilaivue"})};
+  SetEveryMission(
+      {.Region = theme::Chosen({"Tolvajarvi", "Толваярви", "Tolvajärvi", "Tolvajärvi", "Tolvajärvi"}),
+       .Date = theme::Chosen({"December 1939", "декабрь 1939", "diciembre de 1939", "Dezember 1939", "joulukuu 1939"}),
+       .AsFinnish = forces,
+       .AsSoviet = forces});
   AddSector(sectors::kTolvajarvi, {0, kHarbourMouth - kMapSize}, Vec2(2 * kMapSize));
   AddSector(kLandingShore, {0, kHarbourMouth + kMapSize + 8}, Vec2(2 * kMapSize));
   AddBattleArea(kLakeCentre, Vec2(kMapSize - 100));

@@ -127,11 +127,22 @@ void BuildTolvajarviAir() {
   const auto orders = [](std::string briefing, std::string general) {
     return MissionVariant{{.Soldiers = 40}, {.Soldiers = 40}, std::move(briefing), std::move(general)};
   };
-  SetEveryMission({.Region = "Tolvajarvi",
-                   .Date = "December 1939",
-                   .SandboxTerrainHills = 2,
-                   .AsFinnish = orders("Clear the sky over the village, then strike their positions.", "Aarne Kotkas"),
-                   .AsSoviet = orders("Drive off their fighters, and bomb the village.", "Pavel Sokolin")});
+  SetEveryMission(
+      {.Region = theme::Chosen({"Tolvajarvi", "Толваярви", "Tolvajärvi", "Tolvajärvi", "Tolvajärvi"}),
+       .Date = theme::Chosen({"December 1939", "декабрь 1939", "diciembre de 1939", "Dezember 1939", "joulukuu 1939"}),
+       .SandboxTerrainHills = 2,
+       .AsFinnish = orders(theme::Chosen({"Clear the sky over the village, then strike their positions.",
+                                          "Очистите небо над деревней, затем ударьте по их позициям.",
+                                          "Limpiad el cielo sobre la aldea y luego atacad sus posiciones.",
+                                          "Säubert den Himmel über dem Dorf, dann greift ihre Stellungen an.",
+                                          "Puhdistakaa taivas kylän yltä ja iskekää sitten heidän asemiinsa."}),
+                           "Aarne Kotkas"),
+       .AsSoviet = orders(
+           theme::Chosen({"Drive off their fighters, and bomb the village.",
+                          "Отгоните их истребители и разбомбите деревню.", "Ahuyentad sus cazas y bombardead la aldea.",
+                          "Vertreibt ihre Jäger und bombardiert das Dorf.",
+                          "Ajakaa heidän hävittäjänsä pois ja pommittakaa kylä."}),
+           "Pavel Sokolin")});
   AddSector(sectors::kAirWar, {0, 0}, Vec2(4 * kMapSize));
   AddBattleArea({0, 0}, Vec2(kMapSize - 100), true);
   const Post front{.Sector = sectors::kAirWar, .Ground = AddLandscape(Country())};

@@ -68,7 +68,7 @@ class ShipBuilder {
 
   void Identify() {
     ship_.ShipName = row_.Name;
-    ship_.ShipTypeName = row_.TypeName;
+    ship_.ShipTypeName = theme::Chosen(row_.TypeName);
     ship_.ShipType = row_.Kind;
     ship_.Faction = row_.Navy;
     if (row_.Variant) ship_.*row_.Variant = true;

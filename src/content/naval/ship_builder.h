@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/naval/ship_plans.h"
+#include "content/screens/theme.h"
 #include "naval/ironclad_control.h"
 
 namespace motti {
@@ -15,7 +16,7 @@ struct Seaworthiness {
 
 struct ShipClass {
   const char* Name;
-  const char* TypeName;
+  theme::Words TypeName;
   Side Navy;
   ShipKind Kind;
   const ShipPlan& Plan;

@@ -24,19 +24,23 @@ void AddFleetTally(Piece hud, GameMainUI& ui) {
 void AddDeckPanels(Piece hud, ShipUI& ui) {
   const Place near = Docked(kNearDock);
   const Piece offers = OffersOnFoot(hud);
-  ui.NearShipUI =
-      offers.Tile("BoardShip", {"Board", "На борт"}, icons::kShip, near).Click(&ShipUI::BoardShip).Key("e").Hidden();
-  ui.NearBridgeUI = offers.Tile("OperateShip", {"Helm", "Штурвал"}, icons::kWheel, near)
+  ui.NearShipUI = offers.Tile("BoardShip", {"Board", "На борт", "Embarcar", "An Bord", "Laivaan"}, icons::kShip, near)
+                      .Click(&ShipUI::BoardShip)
+                      .Key("e")
+                      .Hidden();
+  ui.NearBridgeUI = offers.Tile("OperateShip", {"Helm", "Штурвал", "Timón", "Ruder", "Ruori"}, icons::kWheel, near)
                         .Click(&GameMainUI::ResetTools)
                         .Click(&ShipUI::OperateShip)
                         .Key("e")
                         .Hidden();
-  ui.ExitToDeckButton = hud.Tile("ExitToDeck", {"To deck", "На палубу"}, icons::kDown, near)
-                            .Click(&ShipUI::ExitToDeckButtonClick)
-                            .Hidden();
-  ui.DisembarkSoldiersButton = hud.Tile("DisembarkSoldiers", {"Land men", "Высадка"}, icons::kSquad, near)
-                                   .Click(&ShipUI::DisembarkSoldiers)
-                                   .Hidden();
+  ui.ExitToDeckButton =
+      hud.Tile("ExitToDeck", {"To deck", "На палубу", "A cubierta", "An Deck", "Kannelle"}, icons::kDown, near)
+          .Click(&ShipUI::ExitToDeckButtonClick)
+          .Hidden();
+  ui.DisembarkSoldiersButton =
+      hud.Tile("DisembarkSoldiers", {"Land men", "Высадка", "Desembarcar", "Anlanden", "Maihin"}, icons::kSquad, near)
+          .Click(&ShipUI::DisembarkSoldiers)
+          .Hidden();
 
   const Piece plate = hud.Panel("ShipNearInfoUI", In(kNearDock, {200, kTouch}, -1)).Hidden();
   ui.ShipNearInfoUI = plate;
@@ -64,43 +68,59 @@ void AddShipInfo(Piece hud, ShipUI& ui) {
 void AddHelmPanel(Piece hud, ShipUI& ui) {
   const Piece helm = hud.Group("SailingShipUI").Hidden();
   ui.SailingShipUI = helm;
-  ui.CannonFireButton =
-      helm.Tile("ShipFire", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&ShipUI::CannonsFire).FireKeys();
-  ui.MineButton = helm.Tile("ShipMine", {"Mine", "Мина"}, icons::kMine, Docked(kWeaponDock, 1))
+  ui.CannonFireButton = helm.Tile("ShipFire", {"Fire", "Огонь", "Fuego", "Feuer", "Tuli"}, icons::kFire, kTrigger)
+                            .Click(&ShipUI::CannonsFire)
+                            .FireKeys();
+  ui.MineButton = helm.Tile("ShipMine", {"Mine", "Мина", "Mina", "Mine", "Miina"}, icons::kMine, Docked(kWeaponDock, 1))
                       .Click(&ShipUI::TorpedoMine)
                       .Key("g");
 
   // The slider's value lowers the guns as it grows, so it lies on its side between two captions.
   const Piece elevation = helm.Panel("ShipElevationPanel", In(kWeaponDock, {340, kTouch}, -200));
-  elevation.Label("ShipElevationFar", {"Far", "Дальше"}, At(kMiddleLeft, {62, 30}, {4, 0}), kSmallType);
-  elevation.Label("ShipElevationNear", {"Near", "Ближе"}, At(kMiddleRight, {62, 30}, {4, 0}), kSmallType);
+  elevation.Label("ShipElevationFar", {"Far", "Дальше", "Lejos", "Fern", "Kauas"}, At(kMiddleLeft, {62, 30}, {4, 0}),
+                  kSmallType);
+  elevation.Label("ShipElevationNear", {"Near", "Ближе", "Cerca", "Nah", "Lähelle"}, At(kMiddleRight, {62, 30}, {4, 0}),
+                  kSmallType);
   ui.CannonElevationSlider = elevation.Lever("ShipElevation", Inset(66, 0, 66, 0));
   ui.CannonElevationSlider->SetNormalised(0.75f);
   ui.CannonElevationSlider->OnChange.Add(Call(&ShipUI::CannonElevationSliderValueChange));
 
-  helm.Tile("CannonsLeft", {"Port", "Левый"}, icons::kLeft, Docked(kNearDock, -3)).Click(&ShipUI::CannonsLeft).Key("1");
-  helm.Tile("CannonsFront", {"Bow", "Нос"}, icons::kUp, Docked(kNearDock, -2)).Click(&ShipUI::CannonsFront).Key("2");
-  helm.Tile("CannonsRight", {"Starboard", "Правый"}, icons::kRight, Docked(kNearDock, -1))
+  helm.Tile("CannonsLeft", {"Port", "Левый", "Babor", "Backbord", "Paapuuri"}, icons::kLeft, Docked(kNearDock, -3))
+      .Click(&ShipUI::CannonsLeft)
+      .Key("1");
+  helm.Tile("CannonsFront", {"Bow", "Нос", "Proa", "Bug", "Keula"}, icons::kUp, Docked(kNearDock, -2))
+      .Click(&ShipUI::CannonsFront)
+      .Key("2");
+  helm.Tile("CannonsRight", {"Starboard", "Правый", "Estribor", "Steuerbord", "Tyyrpuuri"}, icons::kRight,
+            Docked(kNearDock, -1))
       .Click(&ShipUI::CannonsRight)
       .Key("3");
-  helm.Tile("AnkerDown", {"Anchor", "Якорь"}, icons::kAnchor, Docked(kNearDock)).Click(&ShipUI::AnkerDown).Key("x");
-  ui.TowBargeButton = helm.Tile("TowBarge", {"Tow", "Буксир"}, icons::kTow, Docked(kNearDock, 1))
-                          .Click(&ShipUI::TowBarge)
-                          .Key("e")
-                          .Accented()
-                          .Hidden();
+  helm.Tile("AnkerDown", {"Anchor", "Якорь", "Ancla", "Anker", "Ankkuri"}, icons::kAnchor, Docked(kNearDock))
+      .Click(&ShipUI::AnkerDown)
+      .Key("x");
+  ui.TowBargeButton =
+      helm.Tile("TowBarge", {"Tow", "Буксир", "Remolcar", "Schleppen", "Hinaa"}, icons::kTow, Docked(kNearDock, 1))
+          .Click(&ShipUI::TowBarge)
+          .Key("e")
+          .Accented()
+          .Hidden();
   const Piece towing = helm.Group("MortarBargeUI").Hidden();
   ui.MortarBargeUI = towing;
-  ui.DetachBargeButton =
-      towing.Tile("DetachBarge", {"Cast off", "Отдать"}, icons::kTow, Docked(kNearDock, 1)).Click(&ShipUI::DetachBarge);
+  ui.DetachBargeButton = towing
+                             .Tile("DetachBarge", {"Cast off", "Отдать", "Soltar amarras", "Ablegen", "Irrota"},
+                                   icons::kTow, Docked(kNearDock, 1))
+                             .Click(&ShipUI::DetachBarge);
 
   const Piece escort = hud.Group("FlagshipCommandUI").Hidden();
   ui.FlagshipCommandUI = escort;
-  escort.Tile("ShipsFollow", {"Follow", "За мной"}, icons::kFollow, Docked(kSquadDock))
+  escort.Tile("ShipsFollow", {"Follow", "За мной", "Seguidme", "Folgen", "Seuraa"}, icons::kFollow, Docked(kSquadDock))
       .Click(&ShipUI::ShipsFollow)
       .Key("4");
-  escort.Tile("ShipsStay", {"Dismiss", "Отбой"}, icons::kHalt, Docked(kSquadDock)).Click(&ShipUI::ShipsStay).Key("5");
-  escort.Tile("ShipsCharge", {"Charge", "В атаку"}, icons::kCharge, Docked(kSquadDock))
+  escort.Tile("ShipsStay", {"Dismiss", "Отбой", "Despedir", "Entlassen", "Vapauta"}, icons::kHalt, Docked(kSquadDock))
+      .Click(&ShipUI::ShipsStay)
+      .Key("5");
+  escort
+      .Tile("ShipsCharge", {"Charge", "В атаку", "A la carga", "Sturm", "Rynnäkkö"}, icons::kCharge, Docked(kSquadDock))
       .Click(&ShipUI::ShipsCharge)
       .Key("6");
 }
@@ -108,23 +128,34 @@ void AddHelmPanel(Piece hud, ShipUI& ui) {
 BuildShipPage AddShipsForSale(Piece menu, Side side) {
   const std::string navy = side == Side::kFinnish ? "CSA" : "Union";
   const Piece page =
-      menu.Page("BuildShipButtons" + navy, {"Shipyard", "Верфь"}, {800, 400}).Hidden().Back(&DockUI::BuildBackButton);
+      menu.Page("BuildShipButtons" + navy, {"Shipyard", "Верфь", "Astillero", "Werft", "Telakka"}, {800, 400})
+          .Hidden()
+          .Back(&DockUI::BuildBackButton);
   const auto offer = [&](const char* name, Words kind, const ShipDesign& design, void (DockUI::*buy)()) {
     const Piece card = page.Area("Offer", Sized(350, kTouch + 34));
-    const std::string english = fmt::format("{} steel, {} wood", design.CostIron, design.CostWood);
-    const std::string russian = fmt::format("сталь {}, дерево {}", design.CostIron, design.CostWood);
-    card.Label("Price", {english, russian}, Band(28, kTouch), 20).Coloured(kFaintInk);
+    std::vector<std::string> price;
+    for (const std::string_view pattern : {"{} steel, {} wood", "сталь {}, дерево {}", "{} acero, {} madera",
+                                           "{} Stahl, {} Holz", "{} terästä, {} puuta"}) {
+      price.push_back(fmt::format(fmt::runtime(pattern), design.CostIron, design.CostWood));
+    }
+    card.Label("Price", {}, Band(28, kTouch), 20).Coloured(kFaintInk).As<Text>().SetWordings(std::move(price));
     return card.Button(name + navy, kind, icons::kShip, Band(kTouch)).Click(buy);
   };
   const Shipyard& yard = Shipyard::Of(side);
-  return {
-      .Page = page,
-      .BuildIroncladButton = offer("BuildIronclad", {"Ironclad", "Броненосец"}, yard.Ironclad, &DockUI::BuildIronclad),
-      .BuildSteamerGunboatButton = offer("BuildSteamerGunboat", {"Steam gunboat", "Канонерка"}, yard.SteamerGunboat,
-                                         &DockUI::BuildSteamerGunboat),
-      .BuildSteamerButton = offer("BuildSteamer", {"Steamer", "Пароход"}, yard.Steamer, &DockUI::BuildSteamer),
-      .BuildMortarBargeButton =
-          offer("BuildMortarBarge", {"Mortar barge", "Миномётная баржа"}, yard.MortarBarge, &DockUI::BuildMortarBarge)};
+  return {.Page = page,
+          .BuildIroncladButton =
+              offer("BuildIronclad", {"Ironclad", "Броненосец", "Acorazado", "Panzerschiff", "Panssarilaiva"},
+                    yard.Ironclad, &DockUI::BuildIronclad),
+          .BuildSteamerGunboatButton =
+              offer("BuildSteamerGunboat",
+                    {"Steam gunboat", "Канонерка", "Cañonero de vapor", "Dampfkanonenboot", "Höyrytykkivene"},
+                    yard.SteamerGunboat, &DockUI::BuildSteamerGunboat),
+          .BuildSteamerButton = offer("BuildSteamer", {"Steamer", "Пароход", "Vapor", "Dampfer", "Höyrylaiva"},
+                                      yard.Steamer, &DockUI::BuildSteamer),
+          .BuildMortarBargeButton =
+              offer("BuildMortarBarge",
+                    {"Mortar barge", "Миномётная баржа", "Barcaza mortero", "Mörserkahn", "Kranaatinheitinproomu"},
+                    yard.MortarBarge, &DockUI::BuildMortarBarge)};
 }
 
 // Two tiles appear at a dock, so that sailing past it covers nothing; each opens a page.
@@ -135,18 +166,35 @@ void AddDockPanel(Piece hud, DockUI& ui) {
   ui.DockMainUI = dock;
   ui.DockMainMenuUI = menu;
   ui.DockMainButtons = choices;
-  choices.Tile("ResupplyAndRepair", {"Refit", "Ремонт"}, icons::kWrench, Docked(kNearDock, 2))
+  choices
+      .Tile("ResupplyAndRepair", {"Refit", "Ремонт", "Reparar", "Instandsetzen", "Huolla"}, icons::kWrench,
+            Docked(kNearDock, 2))
       .Click(&DockUI::ResupplyAndRepair);
-  choices.Tile("BuildShips", {"Shipyard", "Верфь"}, icons::kBuild, Docked(kNearDock, 2)).Click(&DockUI::BuildShips);
+  choices
+      .Tile("BuildShips", {"Shipyard", "Верфь", "Astillero", "Werft", "Telakka"}, icons::kBuild, Docked(kNearDock, 2))
+      .Click(&DockUI::BuildShips);
 
-  const Piece refit = menu.Page("RepairResupplyMenuUI", {"Repair and resupply", "Ремонт и снабжение"}, {560, 400})
+  const Piece refit = menu.Page("RepairResupplyMenuUI",
+                                {"Repair and resupply", "Ремонт и снабжение", "Reparar y abastecer",
+                                 "Reparatur und Nachschub", "Korjaus ja täydennys"},
+                                {560, 400})
                           .Hidden()
                           .Back(&DockUI::RepairResupplyBackButton);
   ui.RepairResupplyMenuUI = refit;
   const Place wide = Sized(420, kTouch);
-  refit.Button("RepairShip", {"Repair the hull", "Починить корпус"}, icons::kWrench, wide).Click(&DockUI::RepairShip);
-  refit.Button("ResupplyCoal", {"Take on coal", "Принять уголь"}, icons::kStone, wide).Click(&DockUI::ResupplyCoal);
-  refit.Button("ResupplyCannonShells", {"Take on shells", "Принять снаряды"}, icons::kShell, wide)
+  refit
+      .Button("RepairShip",
+              {"Repair the hull", "Починить корпус", "Reparar el casco", "Rumpf reparieren", "Korjaa runko"},
+              icons::kWrench, wide)
+      .Click(&DockUI::RepairShip);
+  refit
+      .Button("ResupplyCoal", {"Take on coal", "Принять уголь", "Cargar carbón", "Kohle laden", "Ota hiiltä"},
+              icons::kStone, wide)
+      .Click(&DockUI::ResupplyCoal);
+  refit
+      .Button("ResupplyCannonShells",
+              {"Take on shells", "Принять снаряды", "Cargar proyectiles", "Granaten laden", "Ota ammuksia"},
+              icons::kShell, wide)
       .Click(&DockUI::ResupplyCannonShells);
   for (const Side side : kBothSides) ui.BuildShipButtons(side) = AddShipsForSale(menu, side);
 }

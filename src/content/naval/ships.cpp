@@ -18,7 +18,8 @@ constexpr Seaworthiness kSluggish{.Power = 90, .Tonnes = 38, .AngularDrag = 2}; 
 void PaddleGunboat(Object& root, Side side) {
   const bool finnish = side == Side::kFinnish;
   BuildShip(root, {.Name = finnish ? "Vellamo" : "Zarya",
-                   .TypeName = "Paddle gunboat",
+                   .TypeName = {"Paddle gunboat", "Колёсная канонерка", "Cañonero de ruedas", "Raddampf-Kanonenboot",
+                                "Siipiratastykkivene"},
                    .Navy = side,
                    .Kind = ShipKind::kSteamerGunboat,
                    .Plan = plans::kPaddleGunboat,
@@ -31,7 +32,8 @@ void PaddleGunboat(Object& root, Side side) {
 void Transport(Object& root, Side side) {
   const bool finnish = side == Side::kFinnish;
   BuildShip(root, {.Name = finnish ? "Aallotar" : "Volna",
-                   .TypeName = "Transport steamer",
+                   .TypeName = {"Transport steamer", "Транспортный пароход", "Vapor de transporte", "Transportdampfer",
+                                "Kuljetushöyrylaiva"},
                    .Navy = side,
                    .Kind = ShipKind::kTransport,
                    .Plan = plans::kTransport,
@@ -43,7 +45,7 @@ void Transport(Object& root, Side side) {
 void TorpedoBoat(Object& root, Side side) {
   const bool finnish = side == Side::kFinnish;
   BuildShip(root, {.Name = finnish ? "Hauki" : "Strela",
-                   .TypeName = "Torpedo boat",
+                   .TypeName = {"Torpedo boat", "Торпедный катер", "Torpedero", "Torpedoboot", "Torpedovene"},
                    .Navy = side,
                    .Kind = ShipKind::kRam,
                    .Plan = plans::kTorpedoBoat,
@@ -55,7 +57,7 @@ void TorpedoBoat(Object& root, Side side) {
 void Gunboat(Object& root, Side side) {
   const bool finnish = side == Side::kFinnish;
   BuildShip(root, {.Name = finnish ? "Ahven" : "Chaika",
-                   .TypeName = "Armoured boat",
+                   .TypeName = {"Armoured boat", "Бронекатер", "Lancha blindada", "Panzerboot", "Panssarivene"},
                    .Navy = side,
                    .Kind = ShipKind::kRam,
                    .Plan = plans::kSmallGunboat,
@@ -66,21 +68,23 @@ void Gunboat(Object& root, Side side) {
 
 void Barge(Object& root, Side side) {
   const bool finnish = side == Side::kFinnish;
-  BuildShip(root, {.Name = finnish ? "Made" : "Som",
-                   .TypeName = "Mortar barge",
-                   .Navy = side,
-                   .Kind = ShipKind::kMortarBarge,
-                   .Plan = plans::kBarge,
-                   .Look = finnish ? models::kFinnishBarge : models::kSovietBarge,
-                   .Handling = kSluggish,
-                   .Mines = 0});
+  BuildShip(root,
+            {.Name = finnish ? "Made" : "Som",
+             .TypeName = {"Mortar barge", "Миномётная баржа", "Barcaza mortero", "Mörserkahn", "Kranaatinheitinproomu"},
+             .Navy = side,
+             .Kind = ShipKind::kMortarBarge,
+             .Plan = plans::kBarge,
+             .Look = finnish ? models::kFinnishBarge : models::kSovietBarge,
+             .Handling = kSluggish,
+             .Mines = 0});
 }
 
 }  // namespace
 
 const Template kIroncladCSN("IroncladCSN", [](Object& root) {
   BuildShip(root, {.Name = "Tursas",
-                   .TypeName = "Ironclad ram",
+                   .TypeName = {"Ironclad ram", "Броненосный таран", "Ariete acorazado", "Panzerwidder",
+                                "Panssaroitu puskulaiva"},
                    .Navy = Side::kFinnish,
                    .Kind = ShipKind::kRam,
                    .Plan = plans::kRam,
@@ -96,7 +100,7 @@ const Template kMortarBargeCSN("MortarBargeCSN", [](Object& root) { Barge(root, 
 
 const Template kSloopOfWarUnion("SloopOfWarUnion", [](Object& root) {
   BuildShip(root, {.Name = "Burevestnik",
-                   .TypeName = "Flagship",
+                   .TypeName = {"Flagship", "Флагман", "Buque insignia", "Flaggschiff", "Lippulaiva"},
                    .Navy = Side::kSoviet,
                    .Kind = ShipKind::kIronclad,
                    .Plan = plans::kFlagship,
@@ -107,7 +111,8 @@ const Template kSloopOfWarUnion("SloopOfWarUnion", [](Object& root) {
 });
 const Template kIroncladUnion("IroncladUnion", [](Object& root) {
   BuildShip(root, {.Name = "Grom",
-                   .TypeName = "Turret ironclad",
+                   .TypeName = {"Turret ironclad", "Башенный броненосец", "Acorazado de torre", "Turmpanzerschiff",
+                                "Tornipanssarilaiva"},
                    .Navy = Side::kSoviet,
                    .Kind = ShipKind::kIronclad,
                    .Plan = plans::kIronclad,
@@ -117,7 +122,8 @@ const Template kIroncladUnion("IroncladUnion", [](Object& root) {
 });
 const Template kMortarSchoonerUnion("MortarSchoonerUnion", [](Object& root) {
   BuildShip(root, {.Name = "Metel",
-                   .TypeName = "Mortar schooner",
+                   .TypeName = {"Mortar schooner", "Миномётная шхуна", "Goleta mortero", "Mörserschoner",
+                                "Kranaatinheitinkuunari"},
                    .Navy = Side::kSoviet,
                    .Kind = ShipKind::kMortarSchooner,
                    .Plan = plans::kSchooner,
@@ -133,7 +139,7 @@ const Template kMortarBargeUnion("MortarBargeUnion", [](Object& root) { Barge(ro
 
 const Template kFlatboat("Flatboat", [](Object& root) {
   BuildShip(root, {.Name = "Lotja",
-                   .TypeName = "Flatboat",
+                   .TypeName = {"Flatboat", "Плоскодонка", "Chalana", "Prahm", "Lotja"},
                    .Navy = Side::kNone,
                    .Kind = ShipKind::kMortarBarge,
                    .Plan = plans::kFlatboat,

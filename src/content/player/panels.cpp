@@ -52,7 +52,9 @@ Piece AddChoice(const Piece& menu, std::string_view name, Words caption, const P
 
 // The dock fills from the thumb, so the weapons come first.
 void AddToolMenu(GameMainUI& ui, const Piece& controls, const Piece& held) {
-  ui.ToolButton = controls.Tile("Tools", {"Tools", "Снаряжение"}, icons::kPack, Docked(kMenuDock, 10))
+  ui.ToolButton = controls
+                      .Tile("Tools", {"Tools", "Снаряжение", "Equipo", "Ausrüstung", "Varusteet"}, icons::kPack,
+                            Docked(kMenuDock, 10))
                       .Click(&GameMainUI::ToolsButtonClick)
                       .Key("tab");
   const Piece menu = controls.Group("ToolMenuUI").Hidden();
@@ -67,52 +69,61 @@ void AddToolMenu(GameMainUI& ui, const Piece& controls, const Piece& held) {
   };
 
   const bool finnish = PlayerSide() == Side::kFinnish;
-  ui.MusketRifleMenuButton =
-      AddChoice(menu, "MenuRifle", {"Rifle", "Винтовка"}, icons::kRifle, &GameMainUI::GunButtonClick).Disabled();
-  ui.RepeaterButton = AddChoice(menu, "Automatic", finnish ? Words{"MP 40"} : Words{"DP-27", "ДП-27"},
-                                finnish ? icons::kSubmachineGun : icons::kMachineGun, &GameMainUI::RepeaterButtonClick);
-  AddChoice(menu, "SecondAutomatic", finnish ? Words{"MG 42"} : Words{"PPSh-41", "ППШ-41"},
+  ui.MusketRifleMenuButton = AddChoice(menu, "MenuRifle", {"Rifle", "Винтовка", "Fusil", "Gewehr", "Kivääri"},
+                                       icons::kRifle, &GameMainUI::GunButtonClick)
+                                 .Disabled();
+  ui.RepeaterButton =
+      AddChoice(menu, "Automatic", finnish ? Words{"MP 40"} : Words{"DP-27", "ДП-27", "DP-27", "DP-27", "DP-27"},
+                finnish ? icons::kSubmachineGun : icons::kMachineGun, &GameMainUI::RepeaterButtonClick);
+  AddChoice(menu, "SecondAutomatic",
+            finnish ? Words{"MG 42"} : Words{"PPSh-41", "ППШ-41", "PPSh-41", "PPSch-41", "PPŠ-41"},
             finnish ? icons::kMachineGun : icons::kSubmachineGun, &GameMainUI::Repeater2ButtonClick);
-  ui.SniperButton =
-      AddChoice(menu, "Sniper", {"Sniper", "Снайпер"}, icons::kSniperRifle, &GameMainUI::SniperButtonClick);
+  ui.SniperButton = AddChoice(menu, "Sniper", {"Sniper", "Снайпер", "Francotirador", "Scharfschütze", "Tarkka-ampuja"},
+                              icons::kSniperRifle, &GameMainUI::SniperButtonClick);
 
   ui.OfficerWeaponsButton =
-      with_key(AddChoice(menu, "Revolver", {"Revolver", "Револьвер"}, icons::kPistol, &GameMainUI::SaberButtonClick),
+      with_key(AddChoice(menu, "Revolver", {"Revolver", "Револьвер", "Revólver", "Revolver", "Revolveri"},
+                         icons::kPistol, &GameMainUI::SaberButtonClick),
                "p")
           .Disabled();
   // The Panzerfaust's tile comes back after its rest even if he has found the larger launcher meanwhile.
   const Piece fist =
       GroupWhile(menu, "Fist", [] { return !GameMainUI::Instance->PanzerschreckRPzB54Button->IsShown(); });
   ui.PanzerfaustButton =
-      AddChoice(fist, "Panzerfaust", {"Panzerfaust", "Фауст"}, icons::kRocket, &GameMainUI::PanzerfaustButtonClick);
+      AddChoice(fist, "Panzerfaust", {"Panzerfaust", "Фауст", "Panzerfaust", "Panzerfaust", "Panzerfaust"},
+                icons::kRocket, &GameMainUI::PanzerfaustButtonClick);
   ui.PanzerschreckRPzB54Button =
       AddChoice(menu, "Panzerschreck", {"RPzB 54"}, icons::kRocket, &GameMainUI::PanzerschreckRPzB54ButtonClick)
           .Hidden();
-  AddChoice(menu, "Flare", {"Flare", "Ракетница"}, icons::kFlare, &GameMainUI::FlareGunButtonClick);
-  with_key(
-      AddChoice(menu, "Binoculars", {"Binoculars", "Бинокль"}, icons::kBinoculars, &GameMainUI::BinocularsButtonClick),
-      "b");
+  AddChoice(menu, "Flare", {"Flare", "Ракетница", "Bengala", "Leuchtpistole", "Valopistooli"}, icons::kFlare,
+            &GameMainUI::FlareGunButtonClick);
+  with_key(AddChoice(menu, "Binoculars", {"Binoculars", "Бинокль", "Prismáticos", "Fernglas", "Kiikari"},
+                     icons::kBinoculars, &GameMainUI::BinocularsButtonClick),
+           "b");
 
-  with_key(AddChoice(menu, "Hammer", {"Hammer", "Молоток"}, icons::kBuild, &GameMainUI::HammerButtonClick), "h");
-  with_key(AddChoice(menu, "Lamp", {"Lamp", "Фонарь"}, icons::kLamp, &GameMainUI::ResetTools)
-               .Click(&GameMainUI::LampButtonClick),
-           "l");
+  with_key(AddChoice(menu, "Hammer", {"Hammer", "Молоток", "Martillo", "Hammer", "Vasara"}, icons::kBuild,
+                     &GameMainUI::HammerButtonClick),
+           "h");
+  with_key(
+      AddChoice(menu, "Lamp", {"Lamp", "Фонарь", "Farol", "Laterne", "Lyhty"}, icons::kLamp, &GameMainUI::ResetTools)
+          .Click(&GameMainUI::LampButtonClick),
+      "l");
   const Piece rest =
       GroupWhile(menu, "Rest", [] { return IsOnFoot() && !IsResting() && !Player().Crouching && !Player().OnSkiis; });
-  AddChoice(rest, "Sit", {"Sit", "Сесть"}, icons::kSit, &PlayerMotor::SitDown);
-  AddChoice(rest, "Lie", {"Lie down", "Лечь"}, icons::kLie, &PlayerMotor::LieDown);
+  AddChoice(rest, "Sit", {"Sit", "Сесть", "Sentarse", "Sitzen", "Istu"}, icons::kSit, &PlayerMotor::SitDown);
+  AddChoice(rest, "Lie", {"Lie down", "Лечь", "Tumbarse", "Hinlegen", "Makaa"}, icons::kLie, &PlayerMotor::LieDown);
 }
 
 // One key leads from long arm to long arm, and from anything else back to the rifle.
 void AddWeaponChange(const Piece& held) {
   const auto holds_long_arm = [] { return GameMainUI::Instance->MusketUI->IsShown(); };
   constexpr Place kPlace = Docked(kWeaponDock, 2);
-  ShowWhile(held.Tile("Swap", {"Swap", "Смена"}, icons::kSwap, kPlace)
+  ShowWhile(held.Tile("Swap", {"Swap", "Смена", "Cambiar", "Wechseln", "Vaihda"}, icons::kSwap, kPlace)
                 .Click(&GameMainUI::ChangeWeaponButtonClick)
                 .Key("f")
                 .Self(),
             holds_long_arm);
-  ShowWhile(held.Tile("Rifle", {"Rifle", "Винтовка"}, icons::kRifle, kPlace)
+  ShowWhile(held.Tile("Rifle", {"Rifle", "Винтовка", "Fusil", "Gewehr", "Kivääri"}, icons::kRifle, kPlace)
                 .Click(&GameMainUI::GunButtonClick)
                 .Key("f")
                 .Self(),
@@ -122,45 +133,58 @@ void AddWeaponChange(const Piece& held) {
 void AddStances(const Battle& battle) {
   constexpr Place kPlace = Docked(kStanceDock);
   GroupWhile(battle.Hud, "Resting", IsResting)
-      .Tile("Stand", {"Stand up", "Встать"}, icons::kStand, kPlace)
+      .Tile("Stand", {"Stand up", "Встать", "Levantarse", "Aufstehen", "Nouse"}, icons::kStand, kPlace)
       .Click(&PlayerMotor::StandUp)
       .Key("c");
   const Piece afoot = GroupWhile(battle.Hud, "Afoot", IsOnHisFeet);
-  battle.Ui.CrouchButton = afoot.Tile("Crouch", {"Crouch", "Присесть"}, icons::kCrouch, kPlace)
-                               .Click(&GameMainUI::CrouchButtonClick)
-                               .Key("c");
+  battle.Ui.CrouchButton =
+      afoot.Tile("Crouch", {"Crouch", "Присесть", "Agacharse", "Ducken", "Kyyristy"}, icons::kCrouch, kPlace)
+          .Click(&GameMainUI::CrouchButtonClick)
+          .Key("c");
 
   auto& skis = battle.Managers.Add<SkiUI>();
   const auto ride = [&](std::string_view name, Words caption, const Picture& icon) {
     return afoot.Tile(name, caption, icon, kPlace).Click(&SkiUI::UseSkis).Key("k").Hidden();
   };
-  skis.SkiButton = ride("Skis", {"Skis", "Лыжи"}, icons::kSkis);
-  skis.BMWButton = ride("BMWButton", {"Motorcycle", "Мотоцикл"}, icons::kMotorcycle);
-  skis.UralM72Button = ride("UralButton", {"Motorcycle", "Мотоцикл"}, icons::kMotorcycle);
+  skis.SkiButton = ride("Skis", {"Skis", "Лыжи", "Esquís", "Skier", "Sukset"}, icons::kSkis);
+  skis.BMWButton =
+      ride("BMWButton", {"Motorcycle", "Мотоцикл", "Moto", "Motorrad", "Moottoripyörä"}, icons::kMotorcycle);
+  skis.UralM72Button =
+      ride("UralButton", {"Motorcycle", "Мотоцикл", "Moto", "Motorrad", "Moottoripyörä"}, icons::kMotorcycle);
   const Piece riding = afoot.Group("SkiingUI").Hidden();
   skis.SkiingUI = riding;
-  skis.SkiingText = riding.Readout("SkiingText", {"On skis", "На лыжах"}).Hidden();
-  skis.DrivingText = riding.Readout("DrivingText", {"R75 motorcycle", "Мотоцикл R75"}).Hidden();
-  skis.DrivingRUSText = riding.Readout("DrivingRUSText", {"M-72 motorcycle", "Мотоцикл М-72"}).Hidden();
+  skis.SkiingText =
+      riding.Readout("SkiingText", {"On skis", "На лыжах", "En esquís", "Auf Skiern", "Suksilla"}).Hidden();
+  skis.DrivingText =
+      riding.Readout("DrivingText", {"R75 motorcycle", "Мотоцикл R75", "Moto R75", "Motorrad R75", "R75-moottoripyörä"})
+          .Hidden();
+  skis.DrivingRUSText = riding
+                            .Readout("DrivingRUSText", {"M-72 motorcycle", "Мотоцикл М-72", "Moto M-72",
+                                                        "Motorrad M-72", "M-72-moottoripyörä"})
+                            .Hidden();
 }
 
 void AddHorsePanel(GameMainUI& ui, const Piece& hud, const Piece& afoot) {
   const Piece near = afoot.Group("HorseUI").Hidden();
   ui.HorseUI = near;
-  ui.MountHorseButton = near.Tile("Mount", {"Mount", "В седло"}, icons::kHorse, kNearTile)
-                            .Click(&SkiUI::StopSkiing)
-                            .Click(&GameMainUI::MountHorse)
-                            .Key("e");
-  ui.HorseMountedUI = hud.Tile("Dismount", {"Dismount", "Спешиться"}, icons::kExit, kNearTile)
-                          .Click(&GameMainUI::DisountHorse)
-                          .Key("x")
-                          .Hidden();
+  ui.MountHorseButton =
+      near.Tile("Mount", {"Mount", "В седло", "Montar", "Aufsitzen", "Nouse satulaan"}, icons::kHorse, kNearTile)
+          .Click(&SkiUI::StopSkiing)
+          .Click(&GameMainUI::MountHorse)
+          .Key("e");
+  ui.HorseMountedUI =
+      hud.Tile("Dismount", {"Dismount", "Спешиться", "Desmontar", "Absitzen", "Laskeudu"}, icons::kExit, kNearTile)
+          .Click(&GameMainUI::DisountHorse)
+          .Key("x")
+          .Hidden();
 }
 
 void AddAntiTankPanels(const Battle& battle, const Piece& afoot) {
   GameMainUI& ui = battle.Ui;
   auto& rifle = battle.Managers.Add<L39LahtiUI>();
-  ui.L39LahtiUI = afoot.Tile("TakeRifle", {"AT rifle", "Взять ПТР"}, icons::kTake, kNearTile)
+  ui.L39LahtiUI = afoot
+                      .Tile("TakeRifle", {"AT rifle", "Взять ПТР", "Fusil AT", "Panzerbüchse", "Pst-kivääri"},
+                            icons::kTake, kNearTile)
                       .Click(&L39LahtiUI::TakeL39Lahti)
                       .Key("e")
                       .Hidden();
@@ -168,19 +192,21 @@ void AddAntiTankPanels(const Battle& battle, const Piece& afoot) {
   const Piece taken = GroupWhile(battle.Hud, "AntiTankRifle",
                                  [] { return Player().L39LahtiOperating || (Player().L39LahtiCarried && IsOnFoot()); });
   rifle.Name = taken.Readout("RifleName");
-  taken.Tile("DropRifle", {"Drop", "Бросить"}, icons::kDrop, Docked(kWeaponDock, 1))
+  taken.Tile("DropRifle", {"Drop", "Бросить", "Soltar", "Abwerfen", "Pudota"}, icons::kDrop, Docked(kWeaponDock, 1))
       .Click(&L39LahtiUI::DropL39Lahti)
       .Key("x");
-  ui.L39LahtiCarryUI = taken.Tile("SetUpRifle", {"Set up", "На сошки"}, icons::kAim, kTrigger)
-                           .Click(&SkiUI::StopSkiing)
-                           .Click(&L39LahtiUI::PlaceL39Lahti)
-                           .Key("q")
-                           .Hidden();
+  ui.L39LahtiCarryUI =
+      taken.Tile("SetUpRifle", {"Set up", "На сошки", "Emplazar", "Aufstellen", "Pystytä"}, icons::kAim, kTrigger)
+          .Click(&SkiUI::StopSkiing)
+          .Click(&L39LahtiUI::PlaceL39Lahti)
+          .Key("q")
+          .Hidden();
   const Piece operating = taken.Group("L39LahtiOperateUI").Hidden();
   ui.L39LahtiOperateUI = operating;
-  rifle.FireButton =
-      operating.Tile("Fire", {"Fire", "Огонь"}, icons::kFire, kTrigger).Click(&L39LahtiUI::FireL39Lahti).FireKeys();
-  operating.Tile("CarryRifle", {"Carry", "Нести"}, icons::kTake, Docked(kWeaponDock))
+  rifle.FireButton = operating.Tile("Fire", {"Fire", "Огонь", "Fuego", "Feuer", "Tuli"}, icons::kFire, kTrigger)
+                         .Click(&L39LahtiUI::FireL39Lahti)
+                         .FireKeys();
+  operating.Tile("CarryRifle", {"Carry", "Нести", "Llevar", "Tragen", "Kanna"}, icons::kTake, Docked(kWeaponDock))
       .Click(&L39LahtiUI::CarryL39Lahti)
       .Key("q");
 }
@@ -215,10 +241,13 @@ void AddPlayerPanels(const Battle& battle) {
   const Piece within_reach = GroupWhile(controls, "WithinReach", IsOnHisFeet);
   AddHorsePanel(ui, battle.Hud, within_reach);
   AddAntiTankPanels(battle, within_reach);
-  ui.LandMineSupplyCrateUI = within_reach.Tile("TakeMine", {"Take mine", "Взять мину"}, icons::kMine, kNearTile)
-                                 .Click(&GameMainUI::TakeLandMineFromSupplyCrate)
-                                 .Key("e")
-                                 .Hidden();
+  ui.LandMineSupplyCrateUI =
+      within_reach
+          .Tile("TakeMine", {"Take mine", "Взять мину", "Coger mina", "Mine nehmen", "Ota miina"}, icons::kMine,
+                kNearTile)
+          .Click(&GameMainUI::TakeLandMineFromSupplyCrate)
+          .Key("e")
+          .Hidden();
   AddRangePanels(ui, battle.Hud);
 }
 

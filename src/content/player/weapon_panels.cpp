@@ -21,9 +21,9 @@ namespace {
 
 using namespace theme;
 
-constexpr Words kFireWord{"Fire", "Огонь"};
-constexpr Words kAimWord{"Aim", "Прицел"};
-constexpr Words kReloadWord{"Reload", "Зарядить"};
+constexpr Words kFireWord{"Fire", "Огонь", "Fuego", "Feuer", "Tuli"};
+constexpr Words kAimWord{"Aim", "Прицел", "Apuntar", "Zielen", "Tähtää"};
+constexpr Words kReloadWord{"Reload", "Зарядить", "Recargar", "Nachladen", "Lataa"};
 
 // The order in the dock: trigger, sights, change of weapon, then blows and grenades.
 constexpr Place kSightsTile = Docked(kWeaponDock, 0);
@@ -68,39 +68,49 @@ void AddGrenades(const Piece& panel, GameMainUI& ui) {
         .Key(key)
         .Hidden();
   };
-  const Words grenade{"Grenade", "Граната"};
+  const Words grenade{"Grenade", "Граната", "Granada", "Granate", "Kranaatti"};
   ui.GrenadeStickFINButton = add("StickGrenade", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g");
   ui.GrenadeThrowUnionButton = add("RGD33", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g");
-  ui.MolotovThrowButton = add("Molotov", {"Molotov", "Бутылка"}, icons::kBottle, &GameMainUI::MolotovButtonUp, "t");
+  ui.MolotovThrowButton = add("Molotov", {"Molotov", "Бутылка", "Molotov", "Molotow", "Molotov"}, icons::kBottle,
+                              &GameMainUI::MolotovButtonUp, "t");
   ui.GrenadeATSatchelChargeBlocksFINButton =
-      add("BlocksCharge", {"AT charge", "Связка"}, icons::kBomb, &GameMainUI::ATGrenadeButtonUp, "y");
-  ui.GrenadeRPG40UnionButton = add("RPG40", {"RPG-40", "РПГ-40"}, icons::kBomb, &GameMainUI::ATGrenadeButtonUp, "y");
-  ui.GrenadeATSatchelChargeFINButton =
-      add("Satchel", {"Satchel", "Заряд"}, icons::kSatchel, &GameMainUI::ATGrenadeSpecialButtonUp, "u");
+      add("BlocksCharge", {"AT charge", "Связка", "Carga AT", "Geballte Ladung", "Kasapanos"}, icons::kBomb,
+          &GameMainUI::ATGrenadeButtonUp, "y");
+  ui.GrenadeRPG40UnionButton = add("RPG40", {"RPG-40", "РПГ-40", "RPG-40", "RPG-40", "RPG-40"}, icons::kBomb,
+                                   &GameMainUI::ATGrenadeButtonUp, "y");
+  ui.GrenadeATSatchelChargeFINButton = add("Satchel", {"Satchel", "Заряд", "Mochila", "Sprengsatz", "Reppupanos"},
+                                           icons::kSatchel, &GameMainUI::ATGrenadeSpecialButtonUp, "u");
 }
 
 void AddRifleNames(const Battle& battle, const Piece& panel) {
   GameMainUI& ui = battle.Ui;
   const Piece rifle = AddHeldPanel(panel, "MusketTextUI", ui.MusketTextUI);
   auto& rifles = battle.Managers.Add<MusketUI>();
-  rifles.MusketEnfield1853 = AddName(rifle, {"Rifle M/39", "Винтовка M/39"});
-  rifles.MusketSpringfield1861 = AddName(rifle, {"Mosin 91/30", "Винтовка Мосина"});
+  rifles.MusketEnfield1853 =
+      AddName(rifle, {"Rifle M/39", "Винтовка M/39", "Fusil M/39", "Gewehr M/39", "Kivääri M/39"});
+  rifles.MusketSpringfield1861 =
+      AddName(rifle, {"Mosin 91/30", "Винтовка Мосина", "Mosin 91/30", "Mosin 91/30", "Mosin 91/30"});
 
   const Piece sniper = AddHeldPanel(panel, "SniperTextUI", ui.SniperTextUI);
   auto& snipers = battle.Managers.Add<SniperUI>();
-  snipers.WhitworthRifleScoped = AddName(sniper, {"M/39 with scope", "M/39 с прицелом"});
-  snipers.MorganJamesRifleScoped = AddName(sniper, {"Mosin with scope", "Снайперская Мосина"});
+  snipers.WhitworthRifleScoped = AddName(
+      sniper, {"M/39 with scope", "M/39 с прицелом", "M/39 con mira", "M/39 mit Zielfernrohr", "M/39 kiikarilla"});
+  snipers.MorganJamesRifleScoped = AddName(sniper, {"Mosin with scope", "Снайперская Мосина", "Mosin con mira",
+                                                    "Mosin mit Zielfernrohr", "Mosin kiikarilla"});
 
   const Piece repeater = AddHeldPanel(panel, "RepeaterTextUI", ui.RepeaterTextUI);
   auto& repeaters = battle.Managers.Add<RepeaterUI>();
   repeaters.SpencerRepeatingRifle = AddName(repeater, {"MP 40"});
-  repeaters.HenryRepeatingRifle = AddName(repeater, {"DP-27", "ДП-27"});
+  repeaters.HenryRepeatingRifle = AddName(repeater, {"DP-27", "ДП-27", "DP-27", "DP-27", "DP-27"});
   repeaters.AmmunitionLeft = AddCount(repeater);
 
   battle.Managers.Add<WeaponsMenuUI>().WeaponsMenu =
       panel
-          .Readout("WeaponsMenu", {"Swap: automatics, sniper rifle", "Смена: автоматы, снайперская"},
-                   In(kStatusDock, {300, 32}, 90))
+          .Readout(
+              "WeaponsMenu",
+              {"Swap: automatics, sniper rifle", "Смена: автоматы, снайперская", "Cambiar: automáticas, de precisión",
+               "Wechsel: Automatik, Zielfernrohr", "Vaihda: automaatit, tarkkuuskivääri"},
+              In(kStatusDock, {300, 32}, 90))
           .Hidden();
 }
 
@@ -127,10 +137,10 @@ void AddRiflePanel(const Battle& battle, const Piece& held) {
       bolt.Tile("Aim", kAimWord, icons::kAim, kSightsTile).Click(&GameMainUI::AimRifleButtonClick).Key("q");
 
   const Piece blows = AddHeldPanel(bolt, "Blows", ui.BayonetButton);
-  blows.Tile("Bayonet", {"Bayonet", "Штык"}, icons::kBayonet, kBlowTile)
+  blows.Tile("Bayonet", {"Bayonet", "Штык", "Bayoneta", "Bajonett", "Pistin"}, icons::kBayonet, kBlowTile)
       .Click(&GameMainUI::MusketBayonetAttackButtonClick)
       .Key("v");
-  blows.Tile("Butt", {"Butt", "Приклад"}, icons::kFist, kBlowTile)
+  blows.Tile("Butt", {"Butt", "Приклад", "Culata", "Kolben", "Perä"}, icons::kFist, kBlowTile)
       .Click(&GameMainUI::MusketMeleeAttackButtonClick)
       .Key("z");
 }
@@ -154,17 +164,19 @@ void AddAutomaticPanel(const Piece& held, Words name, Ref<Object>& field, Ref<Ob
 void AddAutomaticPanels(const Battle& battle, const Piece& held) {
   auto& ui = battle.Managers.Add<SuomiKP31UI>();
   AddAutomaticPanel(held, {"MP 40"}, ui.SuomiKP31MainUI, ui.AimSMGButton, ui.ReloadSMGButton, ui.AmmoSMG);
-  AddAutomaticPanel(held, {"DP-27", "ДП-27"}, ui.DP27MainUI, ui.AimMGButton, ui.ReloadMGButton, ui.AmmoMG);
-  AddAutomaticPanel(held, {"PPSh-41", "ППШ-41"}, ui.PPSH41MainUI, ui.AimPPSH41Button, ui.ReloadPPSH41Button,
-                    ui.AmmoPPSH41);
+  AddAutomaticPanel(held, {"DP-27", "ДП-27", "DP-27", "DP-27", "DP-27"}, ui.DP27MainUI, ui.AimMGButton,
+                    ui.ReloadMGButton, ui.AmmoMG);
+  AddAutomaticPanel(held, {"PPSh-41", "ППШ-41", "PPSh-41", "PPSch-41", "PPŠ-41"}, ui.PPSH41MainUI, ui.AimPPSH41Button,
+                    ui.ReloadPPSH41Button, ui.AmmoPPSH41);
   AddAutomaticPanel(held, {"MG 42"}, ui.MG42MainUI, ui.AimMG42Button, ui.ReloadMG42Button, ui.AmmoMG42);
   battle.Managers.Add<DP27UI>().DP27MainUI = ui.DP27MainUI;
 }
 
 void AddOfficerPanel(GameMainUI& ui, const Piece& held) {
   const Piece panel = AddHeldPanel(held, "OfficerUI", ui.OfficerUI);
-  ui.RevolverTextsCSA = AddName(panel, {"Officer's revolver", "Револьвер"});
-  ui.RevolverTextsUnion = AddName(panel, {"Nagant M1895", "Наган"});
+  ui.RevolverTextsCSA = AddName(
+      panel, {"Officer's revolver", "Револьвер", "Revólver de oficial", "Offiziersrevolver", "Upseerin revolveri"});
+  ui.RevolverTextsUnion = AddName(panel, {"Nagant M1895", "Наган", "Nagant M1895", "Nagant M1895", "Nagant M1895"});
   AddCount(panel)->Add<RoundsLeft>([] { return RevolverToolControl::Instance->ShotsLoaded; });
 
   // The slot stays, so that the saber's tiles do not jump while he cocks the hammer.
@@ -179,20 +191,20 @@ void AddOfficerPanel(GameMainUI& ui, const Piece& held) {
   HintKey(reload, "r");
   ui.RevolverReloadButton = reload;
 
-  panel.Tile("Strike", {"Strike", "Удар"}, icons::kBlade, kSightsTile)
+  panel.Tile("Strike", {"Strike", "Удар", "Golpe", "Schlag", "Isku"}, icons::kBlade, kSightsTile)
       .Hold(&GameMainUI::SaberButtonDownClick, &GameMainUI::SaberButtonUpClick)
       .Key("v");
-  panel.Tile("Parry", {"Parry", "Защита"}, icons::kShield, kSightsTile)
+  panel.Tile("Parry", {"Parry", "Защита", "Parar", "Parieren", "Torju"}, icons::kShield, kSightsTile)
       .Hold(&GameMainUI::SaberParryButtonDownClick, &GameMainUI::SaberParryButtonUpClick)
       .Key("z");
-  panel.Tile("PointSaber", {"Onward!", "Вперёд!"}, icons::kCharge, kBlowTile)
+  panel.Tile("PointSaber", {"Onward!", "Вперёд!", "¡Adelante!", "Vorwärts!", "Eteenpäin!"}, icons::kCharge, kBlowTile)
       .Click(&GameMainUI::CommandChargeButtonClick)
       .Key("t");
 }
 
 void AddFlarePanel(GameMainUI& ui, const Piece& held) {
   const Piece panel = AddHeldPanel(held, "FlareGunUI", ui.FlareGunUI);
-  AddName(panel, {"Flare pistol", "Ракетница"});
+  AddName(panel, {"Flare pistol", "Ракетница", "Pistola de bengalas", "Leuchtpistole", "Valopistooli"});
   auto& flares = panel->Add<FlareGunUI>();
   flares.FlareFireButton = panel.Tile("Fire", kFireWord, icons::kFlare, kTrigger)
                                .Hold(flares, &FlareGunUI::FireFlareButtonDown, &FlareGunUI::FireFlareButtonUp)
@@ -201,11 +213,11 @@ void AddFlarePanel(GameMainUI& ui, const Piece& held) {
 
 void AddLauncherPanels(GameMainUI& ui, const Piece& held) {
   const Piece fist = AddHeldPanel(held, "PanzerfaustUI", ui.PanzerfaustUI);
-  AddName(fist, {"Panzerfaust", "Панцерфауст"});
+  AddName(fist, {"Panzerfaust", "Панцерфауст", "Panzerfaust", "Panzerfaust", "Panzerfaust"});
   fist.Tile("Fire", kFireWord, icons::kRocket, kTrigger).Click(&GameMainUI::PanzerfaustFireButtonClick).FireKeys();
 
   const Piece tube = AddHeldPanel(held, "PanzerschreckRPzB54UI", ui.PanzerschreckRPzB54UI);
-  AddName(tube, {"Panzerschreck", "Панцершрек"});
+  AddName(tube, {"Panzerschreck", "Панцершрек", "Panzerschreck", "Panzerschreck", "Panzerschreck"});
   AddCount(tube)->Add<RoundsLeft>([] { return PlayerTools::Instance->PanzerschreckAmmo; });
   tube.Tile("Fire", kFireWord, icons::kRocket, kTrigger).Click(&GameMainUI::PanzerschreckFireButtonClick).FireKeys();
 }
@@ -214,20 +226,21 @@ void AddToolPanels(const Battle& battle, const Piece& held) {
   GameMainUI& ui = battle.Ui;
   AddHeldPanel(held, "BinocularsUI", ui.BinocularsUI);
   AddHeldPanel(held, "LandMineUI", ui.LandMineUI)
-      .Tile("PlantMine", {"Plant", "Заложить"}, icons::kMine, kTrigger)
+      .Tile("PlantMine", {"Plant", "Заложить", "Colocar", "Legen", "Asenna"}, icons::kMine, kTrigger)
       .Click(&GameMainUI::PlaceLandMine)
       .FireKeys();
 
   ui.HammerUI->SetParent(held);
   Piece(*ui.HammerUI)
-      .Tile("Torch", {"Torch", "Горелка"}, icons::kWrench, kBlowTile)
+      .Tile("Torch", {"Torch", "Горелка", "Soplete", "Brenner", "Poltin"}, icons::kWrench, kBlowTile)
       .Click(&GameMainUI::WeldingToolButtonClick)
       .Key("t");
   const Piece torch = AddHeldPanel(held, "WeldTorchUI", battle.Managers.Add<WeldingToolUI>().WeldTorchUI);
-  torch.Tile("Weld", {"Weld", "Варить"}, icons::kFlame, kTrigger)
+  torch.Tile("Weld", {"Weld", "Варить", "Soldar", "Schweißen", "Hitsaa"}, icons::kFlame, kTrigger)
       .Click(&WeldingToolUI::WeldToolUseButtonClick)
       .FireKeys();
-  torch.Tile("StowTorch", {"Put away", "Убрать"}, icons::kDrop, kSightsTile).Click(&WeldingToolUI::UnEquipTool);
+  torch.Tile("StowTorch", {"Put away", "Убрать", "Guardar", "Wegstecken", "Pane pois"}, icons::kDrop, kSightsTile)
+      .Click(&WeldingToolUI::UnEquipTool);
 }
 
 void AddSights(const Battle& battle) {

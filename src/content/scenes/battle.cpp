@@ -48,6 +48,7 @@ Battle BeginBattle() {
                 .Veils = screen.Group("Veils"),
                 .Hud = screen.Group("GameUI"),
                 .Pages = screen.Group("Pages"),
+                .Notices = screen.Group("Notices"),
                 .Ui = managers.Add<GameMainUI>()};
   AddHud(battle);
   AddEconomy(battle);

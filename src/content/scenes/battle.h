@@ -16,6 +16,8 @@ struct Battle {
   theme::Piece Veils;  // under the HUD, for sights and other overlays
   theme::Piece Hud;    // hidden by the verdict
   theme::Piece Pages;  // over the HUD, and stays
+  // Messages and notices: over the pages and the black of the fade, but hidden with the HUD.
+  theme::Piece Notices;
   GameMainUI& Ui;
 };
 

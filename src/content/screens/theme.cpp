@@ -77,6 +77,16 @@ Piece NewScreen(std::string_view name, int order) { return MakeScreen(NewObject(
 
 Piece NewScreen(Object& parent, std::string_view name, int order) { return MakeScreen(parent.AddChild(name), order); }
 
+std::array<std::string_view, kLanguageCount> AllWordings(const Words& words) {
+  std::array all{words.English, words.Russian, words.Spanish, words.German, words.Finnish};
+  for (std::string_view& wording : all) {
+    if (wording.empty()) wording = words.English;
+  }
+  return all;
+}
+
+std::string Chosen(const Words& words) { return std::string(AllWordings(words).at(LanguageOfPlayer())); }
+
 void SetWords(Text& text, Words words) {
   const std::array all{words.English, words.Russian, words.Spanish, words.German, words.Finnish};
   text.SetWordings({all.begin(), all.end()});
@@ -173,6 +183,7 @@ Piece Piece::Tile(std::string_view name, Words caption, const Picture& icon, Pla
   tile.Icon("Icon", icon, Span(kTopLeft, {1, icon_share}, caption.English.empty() ? 16 : 7),
             is_trigger ? kAmber : kInk);
   const float height = place.OffsetMax.y - place.OffsetMin.y;
+  if (caption.English.empty()) return tile;
   const Place strip = Span({0, 0.57f}, kBottomRight, 2);
   Shadowless(tile.Label("Caption", caption, strip, height > kTouch + 12 ? 21 : 17).Bold()).As<Text>().SmallestShare =
       0.65f;
@@ -181,7 +192,7 @@ Piece Piece::Tile(std::string_view name, Words caption, const Picture& icon, Pla
 
 Piece Piece::Button(std::string_view name, Words caption, Place place) const {
   const Piece button = Clicking(Pressable(Block(name, kButtonFace, place, kRounding)));
-  Shadowless(button.Label("Caption", caption, Inset(10, 4, 10, 4), 27).Bold());
+  if (!caption.English.empty()) Shadowless(button.Label("Caption", caption, Inset(10, 4, 10, 4), 27).Bold());
   return button;
 }
 

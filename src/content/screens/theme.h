@@ -13,6 +13,7 @@
 // Lengths are canvas units: the screen is at least 1080 by 720 of them, and may be wider or a little taller.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ inline constexpr Dock kStatusDock{At(kTop, {380, 400}, {0, 12}), {Flow::Way::kDo
 constexpr Place Docked(const Dock& dock, int order = 0) { return In(dock, {kTouch, kTouch}, order); }
 inline constexpr Place kTrigger = In(kWeaponDock, {100, 100}, -100);  // for whatever fires
 inline constexpr Place kVitals = At(kTopLeft, {330, 84}, {12, 12});   // for rank and health
+// Where the headline, and the notices that take its place, begin: under three readouts of the status dock.
+inline constexpr float kHeadlineTop = 146;
 inline constexpr Place kTileSize = Sized(kTouch, kTouch);
 inline constexpr Place kButtonSize = Sized(280, kTouch);
 
@@ -61,6 +64,11 @@ inline constexpr Place kButtonSize = Sized(280, kTouch);
 struct Words {
   std::string_view English, Russian, Spanish, German, Finnish;
 };
+inline constexpr int kLanguageCount = 5;
+// In the order of Words, with English in the place of any that is left out.
+std::array<std::string_view, kLanguageCount> AllWordings(const Words& words);
+// The one in the player's language, for a text that is written once, as the battle is built.
+std::string Chosen(const Words& words);
 
 // A member function as an action: of that component, or of a singleton's instance.
 template <class Owner, class Method, class... Arguments>
@@ -109,7 +117,7 @@ class Piece {
   // One line on a plate of its own, such as a gun's name.
   Piece Readout(std::string_view name, Words words = {}, Place place = In(kStatusDock, {260, 32})) const;
 
-  // Controls. A tile has its icon over its caption, a button beside it.
+  // Controls. A tile has its icon over its caption, a button beside it. Without a caption, they are bare.
   Piece Tile(std::string_view name, Words caption, const Picture& icon, Place place = kTileSize) const;
   Piece Button(std::string_view name, Words caption, Place place = kButtonSize) const;
   Piece Button(std::string_view name, Words caption, const Picture& icon, Place place = kButtonSize) const;

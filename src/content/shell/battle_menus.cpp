@@ -59,7 +59,7 @@ void AddMap(const Battle& battle) {
   ui.Map->Add<Arrow>();
   ui.Map->Hide();
 
-  battle.Hud.Tile("Map", {"Map", "Карта"}, icons::kMap, Docked(kMenuDock, 1))
+  battle.Hud.Tile("Map", {"Map", "Карта", "Mapa", "Karte", "Kartta"}, icons::kMap, Docked(kMenuDock, 1))
       .Click(&GameMainUI::MapButtonClick)
       .Key("m");
   const Piece panel = battle.Hud.Group("MapUI").Hidden();
@@ -67,39 +67,57 @@ void AddMap(const Battle& battle) {
   ShowWhile(battle.Veils.Self(), [panel] { return !panel->IsShown(); });
   ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44}, 50));
   ui.MapZoomInButton =
-      panel.Tile("ZoomIn", {"Closer", "Ближе"}, icons::kZoomIn, Docked(kNearDock, -20)).Click(&GameMainUI::MapZoomIn);
-  ui.MapZoomOutButton = panel.Tile("ZoomOut", {"Wider", "Дальше"}, icons::kZoomOut, Docked(kNearDock, -19))
-                            .Click(&GameMainUI::MapZoomOut);
+      panel.Tile("ZoomIn", {"Closer", "Ближе", "Acercar", "Näher", "Lähemmäs"}, icons::kZoomIn, Docked(kNearDock, -20))
+          .Click(&GameMainUI::MapZoomIn);
+  ui.MapZoomOutButton =
+      panel
+          .Tile("ZoomOut", {"Wider", "Дальше", "Alejar", "Weiter", "Kauemmas"}, icons::kZoomOut, Docked(kNearDock, -19))
+          .Click(&GameMainUI::MapZoomOut);
 }
 
 void AddMenu(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
-  battle.Hud.Tile("Menu", {"Menu", "Меню"}, icons::kMenu, Docked(kMenuDock))
+  battle.Hud.Tile("Menu", {"Menu", "Меню", "Menú", "Menü", "Valikko"}, icons::kMenu, Docked(kMenuDock))
       .Click(&GameMainUI::MenuButtonClick)
       .Key("escape");
-  const Piece page = battle.Hud.Page("MenuUI", {"The battle goes on", "Бой продолжается"}, {560, 430})
+  const Piece page = battle.Hud
+                         .Page("MenuUI",
+                               {"The battle goes on", "Бой продолжается", "La batalla sigue",
+                                "Die Schlacht geht weiter", "Taistelu jatkuu"},
+                               {560, 430})
                          .Hidden()
                          .Back(&GameMainUI::MenuButtonClick);
   ui.MenuUI = page;
-  ui.StatsButton = page.Button("Stats", {"Service record", "Послужной список"}, icons::kStats, kMenuButton)
-                       .Click(&GameMainUI::StatsButtonClick);
-  page.Button("Respawn", {"To the field hospital", "В госпиталь"}, icons::kHealth, kMenuButton)
+  ui.StatsButton =
+      page.Button("Stats", {"Service record", "Послужной список", "Hoja de servicios", "Dienstakte", "Palvelustiedot"},
+                  icons::kStats, kMenuButton)
+          .Click(&GameMainUI::StatsButtonClick);
+  page.Button(
+          "Respawn",
+          {"To the field hospital", "В госпиталь", "Al hospital de campaña", "Ins Feldlazarett", "Kenttäsairaalaan"},
+          icons::kHealth, kMenuButton)
       .Click(&GameMainUI::RespawnPlayer)
       .Hides(page);
-  page.Button("QuitToMenu", {"Save and quit", "Сохранить и выйти"}, icons::kExit, kMenuButton)
+  page.Button("QuitToMenu",
+              {"Save and quit", "Сохранить и выйти", "Guardar y salir", "Speichern und beenden", "Tallenna ja lopeta"},
+              icons::kExit, kMenuButton)
       .Click(&GameMainUI::QuitToMenuButtonClick)
       .Hides(page);
 }
 
 void AddServiceRecord(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
-  const Piece page = battle.Hud.Page("StatsUI", {"Service record", "Послужной список"}, {900, 620})
-                         .Unstacked()
-                         .Hidden()
-                         .Back(&GameMainUI::StatsBackButton);
+  const Piece page =
+      battle.Hud
+          .Page("StatsUI", {"Service record", "Послужной список", "Hoja de servicios", "Dienstakte", "Palvelustiedot"},
+                {900, 620})
+          .Unstacked()
+          .Hidden()
+          .Back(&GameMainUI::StatsBackButton);
   ui.StatsUI = page;
   ui.StatsText = page.Paragraph("Deeds", {}, At(kTopLeft, {560, 190}, {8, 8}), 27);
-  ui.SkillsButton = page.Button("Skills", {"Skills", "Навыки"}, icons::kStar, At(kTopRight, {220, kTouch}, {0, 8}))
+  ui.SkillsButton = page.Button("Skills", {"Skills", "Навыки", "Habilidades", "Fähigkeiten", "Taidot"}, icons::kStar,
+                                At(kTopRight, {220, kTouch}, {0, 8}))
                         .Click(&GameMainUI::SkillsButtonClick);
   const Piece skills = page.Paper("SkillsUI", Inset(0, 210, 0, 6));
   ui.SkillsUI = skills;

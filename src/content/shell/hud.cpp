@@ -1,7 +1,10 @@
 #include "content/shell/hud.h"
 
 #include "content/scenes/battle.h"
+#include "content/screens/live.h"
+#include "content/screens/shown_while.h"
 #include "player/player_motor.h"
+#include "shell/fade_black.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
 
@@ -21,26 +24,48 @@ void AddVitals(const Battle& battle) {
       vitals.Label("ArmyBranch", {}, At(kBottomLeft, {300, 24}, {14, 3}), kSmallType, kMiddleLeft).Coloured(kFaintInk);
 }
 
-// Messages stand on faint plates, or pale letters are lost against the snow. They belong to the HUD, so that the
-// verdict hides them with it rather than letting them show through its page.
+// Messages stand on faint plates, or pale letters are lost against the snow.
 constexpr float kMessagePlate = 0.7f;
 
+// The page that the player has open below `layer`, if any: a shown widget that blocks presses. The fade is none,
+// though it blocks them while he is out cold.
+const Object* OpenPage(const Object& layer) {
+  for (const Object* child : layer.Children()) {
+    if (!child->IsShown() || child->Get<FadeBlack>()) continue;
+    const Ref<Widget> widget = child->Get<Widget>();
+    if (widget && widget->BlocksPresses) return child;
+    if (const Object* page = OpenPage(*child)) return page;
+  }
+  return nullptr;
+}
+
+// Over the fade, so that the player reads why the screen went black, and over the pages, so that he reads what they
+// answer him; but hidden with the HUD, so that the verdict hides them too. Opening a page clears what was said before.
 void AddMessageLines(const Battle& battle) {
+  const Piece lines = battle.Notices;
+  Keep(lines, [lines = Ref<Object>(lines), hud = Ref<Object>(battle.Hud), pages = Ref<Object>(battle.Pages),
+               last_page = static_cast<const Object*>(nullptr)]() mutable {
+    const Object* page = OpenPage(*hud);
+    if (!page) page = OpenPage(*pages);
+    if (page && page != last_page) {
+      for (Object* line : lines->Children()) line->Hide();
+    }
+    last_page = page;
+  });
+  ShowWhile(lines.Self(), [hud = Ref<Object>(battle.Hud)] { return hud->IsShown(); });
   QuickTextUI& channel = battle.Managers.Add<QuickTextUI>();
-  const Piece headline = battle.Hud.Label("Headline", {}, At(kTop, {560, 84}, {0, 130}), kHeadingType)
+  const Piece headline = lines.Label("Headline", {}, At(kTop, {560, 84}, {0, kHeadlineTop}), kHeadingType)
                              .Bold()
                              .Plated(kMessagePlate)
                              .Hidden();
   channel.QuickHeadlineTextDisplayUI = headline;
   channel.QuickHeadlineTextDisplay = headline;
-  const Piece coloured = battle.Hud.Label("ColourLine", {}, At(kCentre, {420, 32}, {0, 92}))
-                             .Coloured(kAmber)
-                             .Plated(kMessagePlate)
-                             .Hidden();
+  // The two lines stand low, clear of the middle third and above what is near.
+  const Piece coloured =
+      lines.Label("ColourLine", {}, At(kBottom, {420, 32}, {0, 132})).Coloured(kAmber).Plated(kMessagePlate).Hidden();
   channel.QuickTextColorDisplayUI = coloured;
   channel.QuickTextColorDisplay = coloured;
-  const Piece plain =
-      battle.Hud.Label("PlainLine", {}, At(kCentre, {420, 32}, {0, 126})).Plated(kMessagePlate).Hidden();
+  const Piece plain = lines.Label("PlainLine", {}, At(kBottom, {420, 32}, {0, 96})).Plated(kMessagePlate).Hidden();
   channel.QuickTextDisplayUI = plain;
   channel.QuickTextDisplay = plain;
 }

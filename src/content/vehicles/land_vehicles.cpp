@@ -21,32 +21,181 @@ using enum Armament;
 using enum VehicleKind;
 using namespace palette;
 
-constexpr VehicleDesign kT26{"T-26", "Light Tank", "45 mm Gun", &looks::kT26, kCannon, 100, 1, 1.2f, 3, true};
-constexpr VehicleDesign kOT130{"OT-130", "Flame Tank", "Flamethrower", &looks::kOT130, kFlamethrower, 100, 1, 1.2f, 3};
-constexpr VehicleDesign kT28{"T-28", "Medium Tank", "76 mm Howitzer", &looks::kT28, kHowitzer, 130, 0.9f, 1, 4, true};
-constexpr VehicleDesign kT34{"T-34", "Medium Tank", "76 mm Gun", &looks::kT34, kCannon, 130, 1.1f, 1, 4, true};
-constexpr VehicleDesign kSU76{"SU-76", "Assault Gun", "76 mm Field Gun", &looks::kSU76, kHowitzer, 80, 1, 0.6f};
-constexpr VehicleDesign kKV1{"KV-1", "Heavy Tank", "76 mm Gun", &looks::kKV1, kCannon, 160, 0.85f, 0.8f, 4, true};
-constexpr VehicleDesign kKV2{"KV-2", "Heavy Tank", "152 mm Howitzer", &looks::kKV2, kHowitzer, 160, 0.85f, 0.6f};
-constexpr VehicleDesign kPanzerIII{"Panzer III", "Medium Tank", "50 mm Gun", &looks::kPanzerIII, kCannon, 100, 1, 1, 4,
-                                   true};
-constexpr VehicleDesign kPanzerIV{"Panzer IV", "Medium Tank", "75 mm Gun", &looks::kPanzerIV, kCannon, 120, 1, 1,
-                                  4,           true};
-constexpr VehicleDesign kStuG{"StuG III", "Assault Gun", "75 mm Gun", &looks::kStuG, kHowitzer, 110, 1, 0.6f};
+constexpr VehicleDesign kT26{"T-26",
+                             {"Light Tank", "Лёгкий танк", "Tanque ligero", "Leichter Panzer", "Kevyt vaunu"},
+                             {"45 mm Gun", "Пушка 45 мм", "Cañón de 45 mm", "45-mm-Kanone", "45 mm tykki"},
+                             &looks::kT26,
+                             kCannon,
+                             100,
+                             1,
+                             1.2f,
+                             3,
+                             true};
+constexpr VehicleDesign kOT130{
+    "OT-130",
+    {"Flame Tank", "Огнемётный танк", "Tanque lanzallamas", "Flammpanzer", "Liekinheitinvaunu"},
+    {"Flamethrower", "Огнемёт", "Lanzallamas", "Flammenwerfer", "Liekinheitin"},
+    &looks::kOT130,
+    kFlamethrower,
+    100,
+    1,
+    1.2f,
+    3};
+constexpr VehicleDesign kT28{"T-28",
+                             {"Medium Tank", "Средний танк", "Tanque medio", "Mittlerer Panzer", "Keskiraskas vaunu"},
+                             {"76 mm Howitzer", "Гаубица 76 мм", "Obús de 76 mm", "76-mm-Haubitze", "76 mm haupitsi"},
+                             &looks::kT28,
+                             kHowitzer,
+                             130,
+                             0.9f,
+                             1,
+                             4,
+                             true};
+constexpr VehicleDesign kT34{"T-34",
+                             {"Medium Tank", "Средний танк", "Tanque medio", "Mittlerer Panzer", "Keskiraskas vaunu"},
+                             {"76 mm Gun", "Пушка 76 мм", "Cañón de 76 mm", "76-mm-Kanone", "76 mm tykki"},
+                             &looks::kT34,
+                             kCannon,
+                             130,
+                             1.1f,
+                             1,
+                             4,
+                             true};
+constexpr VehicleDesign kSU76{
+    "SU-76",
+    {"Assault Gun", "Штурмовое орудие", "Cañón de asalto", "Sturmgeschütz", "Rynnäkkötykki"},
+    {"76 mm Field Gun", "Полевая пушка 76 мм", "Cañón de campaña de 76 mm", "76-mm-Feldkanone", "76 mm kenttätykki"},
+    &looks::kSU76,
+    kHowitzer,
+    80,
+    1,
+    0.6f};
+constexpr VehicleDesign kKV1{"KV-1",
+                             {"Heavy Tank", "Тяжёлый танк", "Tanque pesado", "Schwerer Panzer", "Raskas vaunu"},
+                             {"76 mm Gun", "Пушка 76 мм", "Cañón de 76 mm", "76-mm-Kanone", "76 mm tykki"},
+                             &looks::kKV1,
+                             kCannon,
+                             160,
+                             0.85f,
+                             0.8f,
+                             4,
+                             true};
+constexpr VehicleDesign kKV2{
+    "KV-2",
+    {"Heavy Tank", "Тяжёлый танк", "Tanque pesado", "Schwerer Panzer", "Raskas vaunu"},
+    {"152 mm Howitzer", "Гаубица 152 мм", "Obús de 152 mm", "152-mm-Haubitze", "152 mm haupitsi"},
+    &looks::kKV2,
+    kHowitzer,
+    160,
+    0.85f,
+    0.6f};
+constexpr VehicleDesign kPanzerIII{
+    "Panzer III",
+    {"Medium Tank", "Средний танк", "Tanque medio", "Mittlerer Panzer", "Keskiraskas vaunu"},
+    {"50 mm Gun", "Пушка 50 мм", "Cañón de 50 mm", "50-mm-Kanone", "50 mm tykki"},
+    &looks::kPanzerIII,
+    kCannon,
+    100,
+    1,
+    1,
+    4,
+    true};
+constexpr VehicleDesign kPanzerIV{
+    "Panzer IV",
+    {"Medium Tank", "Средний танк", "Tanque medio", "Mittlerer Panzer", "Keskiraskas vaunu"},
+    {"75 mm Gun", "Пушка 75 мм", "Cañón de 75 mm", "75-mm-Kanone", "75 mm tykki"},
+    &looks::kPanzerIV,
+    kCannon,
+    120,
+    1,
+    1,
+    4,
+    true};
+constexpr VehicleDesign kStuG{"StuG III",
+                              {"Assault Gun", "Штурмовое орудие", "Cañón de asalto", "Sturmgeschütz", "Rynnäkkötykki"},
+                              {"75 mm Gun", "Пушка 75 мм", "Cañón de 75 mm", "75-mm-Kanone", "75 mm tykki"},
+                              &looks::kStuG,
+                              kHowitzer,
+                              110,
+                              1,
+                              0.6f};
 constexpr VehicleDesign kFlakPanzer{
-    "Flakpanzer IV", "Anti-aircraft Tank", "4 x 20 mm Guns", &looks::kFlakPanzer, kCannon, 90, 1, 1.5f, 4, true};
-constexpr VehicleDesign kTiger{"Tiger", "Heavy Tank", "88 mm Gun", &looks::kTiger, kHowitzer, 160, 0.85f, 0.7f,
-                               4,       true};
-constexpr VehicleDesign kHalfTrack{
-    "Sd.Kfz. 251", "Half-track", "37 mm Gun", &looks::kHalfTrack, kCannon, 70, 0.9f, 1.2f, 3};
-constexpr VehicleDesign kBA10{"BA-10", "Armoured Car", "45 mm Gun", &looks::kArmouredCar, kCannon, 70, 1, 1.2f, 3,
+    "Flakpanzer IV",
+    {"Anti-aircraft Tank", "Зенитный танк", "Tanque antiaéreo", "Flakpanzer", "Ilmatorjuntavaunu"},
+    {"4 x 20 mm Guns", "4 пушки 20 мм", "4 cañones de 20 mm", "4 x 20-mm-Kanonen", "4 x 20 mm tykit"},
+    &looks::kFlakPanzer,
+    kCannon,
+    90,
+    1,
+    1.5f,
+    4,
+    true};
+constexpr VehicleDesign kTiger{"Tiger",
+                               {"Heavy Tank", "Тяжёлый танк", "Tanque pesado", "Schwerer Panzer", "Raskas vaunu"},
+                               {"88 mm Gun", "Пушка 88 мм", "Cañón de 88 mm", "88-mm-Kanone", "88 mm tykki"},
+                               &looks::kTiger,
+                               kHowitzer,
+                               160,
+                               0.85f,
+                               0.7f,
+                               4,
+                               true};
+constexpr VehicleDesign kHalfTrack{"Sd.Kfz. 251",
+                                   {"Half-track", "Бронетранспортёр", "Semioruga", "Halbkettenwagen", "Puolitelavaunu"},
+                                   {"37 mm Gun", "Пушка 37 мм", "Cañón de 37 mm", "37-mm-Kanone", "37 mm tykki"},
+                                   &looks::kHalfTrack,
+                                   kCannon,
+                                   70,
+                                   0.9f,
+                                   1.2f,
+                                   3};
+constexpr VehicleDesign kBA10{"BA-10",
+                              {"Armoured Car", "Бронеавтомобиль", "Blindado", "Panzerwagen", "Panssariauto"},
+                              {"45 mm Gun", "Пушка 45 мм", "Cañón de 45 mm", "45-mm-Kanone", "45 mm tykki"},
+                              &looks::kArmouredCar,
+                              kCannon,
+                              70,
+                              1,
+                              1.2f,
+                              3,
                               true};
-constexpr VehicleDesign kAerosani{
-    "NKL-6", "Propeller Sled", "Machine Gun", &looks::kPropellerSled, kMachineGun, 50, 1, 2, 2};
-constexpr VehicleDesign kSisu{"Sisu", "Truck", "Machine Gun", &looks::kFinnishTruck, kMachineGun, 60, 1.2f, 3, 1};
-constexpr VehicleDesign kZis{"ZIS-5", "Truck", "Machine Gun", &looks::kSovietTruck, kMachineGun, 60, 1.2f, 3, 1};
+constexpr VehicleDesign kAerosani{"NKL-6",
+                                  {"Propeller Sled", "Аэросани", "Aerotrineo", "Propellerschlitten", "Propellikelkka"},
+                                  {"Machine Gun", "Пулемёт", "Ametralladora", "Maschinengewehr", "Konekivääri"},
+                                  &looks::kPropellerSled,
+                                  kMachineGun,
+                                  50,
+                                  1,
+                                  2,
+                                  2};
+constexpr VehicleDesign kSisu{"Sisu",
+                              {"Truck", "Грузовик", "Camión", "Lastwagen", "Kuorma-auto"},
+                              {"Machine Gun", "Пулемёт", "Ametralladora", "Maschinengewehr", "Konekivääri"},
+                              &looks::kFinnishTruck,
+                              kMachineGun,
+                              60,
+                              1.2f,
+                              3,
+                              1};
+constexpr VehicleDesign kZis{"ZIS-5",
+                             {"Truck", "Грузовик", "Camión", "Lastwagen", "Kuorma-auto"},
+                             {"Machine Gun", "Пулемёт", "Ametralladora", "Maschinengewehr", "Konekivääri"},
+                             &looks::kSovietTruck,
+                             kMachineGun,
+                             60,
+                             1.2f,
+                             3,
+                             1};
 constexpr VehicleDesign kBM13{
-    "BM-13", "Rocket Launcher", "16 x 132 mm Rockets", &looks::kRocketTruck, kRocketRamp, 60, 1.1f, 0.7f, 2};
+    "BM-13",
+    {"Rocket Launcher", "Реактивная установка", "Lanzacohetes", "Raketenwerfer", "Raketinheitin"},
+    {"16 x 132 mm Rockets", "16 ракет 132 мм", "16 cohetes de 132 mm", "16 x 132-mm-Raketen", "16 x 132 mm raketit"},
+    &looks::kRocketTruck,
+    kRocketRamp,
+    60,
+    1.1f,
+    0.7f,
+    2};
 
 constexpr Colour kFinnishPaint = kFinnishGreen.MixedWith(kWhitewash, 0.3f);
 constexpr Colour kGermanPaint = kArmourGrey.Shaded(1.1f);

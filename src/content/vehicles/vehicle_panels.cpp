@@ -13,7 +13,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Words kGetOut{"Get out", "Выйти"};
+constexpr Words kGetOut{"Get out", "Выйти", "Salir", "Aussteigen", "Poistu"};
 
 // Leaves out the buttons that would do nothing on the vehicle just boarded.
 class FittedButtons final : public Component {
@@ -30,17 +30,23 @@ class FittedButtons final : public Component {
 };
 
 void AddTankWeapons(TankUI& ui, Piece panel) {
-  ui.FireTankCannonButton = panel.Tile("FireTankCannonButton", {"Fire", "Огонь"}, icons::kFire, kTrigger)
-                                .Click(&TankUI::FireTankGun)
-                                .FireKeys();
-  ui.FireBM13RocketButton = panel.Tile("FireBM13RocketButton", {"Rocket", "Ракета"}, icons::kRocket, kTrigger)
-                                .Click(&TankUI::FireBM13Rocket)
-                                .FireKeys();
+  ui.FireTankCannonButton =
+      panel.Tile("FireTankCannonButton", {"Fire", "Огонь", "Fuego", "Feuer", "Tuli"}, icons::kFire, kTrigger)
+          .Click(&TankUI::FireTankGun)
+          .FireKeys();
+  ui.FireBM13RocketButton =
+      panel.Tile("FireBM13RocketButton", {"Rocket", "Ракета", "Cohete", "Rakete", "Raketti"}, icons::kRocket, kTrigger)
+          .Click(&TankUI::FireBM13Rocket)
+          .FireKeys();
   auto& fitted = panel->Add<FittedButtons>();
-  fitted.MachineGun = panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock))
+  fitted.MachineGun = panel
+                          .Tile("TankMGButton", {"MG", "Пулемёт", "Ametralladora", "MG", "Konekivääri"},
+                                icons::kMachineGun, Docked(kWeaponDock))
                           .Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp)
                           .Key("g");
-  fitted.Sight = panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1))
+  fitted.Sight = panel
+                     .Tile("TankSightButton", {"Sight", "Прицел", "Mira", "Visier", "Tähtäin"}, icons::kAim,
+                           Docked(kWeaponDock, 1))
                      .Click(&TankUI::CannonSightOnOff)
                      .Key("q");
 }
@@ -50,11 +56,16 @@ void AddTankOrders(TankUI& ui, Piece panel) {
   const Piece frame = orders.Row(At(kTopRight, {400, kTouch}, {12, 140}), kMiddleRight, 5);
   ui.TankCommandUI = orders;
   ui.TankCommandFrame = frame;
-  frame.Tile("TankFollowButton", {"Follow", "За мной"}, icons::kFollow).Click(&TankUI::TanksFollowButtonClick);
-  frame.Tile("TankFormLineButton", {"Line", "В линию"}, icons::kLine).Click(&TankUI::TanksFormLineClick);
-  frame.Tile("TankChargeButton", {"Charge", "В атаку"}, icons::kCharge).Click(&TankUI::TanksChargeButtonClick);
-  frame.Tile("TankStandGroundButton", {"Hold", "Стоять"}, icons::kHalt).Click(&TankUI::TanksStandGroundButtonClick);
-  frame.Tile("TankStayButton", {"Dismiss", "Вольно"}, icons::kDisperse).Click(&TankUI::TanksStayButtonClick);
+  frame.Tile("TankFollowButton", {"Follow", "За мной", "Seguidme", "Folgen", "Seuraa"}, icons::kFollow)
+      .Click(&TankUI::TanksFollowButtonClick);
+  frame.Tile("TankFormLineButton", {"Line", "В линию", "En línea", "In Linie", "Linjaan"}, icons::kLine)
+      .Click(&TankUI::TanksFormLineClick);
+  frame.Tile("TankChargeButton", {"Charge", "В атаку", "A la carga", "Sturm", "Rynnäkkö"}, icons::kCharge)
+      .Click(&TankUI::TanksChargeButtonClick);
+  frame.Tile("TankStandGroundButton", {"Hold", "Стоять", "Alto", "Halten", "Pysy"}, icons::kHalt)
+      .Click(&TankUI::TanksStandGroundButtonClick);
+  frame.Tile("TankStayButton", {"Dismiss", "Вольно", "Rompan filas", "Wegtreten", "Lepo"}, icons::kDisperse)
+      .Click(&TankUI::TanksStayButtonClick);
   ui.SetTankCommandButtonsLow();
 }
 
@@ -74,11 +85,12 @@ void AddTankReadouts(TankUI& ui, Piece panel) {
 void AddTankPanel(Piece hud, Piece veils) {
   const Piece root = hud.Group("TankUI");
   TankUI& ui = root->Add<TankUI>();
-  ui.NearTankUI = OffersOnFoot(root)
-                      .Tile("NearTankUI", {"Board", "Сесть"}, icons::kTank, Docked(kNearDock))
-                      .Click(&TankUI::EnterTankClick)
-                      .Key("e")
-                      .Hidden();
+  ui.NearTankUI =
+      OffersOnFoot(root)
+          .Tile("NearTankUI", {"Board", "Сесть", "Subir", "Einsteigen", "Nouse"}, icons::kTank, Docked(kNearDock))
+          .Click(&TankUI::EnterTankClick)
+          .Key("e")
+          .Hidden();
   const Piece panel = root.Group("OperateTankUI").Hidden();
   ui.OperateTankUI = panel;
   panel.Icon("TankCrosshair", icons::kCrosshair, Sized(36, 36));
@@ -91,11 +103,15 @@ void AddTankPanel(Piece hud, Piece veils) {
   AddTankReadouts(ui, panel);
   panel.Tile("ExitTankButton", kGetOut, icons::kExit, Docked(kNearDock)).Click(&TankUI::ExitTankClick).Key("x");
   ui.SoldiersEnterVehicleButton =
-      panel.Tile("SoldiersEnterVehicleButton", {"Men on", "Посадка"}, icons::kBoard, Docked(kNearDock, 1))
+      panel
+          .Tile("SoldiersEnterVehicleButton", {"Men on", "Посадка", "Subir tropas", "Aufsitzen", "Miehet kyytiin"},
+                icons::kBoard, Docked(kNearDock, 1))
           .Click(&TankUI::SoldiersEnterVehicleClick)
           .Hidden();
   ui.SoldiersExitVehicleButton =
-      panel.Tile("SoldiersExitVehicleButton", {"Man off", "Высадка"}, icons::kDrop, Docked(kNearDock, 2))
+      panel
+          .Tile("SoldiersExitVehicleButton", {"Man off", "Высадка", "Desembarcar", "Absteigen", "Miehet pois"},
+                icons::kDrop, Docked(kNearDock, 2))
           .Click(&TankUI::SoldiersExitVehicleClick)
           .Hidden();
 }
@@ -103,12 +119,14 @@ void AddTankPanel(Piece hud, Piece veils) {
 void AddSledPanel(Piece hud) {
   const Piece root = hud.Group("SledUI");
   SledUI& ui = root->Add<SledUI>();
-  ui.NearSledUI = OffersOnFoot(root)
-                      .Tile("NearSledUI", {"Sled", "Сани"}, icons::kBoard, Docked(kNearDock))
-                      .Click(&SledUI::EnterSled)
-                      .Key("e")
-                      .Hidden();
-  ui.OperateSledUI = root.Tile("OperateSledUI", {"Get off", "Сойти"}, icons::kExit, Docked(kNearDock))
+  ui.NearSledUI =
+      OffersOnFoot(root)
+          .Tile("NearSledUI", {"Sled", "Сани", "Trineo", "Schlitten", "Reki"}, icons::kBoard, Docked(kNearDock))
+          .Click(&SledUI::EnterSled)
+          .Key("e")
+          .Hidden();
+  ui.OperateSledUI = root.Tile("OperateSledUI", {"Get off", "Сойти", "Bajar", "Absteigen", "Nouse pois"}, icons::kExit,
+                               Docked(kNearDock))
                          .Click(&SledUI::ExitSled)
                          .Key("x")
                          .Hidden();
@@ -117,14 +135,16 @@ void AddSledPanel(Piece hud) {
 void AddTrainPanel(Piece hud) {
   const Piece root = hud.Group("TrainUI");
   TrainUI& ui = root->Add<TrainUI>();
-  ui.NearTrainUI = OffersOnFoot(root)
-                       .Tile("NearTrainUI", {"Board", "Сесть"}, icons::kTrain, Docked(kNearDock))
-                       .Click(&TrainUI::BoardTrain)
-                       .Key("e")
-                       .Hidden();
-  ui.OnTrainUI = root.Tile("OnTrainUI", {"Drive", "Вести"}, icons::kGauge, Docked(kNearDock))
-                     .Click(&TrainUI::OperateTrain)
-                     .Hidden();
+  ui.NearTrainUI =
+      OffersOnFoot(root)
+          .Tile("NearTrainUI", {"Board", "Сесть", "Subir", "Einsteigen", "Nouse"}, icons::kTrain, Docked(kNearDock))
+          .Click(&TrainUI::BoardTrain)
+          .Key("e")
+          .Hidden();
+  ui.OnTrainUI =
+      root.Tile("OnTrainUI", {"Drive", "Вести", "Conducir", "Fahren", "Aja"}, icons::kGauge, Docked(kNearDock))
+          .Click(&TrainUI::OperateTrain)
+          .Hidden();
   const Piece panel = root.Group("OperateTrainUI").Hidden();
   ui.OperateTrainUI = panel;
 
@@ -134,11 +154,13 @@ void AddTrainPanel(Piece hud) {
   const Piece steam =
       panel.Lever("SteamSlider", In(kNearDock, {240, kTouch}, -1)).Click(&TrainUI::SteamSliderValueUpdate);
   ui.SteamSlider = steam;
-  steam.Label("SteamCaption", {"Steam", "Пар"}, Band(24), kSmallType);
-  panel.Tile("ReverseTrainButton", {"Reverse", "Реверс"}, icons::kSwap, Docked(kNearDock))
+  steam.Label("SteamCaption", {"Steam", "Пар", "Vapor", "Dampf", "Höyry"}, Band(24), kSmallType);
+  panel
+      .Tile("ReverseTrainButton", {"Reverse", "Реверс", "Atrás", "Rückwärts", "Peruutus"}, icons::kSwap,
+            Docked(kNearDock))
       .Click(&TrainUI::ReversePower)
       .Key("b");
-  panel.Tile("TrainFrontButton", {"Front", "Вперёд"}, icons::kEye, Docked(kNearDock))
+  panel.Tile("TrainFrontButton", {"Front", "Вперёд", "Frente", "Vorn", "Eteen"}, icons::kEye, Docked(kNearDock))
       .Click(&TrainUI::FrontCamera)
       .Key("f");
   panel.Tile("ExitTrainButton", kGetOut, icons::kExit, Docked(kNearDock)).Click(&TrainUI::ExitTrain).Key("x");

@@ -205,8 +205,8 @@ VehicleBuild AddRules(Object& root, const VehicleDesign& design, const VehicleSe
   control.Type = service.Kind;
   control.SubType = service.SubType;
   control.VehicleName = design.Name;
-  control.VehicleType = design.Role;
-  control.VehicleWeapon = design.Weapon;
+  control.VehicleType = theme::Chosen(design.Role);
+  control.VehicleWeapon = theme::Chosen(design.Weapon);
   control.HP = design.HitPoints;
   control.Crew = design.Crew;
   brain.Faction = service.Army;

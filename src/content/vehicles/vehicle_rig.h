@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/side.h"
+#include "content/screens/theme.h"
 #include "content/vehicles/vehicle_looks.h"
 #include "vehicles/tanks/tank_control.h"
 
@@ -15,8 +16,8 @@ enum class Armament { kCannon, kHowitzer, kFlamethrower, kRocketRamp, kMachineGu
 
 struct VehicleDesign {
   std::string_view Name;
-  std::string_view Role;
-  std::string_view Weapon;
+  theme::Words Role;
+  theme::Words Weapon;
   const VehicleLook* Look = nullptr;
   Armament Arms = Armament::kCannon;
   float HitPoints = 100;

@@ -3,6 +3,7 @@
 #include "economy/fields/human_motor.h"
 #include "infantry/human_stats.h"
 #include "platform/ui/widgets.h"
+#include "shell/captions.h"
 
 namespace motti {
 
@@ -23,9 +24,11 @@ void SlaveManager::DescribeActive(Text& name, Text& value, Text& loyalty, Ref<Te
   if (!ActiveSlave) return;
   const HumanStats& record = *ActiveSlave->Get<HumanStats>();
   name.SetText(record.Name);
-  value.SetText(fmt::format("Est. Value: {}", record.Value));
-  loyalty.SetText(fmt::format("Loyalty: {}", record.Loyalty));
-  if (energy) energy->SetText(fmt::format("Energy: {}", record.Energy));
+  SetCaption(value, {"Est. Value: {}", "Ценность: {}", "Valor: {}", "Wert: {}", "Arvo: {}"}, record.Value);
+  SetCaption(loyalty, {"Loyalty: {}", "Верность: {}", "Lealtad: {}", "Treue: {}", "Uskollisuus: {}"}, record.Loyalty);
+  if (energy) {
+    SetCaption(*energy, {"Energy: {}", "Силы: {}", "Energía: {}", "Kraft: {}", "Voimat: {}"}, record.Energy);
+  }
 }
 
 }  // namespace motti

@@ -8,9 +8,9 @@
 #include "player/ski_ui.h"
 #include "player/view.h"
 #include "shell/camera_manager.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
-#include "shell/messages.h"
 #include "vehicles/aircraft/airplane_control.h"
 #include "vehicles/aircraft/airplane_manager.h"
 #include "vehicles/aircraft/airplane_motor.h"
@@ -33,11 +33,7 @@ void SetChaseView(bool on) {
   if (!on) clouds.FieldOfView = kNormalView;
 }
 
-void ShowGauge(Text& gauge, std::string_view english, std::string_view russian, float value) {
-  if (const auto caption = InPlayerLanguage(english, russian)) {
-    gauge.SetText(*caption + std::to_string(RoundToInt(value)));
-  }
-}
+void ShowGauge(Text& gauge, const Captions& captions, float value) { SetCaption(gauge, captions, RoundToInt(value)); }
 
 }  // namespace
 
@@ -82,7 +78,11 @@ void AirplaneUI::ViewChangeCamera() { SetChaseView(!ActiveAirplane().CameraRear-
 void AirplaneUI::SetAirplaneNameType(const AirplaneControl& airplane) {
   const List<std::string> names{"BF-109", airplane.I15 ? "Polikarpov I-15" : "Polikarpov I-16", "Ju-88", "Tupolev SB2"};
   NameText->SetText(names[static_cast<int>(airplane.AirplaneType) - 1]);
-  TypeText->SetText(airplane.IsBomber() ? "Bomber" : airplane.I15 ? "Biplane Fighter" : "Fighter");
+  constexpr Captions kBomber{"Bomber", "Бомбардировщик", "Bombardero", "Bomber", "Pommikone"};
+  constexpr Captions kBiplane{"Biplane Fighter", "Истребитель-биплан", "Caza biplano", "Doppeldecker-Jäger",
+                              "Kaksitasohävittäjä"};
+  constexpr Captions kFighter{"Fighter", "Истребитель", "Caza", "Jäger", "Hävittäjä"};
+  SetCaption(*TypeText, airplane.IsBomber() ? kBomber : airplane.I15 ? kBiplane : kFighter);
 }
 
 Loop AirplaneUI::MainTimer() {
@@ -95,11 +95,16 @@ Loop AirplaneUI::MainTimer() {
 void AirplaneUI::UpdateUI() {
   const AirplaneControl& airplane = ActiveAirplane();
   const AirplaneMotor& motor = *airplane.RefAirplaneMotor;
-  ShowGauge(*ThrottleText, "Throttle: ", "Мотор: ", motor.EngineThrottle * 100);
-  ShowGauge(*AirspeedText, "Speed: ", "Скорость: ", motor.AirSpeed * kShownSpeedFactor);
-  ShowGauge(*AltitudeText, "Altitude: ", "Высота: ", airplane.Position().y);
-  ShowGauge(*DirectionText, "Course: ", "Направление: ", airplane.Self().Heading());
-  HPText->SetText(fmt::format("HP: {}", RoundToInt(airplane.HP)));
+  ShowGauge(*ThrottleText, {"Throttle: {}", "Мотор: {}", "Motor: {}", "Gas: {}", "Kaasu: {}"},
+            motor.EngineThrottle * 100);
+  ShowGauge(*AirspeedText, {"Speed: {}", "Скорость: {}", "Velocidad: {}", "Fahrt: {}", "Nopeus: {}"},
+            motor.AirSpeed * kShownSpeedFactor);
+  ShowGauge(*AltitudeText, {"Altitude: {}", "Высота: {}", "Altitud: {}", "Höhe: {}", "Korkeus: {}"},
+            airplane.Position().y);
+  ShowGauge(*DirectionText, {"Course: {}", "Направление: {}", "Rumbo: {}", "Kurs: {}", "Suunta: {}"},
+            airplane.Self().Heading());
+  SetCaption(*HPText, {"HP: {}", "Прочность: {}", "Estructura: {}", "Zustand: {}", "Kunto: {}"},
+             RoundToInt(airplane.HP));
   BombAmmoText->SetText(std::to_string(airplane.BombAmmo));
   RocketAmmoText->SetText(std::to_string(airplane.RocketAmmo));
 }

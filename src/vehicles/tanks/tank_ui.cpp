@@ -7,6 +7,7 @@
 #include "player/player_motor.h"
 #include "player/ski_ui.h"
 #include "shell/camera_main_control.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/quick_text_ui.h"
 #include "shell/sound_clips.h"
@@ -64,8 +65,9 @@ void TankUI::UpdateTextDisplay() {
 void TankUI::UpdateDisplayHP() {
   const Ref<TankControl> tank = ActiveTank();
   if (!tank) return;
-  HP->SetText(fmt::format("HP : {}", RoundToInt(tank->HP)));
-  FuelOil->SetText(fmt::format("Oil : {}", RoundToInt(tank->FuelOil)));
+  SetCaption(*HP, {"HP : {}", "Прочность: {}", "Blindaje: {}", "Zustand: {}", "Kunto: {}"}, RoundToInt(tank->HP));
+  SetCaption(*FuelOil, {"Oil : {}", "Топливо: {}", "Combustible: {}", "Treibstoff: {}", "Polttoaine: {}"},
+             RoundToInt(tank->FuelOil));
 }
 
 void TankUI::FireTankGun() {
