@@ -7,18 +7,25 @@
 
 namespace motti::foley {
 
-// How one weapon sounds: a crack, a body and a tail.
+// How one weapon sounds: a crack, a body and a tail. The crack is the snap of the muzzle and, for a bullet faster than
+// sound, its bang; it is over in a millisecond or two, and stands well clear of the body, the blast's roar, which sets
+// the weapon's colour. The tail is what comes back from the woods, and from far hills rolls on for seconds.
 struct Report {
-  float Crack;      // its share of the sharp first snap
-  float BodyHertz;  // where the blast's colour settles
+  float Crack;       // its peak against the body's: 3 or more for small arms, under 1 for heavy guns
+  float CrackHertz;  // the lowest of its colour
+  float BodyHertz;   // where the blast's colour settles
   float BodyTime;
-  float ThumpHertz;
-  float TailTime;  // of the echo from the woods
+  float ThumpHertz;  // the boom under it
+  float TailTime;    // of the echo from the woods
+  float Roll = 0;    // how strongly thunder rolls back from far off, 0..1
 };
 Wave Gunshot(Studio& studio, const Report& report);
 Wave Burst(Studio& studio, const Report& report, int rounds, float rounds_per_minute);
-// A size of 1 is a field gun's shell.
-Wave Explosion(Studio& studio, float size);
+// A size of 1 is a field gun's shell. A buried charge (`buried` near 1) throws up earth and snow before its flash
+// reaches the ear, so it starts dull.
+Wave Explosion(Studio& studio, float size, float buried = 0);
+// Thunder from far off: slow swells of rumble that die away over those seconds.
+Wave Rolling(Studio& studio, float seconds, float hertz);
 
 // Blows on metal, on wood, and on something soft.
 Wave Clank(Studio& studio, float hertz, float decay);

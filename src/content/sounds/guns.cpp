@@ -7,11 +7,41 @@ namespace {
 
 using namespace foley;
 
-constexpr Report kFieldGun{.Crack = 0.9, .BodyHertz = 620, .BodyTime = 0.13, .ThumpHertz = 66, .TailTime = 0.7};
-constexpr Report kHowitzer{.Crack = 0.5, .BodyHertz = 380, .BodyTime = 0.26, .ThumpHertz = 46, .TailTime = 1.05};
-constexpr Report kAutocannon{.Crack = 0.8, .BodyHertz = 760, .BodyTime = 0.07, .ThumpHertz = 88, .TailTime = 0.42};
-constexpr Report kMortar{.Crack = 0.2, .BodyHertz = 430, .BodyTime = 0.055, .ThumpHertz = 125, .TailTime = 0.36};
-constexpr Report kHeavyMachineGun{.Crack = 0.7, .BodyHertz = 850, .BodyTime = 0.03, .ThumpHertz = 105, .TailTime = 0.3};
+// The bigger the gun, the deeper its boom and the longer the thunder that rolls back from the far woods and hills.
+constexpr Report kFieldGun{
+    .Crack = 0.9, .CrackHertz = 1500, .BodyHertz = 520, .BodyTime = 0.13, .ThumpHertz = 60, .TailTime = 1, .Roll = 0.8};
+constexpr Report kTankGun{.Crack = 1.2,
+                          .CrackHertz = 1900,
+                          .BodyHertz = 680,
+                          .BodyTime = 0.09,
+                          .ThumpHertz = 72,
+                          .TailTime = 0.8,
+                          .Roll = 0.5};
+constexpr Report kHowitzer{
+    .Crack = 0.45, .CrackHertz = 1200, .BodyHertz = 300, .BodyTime = 0.3, .ThumpHertz = 40, .TailTime = 1.5, .Roll = 1};
+constexpr Report kShipGun{.Crack = 0.6,
+                          .CrackHertz = 1300,
+                          .BodyHertz = 400,
+                          .BodyTime = 0.2,
+                          .ThumpHertz = 50,
+                          .TailTime = 1.8,
+                          .Roll = 0.7};
+constexpr Report kAutocannon{
+    .Crack = 2, .CrackHertz = 1500, .BodyHertz = 760, .BodyTime = 0.06, .ThumpHertz = 85, .TailTime = 0.5, .Roll = 0.2};
+constexpr Report kMortar{.Crack = 0.35,
+                         .CrackHertz = 1000,
+                         .BodyHertz = 430,
+                         .BodyTime = 0.05,
+                         .ThumpHertz = 125,
+                         .TailTime = 0.7,
+                         .Roll = 0.5};
+constexpr Report kHeavyMachineGun{.Crack = 2.2,
+                                  .CrackHertz = 2000,
+                                  .BodyHertz = 700,
+                                  .BodyTime = 0.045,
+                                  .ThumpHertz = 90,
+                                  .TailTime = 0.45,
+                                  .Roll = 0.2};
 
 // A falling note, part whistle and part rushing air.
 Wave Descent(Studio& studio, float seconds, float from, float to, float rush) {
@@ -24,13 +54,23 @@ Wave Descent(Studio& studio, float seconds, float from, float to, float rush) {
 }  // namespace
 
 const Clip kCannonFire("CannonFire", [](Studio& studio) -> Wave {
-  return Gunshot(studio, kFieldGun).Layer(Clank(studio, 330, 0.09), 0.1, 0.5).Level(0.95);
+  return Gunshot(studio, kFieldGun).Layer(Clank(studio, 330, 0.09), 0.06, 0.5).Level(0.95);
+});
+
+// The breech block and the empty case ring in the turret.
+const Clip kTankGunFire("TankGunFire", [](Studio& studio) -> Wave {
+  Wave shot = Gunshot(studio, kTankGun).Layer(Ring(180, 0.25), 0.08, 0.01);
+  return shot.Layer(Clank(studio, 420, 0.12), 0.08, 0.9).Layer(Clank(studio, 760, 0.05), 0.05, 1.3).Level(0.95);
 });
 
 const Clip kHowitzerFire("HowitzerFire", [](Studio& studio) -> Wave { return Gunshot(studio, kHowitzer).Level(0.95); });
 
+// Over open water nothing breaks the echo, which comes back twice from the far shore.
+const Clip kShipGunFire("ShipGunFire",
+                        [](Studio& studio) -> Wave { return Gunshot(studio, kShipGun).Echo(1.3, 0.25).Level(0.95); });
+
 const Clip kAutocannonFire("AutocannonFire", [](Studio& studio) -> Wave {
-  return Gunshot(studio, kAutocannon).Layer(Clank(studio, 520, 0.04), 0.2, 0.17).Level(0.92);
+  return Gunshot(studio, kAutocannon).Layer(Clank(studio, 520, 0.04), 0.12, 0.17).Level(0.92);
 });
 
 const Clip kAutocannonReload("AutocannonReload", [](Studio& studio) -> Wave {
@@ -39,12 +79,15 @@ const Clip kAutocannonReload("AutocannonReload", [](Studio& studio) -> Wave {
 
 const Clip kMortarFire("MortarFire", [](Studio& studio) -> Wave {
   // The tube rings hollow.
-  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.09), 0.5).Layer(Clank(studio, 640, 0.14), 0.25);
-  return shot.Drive(1.2).Level(0.9);
+  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.09), 0.4).Layer(Clank(studio, 640, 0.14), 0.2);
+  return shot.Level(0.9);
 });
 
+const Clip kHeavyMachineGunShot("HeavyMachineGunShot",
+                                [](Studio& studio) -> Wave { return Gunshot(studio, kHeavyMachineGun).Level(0.9); });
+
 const Clip kHeavyMachineGunBurst("HeavyMachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kHeavyMachineGun, 4, 560).Layer(Rattle(studio, 0.4, 9.3, 1400), 0.12, 0.05).Level(0.9);
+  return Burst(studio, kHeavyMachineGun, 4, 560).Layer(Rattle(studio, 0.4, 9.3, 1400), 0.06, 0.05).Level(0.9);
 });
 
 const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
@@ -52,6 +95,15 @@ const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
   Wave rocket = studio.Noise(2.6).LowPass({{0, 6000}, {2.6, 700}}).Shape(studio.Wander(2.6, 60, 0.5, 1)).Level(0.8);
   rocket.Layer(studio.Noise(2.6).BandPass(howl, 14), 0.9).Decay(0.75, 0.05).Fade(0, 0.6);
   return rocket.Layer(Gunshot(studio, kMortar), 0.8).Drive(1.5).Level(0.85);
+});
+
+// A salvo rocket's motor roars deeper and longer than a hand-held one, and howls as it climbs away.
+const Clip kSalvoRocketFlight("SalvoRocketFlight", [](Studio& studio) -> Wave {
+  const Curve howl{{0, 260}, {0.5, 640}, {3.4, 300}};
+  Wave rocket = studio.Noise(3.4).LowPass({{0, 3000}, {3.4, 420}}).Shape(studio.Wander(3.4, 40, 0.4, 1)).Level(0.8);
+  rocket.Layer(studio.Noise(3.4).BandPass(howl, 10), 1).Layer(Tone(3.4, howl, Harmonics(6, 1.2)), 0.25);
+  rocket.Decay(1.3, 0.12).Fade(0, 0.8);
+  return rocket.Layer(Gunshot(studio, kMortar), 0.6).Drive(1.8).Level(0.85);
 });
 
 const Clip kShellIncoming("ShellIncoming", [](Studio& studio) { return Descent(studio, 1.9, 1500, 480, 0.7); });
@@ -65,9 +117,19 @@ const Clip kFlameThrower("FlameThrower", [](Studio& studio) -> Wave {
 });
 
 const Clip kGrenadeExplosion("GrenadeExplosion",
-                             [](Studio& studio) -> Wave { return Explosion(studio, 0.45).Level(0.92); });
+                             [](Studio& studio) -> Wave { return Explosion(studio, 0.4).Level(0.92); });
+
+// Blocks of explosive against armour: a harder, brighter blow than a grenade's, with the plate ringing under it.
+const Clip kChargeExplosion("ChargeExplosion", [](Studio& studio) -> Wave {
+  Wave blast = Explosion(studio, 0.7).Layer(Clank(studio, 260, 0.2), 0.2, 0.005);
+  return blast.Layer(studio.Noise(0.05).HighPass(2500).Decay(0.008), 0.6).Level(0.95);
+});
 
 const Clip kShellExplosion("ShellExplosion", [](Studio& studio) -> Wave { return Explosion(studio, 1).Level(0.95); });
+
+// Under snow and earth: dull at first, then a fountain of clods.
+const Clip kMineExplosion("MineExplosion",
+                          [](Studio& studio) -> Wave { return Explosion(studio, 0.8, 0.8).Level(0.95); });
 
 const Clip kHeavyExplosion("HeavyExplosion", [](Studio& studio) -> Wave { return Explosion(studio, 1.9).Level(0.95); });
 
