@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/audio/bank.h"
 #include "platform/audio/measure.h"
@@ -95,6 +96,18 @@ void Measure(const std::string& file, std::vector<std::string> names) {
                measure::Centroid(samples), measure::PeakHertz(samples), which == i ? 0.0f : nearest,
                which == i ? "" : names[which]);
   }
+  std::vector<std::tuple<float, std::size_t, std::size_t>> pairs;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      pairs.emplace_back(measure::Distance(pictures[i], pictures[j]), i, j);
+  }
+  std::ranges::sort(pairs);
+  fmt::print("closest:");
+  for (std::size_t k = 0; k < std::min<std::size_t>(pairs.size(), 8); ++k) {
+    const auto [distance, i, j] = pairs[k];
+    fmt::print(" {}-{} {:.1f};", names[i], names[j], distance);
+  }
+  fmt::print("\n");
 }
 
 }  // namespace

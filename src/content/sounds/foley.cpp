@@ -37,7 +37,7 @@ Wave Muzzle(Studio& studio, const Report& report) {
   Wave blast;
   blast.Layer(studio.Noise(time * 7).LowPass(colour).Decay(time, 0.001), 1);
   blast.Layer(Tone(time * 8, {{0, thump * 2}, {time / 2, thump}, {time * 6, thump * 0.6}}).Decay(time * 1.2, 0.002),
-              0.7);
+              report.Boom);
   // The blast is rough, but the snap before it is left clean, or it would smear into a block.
   blast.Drive(1.8);
   // Every clip fades in over its first third of a millisecond, which would blunt a snap that began at once.
@@ -65,11 +65,11 @@ Wave Burst(Studio& studio, const Report& report, int rounds, float rounds_per_mi
   for (int round = 0; round < rounds; ++round) {
     const float at = (round + studio.Float(0, 0.06)) * (round > 0 ? 60 / rounds_per_minute : 0);
     burst.Layer(Muzzle(studio, report), round > 0 ? studio.Float(0.8, 1) : 1, at);
-    burst.Layer(Tail(studio, report.TailTime, report.BodyHertz), 0.3 / std::sqrt(rounds), at + 0.03);
+    burst.Layer(Tail(studio, report.TailTime, report.BodyHertz), report.Echo / std::sqrt(rounds), at + 0.03);
   }
   if (report.Roll > 0) {
     const float seconds = report.TailTime * 4;
-    burst.Layer(Rolling(studio, seconds, report.ThumpHertz * 3), 0.2 * report.Roll, report.TailTime * 0.15);
+    burst.Layer(Rolling(studio, seconds, report.ThumpHertz * 3), 0.7 * report.Roll, report.TailTime * 0.15);
   }
   return burst.Echo(report.TailTime * 0.6, 0.1).HighPass(28).Level(1);
 }
@@ -80,21 +80,22 @@ Wave Rolling(Studio& studio, float seconds, float hertz) {
   return roll.Decay(seconds / 3.5, seconds * 0.12).Fade(0, seconds * 0.3).Level(1);
 }
 
-Wave Explosion(Studio& studio, float size, float buried) {
+Wave Explosion(Studio& studio, const Blast& blast) {
+  const float size = blast.Size;
   const float hertz = 520 / std::sqrt(size);
-  const float earth = 1.2 + size;
-  Wave blast = Muzzle(studio, {.Crack = 1.1f - buried,
+  const float falling = 1.2 + 1.5 * size;
+  Wave burst = Muzzle(studio, {.Crack = blast.Crack,
                                .CrackHertz = 1800,
                                .BodyHertz = hertz,
                                .BodyTime = 0.2f * size,
-                               .ThumpHertz = hertz / 9});
-  blast.Layer(Tail(studio, 0.25 + 0.55 * size, hertz * 0.7), 0.45, 0.03);
-  blast.Layer(Rolling(studio, 1 + 1.5 * size, hertz / 3), 0.14 + 0.12 * size, 0.1);
-  blast.Layer(studio.Crackle(0.6, {{0, 900}, {0.6, 60}}).LowPass(2200).Decay(0.2), 0.5);
+                               .ThumpHertz = hertz / 9,
+                               .Boom = blast.Boom});
+  burst.Layer(Tail(studio, 0.25 + 0.55 * size, hertz * 0.7), 0.45, 0.03);
+  if (blast.Roll > 0) burst.Layer(Rolling(studio, 1 + 2.5 * size, hertz / 3), 0.4 * blast.Roll, 0.1);
+  burst.Layer(studio.Crackle(0.6, {{0, 900}, {0.6, 60}}).LowPass(2200).Decay(0.2), 0.5);
   // Clods come down afterwards.
-  blast.Layer(studio.Crackle(earth, {{0, 260}, {earth, 10}}).BandPass(1300, 0.8).Fade(0.4, earth * 0.7),
-              0.12 + 0.3 * buried, 0.35);
-  return blast.HighPass(26).Level(1);
+  Wave earth = studio.Crackle(falling, {{0, 260}, {falling, 10}}).BandPass(1300, 0.8).Fade(0.4, falling * 0.7);
+  return burst.Layer(earth, blast.Earth, 0.35).HighPass(26).Level(1);
 }
 
 Wave Clank(Studio& studio, float hertz, float decay) {

@@ -13,30 +13,53 @@ constexpr Report kRifle{.Crack = 2.5,
                         .CrackHertz = 2600,
                         .BodyHertz = 950,
                         .BodyTime = 0.035,
-                        .ThumpHertz = 115,
-                        .TailTime = 0.5,
-                        .Roll = 0.25};
+                        .ThumpHertz = 120,
+                        .TailTime = 0.9,
+                        .Echo = 1.2,
+                        .Boom = 0.4};
 constexpr Report kSniperRifle{.Crack = 3.5,
                               .CrackHertz = 3400,
-                              .BodyHertz = 1300,
+                              .BodyHertz = 1800,
                               .BodyTime = 0.028,
                               .ThumpHertz = 140,
-                              .TailTime = 0.9,
-                              .Roll = 0.5};
-constexpr Report kPistol{
-    .Crack = 2.2, .CrackHertz = 1500, .BodyHertz = 1700, .BodyTime = 0.02, .ThumpHertz = 190, .TailTime = 0.22};
-constexpr Report kSubmachineGun{
-    .Crack = 2.2, .CrackHertz = 1900, .BodyHertz = 2000, .BodyTime = 0.014, .ThumpHertz = 230, .TailTime = 0.18};
-constexpr Report kLightMachineGun{
-    .Crack = 2.4, .CrackHertz = 2200, .BodyHertz = 800, .BodyTime = 0.04, .ThumpHertz = 100, .TailTime = 0.35};
+                              .TailTime = 1.4,
+                              .Echo = 0.22,
+                              .Roll = 0.77,
+                              .Boom = 0.2};
+constexpr Report kPistol{.Crack = 1.2,
+                         .CrackHertz = 1500,
+                         .BodyHertz = 2400,
+                         .BodyTime = 0.016,
+                         .ThumpHertz = 190,
+                         .TailTime = 0.21,
+                         .Echo = 0.23,
+                         .Boom = 0.19};
+constexpr Report kSubmachineGun{.Crack = 1.3,
+                                .CrackHertz = 1900,
+                                .BodyHertz = 2100,
+                                .BodyTime = 0.012,
+                                .ThumpHertz = 230,
+                                .TailTime = 0.21,
+                                .Echo = 0.43,
+                                .Boom = 0.1};
+constexpr Report kLightMachineGun{.Crack = 2.2,
+                                  .CrackHertz = 2200,
+                                  .BodyHertz = 1800,
+                                  .BodyTime = 0.04,
+                                  .ThumpHertz = 100,
+                                  .TailTime = 0.51,
+                                  .Echo = 0.78,
+                                  .Boom = 0.24};
 // A 20 mm round: a rifle's crack on top of a small gun's boom, and the muzzle brake's bark.
-constexpr Report kAntiTankRifle{.Crack = 2,
+constexpr Report kAntiTankRifle{.Crack = 2.3,
                                 .CrackHertz = 1700,
-                                .BodyHertz = 560,
-                                .BodyTime = 0.07,
+                                .BodyHertz = 460,
+                                .BodyTime = 0.067,
                                 .ThumpHertz = 68,
-                                .TailTime = 0.75,
-                                .Roll = 0.4};
+                                .TailTime = 0.89,
+                                .Echo = 1.6,
+                                .Roll = 0.88,
+                                .Boom = 0.59};
 
 Wave BoltOpening(Studio& studio) {
   Wave bolt = Clank(studio, 1500, 0.012).Level(0.6);
@@ -65,14 +88,14 @@ const Clip kSniperRifleShot("SniperRifleShot",
 const Clip kPistolShot("PistolShot", [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Level(0.85); });
 
 const Clip kSubmachineGunBurst("SubmachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kSubmachineGun, 5, 900).Level(0.85);
+  return Burst(studio, kSubmachineGun, 3, 900).Level(0.85);
 });
 
 const Clip kLightMachineGunShot("LightMachineGunShot",
                                 [](Studio& studio) -> Wave { return Gunshot(studio, kLightMachineGun).Level(0.9); });
 
 const Clip kLightMachineGunBurst("LightMachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kLightMachineGun, 3, 550).Level(0.9);
+  return Burst(studio, kLightMachineGun, 6, 550).Level(0.9);
 });
 
 const Clip kAntiTankRifleShot("AntiTankRifleShot", [](Studio& studio) -> Wave {

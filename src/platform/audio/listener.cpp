@@ -35,8 +35,9 @@ void Hearing::BeginFrame() {
   });
 }
 
-std::uint64_t Hearing::Follow(Speaker& speaker) {
+std::uint64_t Hearing::Follow(Speaker& speaker, const Clip& clip) {
   if (!std::exchange(speaker.followed_, true)) playing_.emplace_back(speaker);
+  played_.insert(&clip);
   return ++playbacks_begun_;
 }
 

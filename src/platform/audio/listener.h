@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -33,6 +34,8 @@ class Hearing final : public Service {
   const Pose& Ear();
   // May hold some that have just stopped or been destroyed.
   std::span<const Ref<Speaker>> Playing() const { return playing_; }
+  // Every clip that has begun to play in this world, heard or not.
+  const std::unordered_set<const Clip*>& Played() const { return played_; }
 
  private:
   friend class Listener;
@@ -40,9 +43,10 @@ class Hearing final : public Service {
 
   void BeginFrame() override;
   // Returns the serial of the speaker's new playback.
-  std::uint64_t Follow(Speaker& speaker);
+  std::uint64_t Follow(Speaker& speaker, const Clip& clip);
 
   std::vector<Ref<Speaker>> playing_;
+  std::unordered_set<const Clip*> played_;
   std::vector<Ref<Listener>> listeners_;
   Pose ear_;
   std::uint64_t playbacks_begun_ = 0;
