@@ -159,7 +159,8 @@ void ArtilleryManager::ExitMortar() { ReleaseWeapon(); }
 void ArtilleryManager::FireMortar() {
   MortarControl& mortar = *ActiveCannon->Get<MortarControl>();
   mortar.FireMortar();
-  mortar.MortarAudioSource->PlayOnce(SoundClips::Instance->CannonFire);
+  // A big mortar has already sounded as it fired.
+  if (mortar.CoehornMortar) mortar.MortarAudioSource->Play();
   CallAfter<&ArtilleryManager::MortarReloaded>(8);
 }
 
@@ -191,7 +192,7 @@ void ArtilleryManager::ExitGatlingGun() { ReleaseWeapon(); }
 void ArtilleryManager::FireGatlingGun() {
   GatlingGunControl& gun = *ActiveCannon->Get<GatlingGunControl>();
   gun.FireGatlingGunProjectile();
-  gun.RefGatlingGunAI->GatlingAudioSource->PlayOnce(SoundClips::Instance->MusketSpringfieldFire);
+  gun.RefGatlingGunAI->GatlingAudioSource->PlayOnce(SoundClips::Instance->MachineGunFire);
 }
 
 void ArtilleryManager::SoldiersManMortar() { SoldierManager::Instance->ManCannon(); }

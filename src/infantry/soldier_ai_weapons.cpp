@@ -26,6 +26,7 @@ float SpreadOf(const SoldierMotor& body, Side side) {
 const Clip* ShotSoundOf(const SoldierMotor& body) {
   const SoundClips& clips = *SoundClips::Instance;
   if (body.MG_Infantry) return random::Chance(0.75f) ? clips.DP27Burst3XLong : clips.DP27SingleShotShort;
+  if (body.Sharpshooter) return clips.SniperRifleFire;
   return body.SMG_Infantry ? clips.SuomiKp31Burst3xShort : clips.MosinNagantSingleShot;
 }
 
@@ -83,7 +84,7 @@ void SoldierAI::FireAT() {
   SoldierMotor& body = *FromSoldierMotor;
   if (body.Dead || !RefSoldierAT || !body.Aiming) return;
   RaycastTargetLineOfSight();
-  PlayShot(SoundClips::Instance->CannonFire, random::Float(1.1f, 1.15f));
+  PlayShot(SoundClips::Instance->AntiTankRifleFire, random::Float(1.1f, 1.15f));
   Cancel<&SoldierAI::FireAT>();
 
   Object& round = Spawn(RefSoldierAT->L39ProjectilePrefab, AheadOf(*body.Musket, 1.5f), body.Musket->Rotation());

@@ -61,7 +61,7 @@ void IroncladCol::Torpedo(IroncladControl& other) {
   SetTorpedoReady(false);
   CallAfter<&IroncladCol::RamReady>(kTorpedoCooldown);
   if (other.Faction == RefIroncladControl->Faction) return;
-  RefIroncladControl->FromIroncladMotor->PlayOnce(SoundClips::Instance->CannonShellExplosion);
+  RefIroncladControl->FromIroncladMotor->PlayOnce(SoundClips::Instance->TorpedoExplosion);
   Strike(other, IroncladControl::kFullHull, "Enemy vessel Torpedoed!");
 }
 

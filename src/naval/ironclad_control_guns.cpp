@@ -46,7 +46,7 @@ void IroncladControl::CannonsFire() {
     gun->FireShot(kFuseTime);
   }
   if (PlayerSailing) StartReload(ActiveCannonSide, ReloadTime);
-  SoundSources2D::Instance->PlaySound(SoundClips::Instance->CannonFire, 0.8f);
+  SoundSources2D::Instance->PlaySound(SoundClips::Instance->ShipGunFire, 0.8f);
 }
 
 void IroncladControl::FireSalvoAI(BatterySide side, ShellType shell, float elevation_factor) {
@@ -54,7 +54,7 @@ void IroncladControl::FireSalvoAI(BatterySide side, ShellType shell, float eleva
   for (const Ref<Gun>& gun : BatteryOn(side).Guns) {
     gun->ProjectileType = shell;
     gun->FireShot(kFuseTime);
-    gun->Brain().CannonAudioSource->PlayOnce(SoundClips::Instance->CannonFire);
+    gun->PlayReport();
   }
   StartReload(side, kReloadTimeAI);
 }

@@ -6,6 +6,11 @@
 
 namespace motti {
 
+class Speaker;
+
+// The clip that the speaker's template gave it, else the shared one.
+const Clip* OwnOr(const Speaker& speaker, const Clip* shared);
+
 class SoundClips final : public Singleton<SoundClips> {
  public:
   // Weapons.
@@ -23,6 +28,15 @@ class SoundClips final : public Singleton<SoundClips> {
   const Clip* DP27SingleShotShort = nullptr;
   const Clip* DP27Burst3XLong = nullptr;
   const Clip* DP27ReloadMag = nullptr;
+  // Each kind of weapon has a voice of its own. A gun, a round or a mine whose speaker was given a clip by its
+  // template plays that (see OwnOr); these serve the rest.
+  const Clip* SniperRifleFire = nullptr;
+  const Clip* AntiTankRifleFire = nullptr;
+  const Clip* MachineGunFire = nullptr;  // one round from a mounted machine gun
+  const Clip* TankGunFire = nullptr;
+  const Clip* ShipGunFire = nullptr;
+  const Clip* HeavyExplosion = nullptr;  // also crashes
+  const Clip* TorpedoExplosion = nullptr;
   const Clip* RocketFlight = nullptr;
   const Clip* SaberDraw = nullptr;
   const Clip* SaberSheath = nullptr;

@@ -1,13 +1,16 @@
-# Lists the templates and components that no play script makes but by `spawn`, and fails when one is missing from the
-# known list; it names those on the list that a script now makes.
+# Lists the templates and components that no play script makes but by `spawn`, and the clips that none plays, and fails
+# when one is missing from the known list; it names those on the list that a script now reaches.
 cmake_minimum_required(VERSION 3.20)
 # Run after every script has written what it made (cmake -P, with PLAYTEST, MADE, SCRIPTS and KNOWN set).
 execute_process(COMMAND ${PLAYTEST} --catalogue OUTPUT_VARIABLE all RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "playtest could not list the templates and components")
+  message(FATAL_ERROR "playtest could not list the templates, components and clips")
 endif()
 string(REPLACE "\n" ";" unreached "${all}")
 list(FILTER unreached EXCLUDE REGEX "^$")
+# The takes of a phrase are drawn at random, so a phrase counts as played when any of its takes is.
+list(TRANSFORM unreached REPLACE "^(clip [A-Za-z]+)[0-9]+$" "\\1")
+list(REMOVE_DUPLICATES unreached)
 
 file(GLOB_RECURSE scripts RELATIVE ${SCRIPTS}/.. ${SCRIPTS}/*.play)
 foreach(script IN LISTS scripts)
@@ -16,20 +19,21 @@ foreach(script IN LISTS scripts)
     message(FATAL_ERROR "${script} has not written what it made: run every play script first")
   endif()
   file(STRINGS ${MADE}/${name}.txt made)
+  list(TRANSFORM made REPLACE "^(clip [A-Za-z]+)[0-9]+$" "\\1")
   list(REMOVE_ITEM unreached ${made})
 endforeach()
 
 file(STRINGS ${KNOWN} known REGEX "^[^#]")
 list(JOIN unreached "\n  " shown)
 list(LENGTH unreached count)
-message("${count} templates and components that no play script makes:\n  ${shown}")
+message("${count} templates, components and clips that no play script reaches:\n  ${shown}")
 set(newly_unreached ${unreached})
 list(REMOVE_ITEM newly_unreached ${known})
 set(now_reached ${known})
 list(REMOVE_ITEM now_reached ${unreached})
 if(newly_unreached)
-  message(FATAL_ERROR "made by no play script, and not listed in ${KNOWN}: ${newly_unreached}")
+  message(FATAL_ERROR "reached by no play script, and not listed in ${KNOWN}: ${newly_unreached}")
 endif()
 if(now_reached)
-  message("made by a play script now, and so to be struck from ${KNOWN}: ${now_reached}")
+  message("reached by a play script now, and so to be struck from ${KNOWN}: ${now_reached}")
 endif()

@@ -1,4 +1,7 @@
 // baker BANK: runs the recipe of every clip and writes the sound bank. The build does this by itself.
+// baker --measure BANK [CLIP ...]: prints the measures of those clips (of all, without names) and how close each
+// lies to the nearest of the others; a clip that the bank lacks is made on the spot, speech as silence. See
+// docs/sound.md.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,9 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/audio/bank.h"
+#include "platform/audio/measure.h"
 #include "platform/audio/studio.h"
+#include "platform/core/log.h"  // for fmt
 
 namespace motti {
 namespace {
@@ -53,13 +59,69 @@ void Bake(const std::string& bank) {
   Bank::Write(bank, baked);
 }
 
+void Measure(const std::string& file, std::vector<std::string> names) {
+  if (names.empty()) {
+    for (const Clip* clip : Clip::All()) names.emplace_back(clip->Name());
+  }
+  const Bank bank(file);
+  std::vector<measure::MelPicture> pictures;
+  fmt::print("{:<24} {:>7} {:>6} {:>8} {:>7} {:>7} {:>7} {:>7}  nearest\n", "clip", "seconds", "crack", "highs",
+             "400ms", "fall1s", "centre", "peak");
+  std::vector<Samples> clips;
+  for (const std::string& name : names) {
+    Samples samples = bank.Read(name);
+    const Clip* clip = Clip::Find(name);
+    if (samples.empty() && clip) {
+      Studio studio(name);
+      samples = clip->Make(studio);
+    }
+    if (samples.empty()) throw std::runtime_error("there is no clip " + name);
+    pictures.push_back(measure::Picture(samples));
+    clips.push_back(std::move(samples));
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Samples& samples = clips[i];
+    float nearest = 1e9f;
+    std::size_t which = i;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      if (j == i) continue;
+      if (const float distance = measure::Distance(pictures[i], pictures[j]); distance < nearest) {
+        nearest = distance;
+        which = j;
+      }
+    }
+    fmt::print("{:<24} {:>7.2f} {:>6.1f} {:>7.0f}% {:>7.1f} {:>7.1f} {:>7.0f} {:>7.0f}  {:.1f} {}\n", names[i],
+               static_cast<float>(samples.size()) / kSampleRate, measure::CrackRise(samples),
+               100 * measure::HighShare(samples), measure::LoudestDb(samples, 0.4f), measure::FallAfter(samples, 1),
+               measure::Centroid(samples), measure::PeakHertz(samples), which == i ? 0.0f : nearest,
+               which == i ? "" : names[which]);
+  }
+  std::vector<std::tuple<float, std::size_t, std::size_t>> pairs;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      pairs.emplace_back(measure::Distance(pictures[i], pictures[j]), i, j);
+  }
+  std::ranges::sort(pairs);
+  fmt::print("closest:");
+  for (std::size_t k = 0; k < std::min<std::size_t>(pairs.size(), 8); ++k) {
+    const auto [distance, i, j] = pairs[k];
+    fmt::print(" {}-{} {:.1f};", names[i], names[j], distance);
+  }
+  fmt::print("\n");
+}
+
 }  // namespace
 }  // namespace motti
 
 int main(int count, char** arguments) {
   try {
-    if (count != 2) throw std::runtime_error("give the path of the bank to write");
-    motti::Bake(arguments[1]);
+    const std::vector<std::string> words(arguments + 1, arguments + count);
+    if (words.size() >= 2 && words[0] == "--measure") {
+      motti::Measure(words[1], {words.begin() + 2, words.end()});
+      return 0;
+    }
+    if (words.size() != 1) throw std::runtime_error("give the path of the bank to write");
+    motti::Bake(words[0]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "baker: " << error.what() << '\n';

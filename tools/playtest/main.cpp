@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/scenes/scenes.h"
+#include "platform/audio/listener.h"
 #include "platform/core/log.h"
 #include "platform/core/template.h"
 #include "playtest/commands.h"
@@ -21,10 +22,12 @@ std::uint64_t ToSeed(std::string_view word) {
   return seed;
 }
 
-// "template NAME" and "component NAME", one a line and in order, so that the files of many runs can be joined and
-// compared with the catalogue.
-void WriteNames(std::ostream& out, std::vector<std::string> templates, std::vector<std::string> components) {
-  for (auto [kind, names] : {std::pair{"template", &templates}, std::pair{"component", &components}}) {
+// "template NAME", "component NAME" and "clip NAME", one a line and in order, so that the files of many runs can be
+// joined and compared with the catalogue.
+void WriteNames(std::ostream& out, std::vector<std::string> templates, std::vector<std::string> components,
+                std::vector<std::string> clips) {
+  for (auto [kind, names] :
+       {std::pair{"template", &templates}, std::pair{"component", &components}, std::pair{"clip", &clips}}) {
     std::ranges::sort(*names);
     for (const std::string& name : *names) out << kind << ' ' << name << '\n';
   }
@@ -33,7 +36,9 @@ void WriteNames(std::ostream& out, std::vector<std::string> templates, std::vect
 void WriteCatalogue() {
   std::vector<std::string> templates;
   for (const Template* each : Template::All()) templates.emplace_back(each->Name());
-  WriteNames(std::cout, std::move(templates), ComponentKinds());
+  std::vector<std::string> clips;
+  for (const Clip* each : Clip::All()) clips.emplace_back(each->Name());
+  WriteNames(std::cout, std::move(templates), ComponentKinds(), std::move(clips));
 }
 
 void WriteMade(const std::string& file) {
@@ -43,7 +48,9 @@ void WriteMade(const std::string& file) {
   for (const Template* made : World::Current().Spawned()) templates.emplace_back(made->Name());
   std::vector<std::string> components;
   for (const std::type_index kind : World::Current().ComponentsMade()) components.push_back(ComponentKindName(kind));
-  WriteNames(out, std::move(templates), std::move(components));
+  std::vector<std::string> clips;
+  for (const Clip* played : World::Current().Use<Hearing>().Played()) clips.emplace_back(played->Name());
+  WriteNames(out, std::move(templates), std::move(components), std::move(clips));
 }
 
 void Run(std::span<char*> arguments) {

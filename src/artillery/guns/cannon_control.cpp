@@ -30,8 +30,8 @@ void CannonControl::FireRocket() {
 FireControl& CannonControl::Brain() const { return *FromCannonAI; }
 
 void CannonControl::PlayReport() const {
-  const SoundClips& clips = *SoundClips::Instance;
-  FromCannonAI->CannonAudioSource->PlayOnce(IsAntiAircraft() ? clips.Bofors40mmFire : clips.CannonFire);
+  if (!IsAntiAircraft()) return Gun::PlayReport();
+  FromCannonAI->CannonAudioSource->PlayOnce(SoundClips::Instance->Bofors40mmFire);
 }
 
 Gun::Handling CannonControl::GetHandling() const {

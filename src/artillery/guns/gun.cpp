@@ -66,7 +66,10 @@ Object& Gun::SpawnAtMuzzle(const Template* round) const {
   return Spawn(round, BarrelObject->Position() + BarrelObject->Forward() * kMuzzleDistance, BarrelObject->Rotation());
 }
 
-void Gun::PlayReport() const { Brain().CannonAudioSource->PlayOnce(SoundClips::Instance->CannonFire); }
+void Gun::PlayReport() const {
+  Speaker& speaker = *Brain().CannonAudioSource;
+  speaker.PlayOnce(OwnOr(speaker, SoundClips::Instance->CannonFire));
+}
 
 void Gun::SetWheelsTurning(bool turning) {
   for (const Ref<RotatorGeneric> wheel : {FromRotatorGeneric, FromRotatorGeneric2}) {

@@ -29,7 +29,7 @@ void LandmineControl::Explode() {
   LandmineDmgCol->Show();
   LandmineSmokeParticleSystem->Show();
   LandmineFireParticleSystem->Show();
-  LandmineAudioSource->PlayOnce(SoundClips::Instance->CannonShellExplosion);
+  LandmineAudioSource->PlayOnce(OwnOr(*LandmineAudioSource, SoundClips::Instance->CannonShellExplosion));
   Self().DestroyAfter(4);
 }
 

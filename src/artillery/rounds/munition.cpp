@@ -35,7 +35,9 @@ void Munition::ExplodeShell() {
 }
 
 void Munition::ShowExplosion(float fire_seconds, float smoke_seconds) {
-  if (ShellExplosionAudioSource) ShellExplosionAudioSource->PlayOnce(SoundClips::Instance->CannonShellExplosion);
+  if (ShellExplosionAudioSource) {
+    ShellExplosionAudioSource->PlayOnce(OwnOr(*ShellExplosionAudioSource, SoundClips::Instance->CannonShellExplosion));
+  }
   ShowEffect(ExplosionParticleSystem, Position(), kFlashSeconds);
   ShowEffect(ExplosionSmokeLingerParticleSystem, Position(), smoke_seconds);
   if (!ExplosionFireParticleSystem) return;

@@ -57,6 +57,7 @@ void BuildBomb(Object& root) {
   root.Get<Collider>()->Disable();  // until it has left the airplane
   bomb.ProjectileType = ShellType::kShell;
   bomb.AirplaneBomb = bomb.ProjectilesExplodeOnImpact = bomb.Gun42PounderType = true;
+  bomb.ShellExplosionAudioSource->Clip = &clips::kHeavyExplosion;
   bomb.ExplosionShellDmgColPrefab = &templates::kShellBlast;
   bomb.ExplosionParticleSystem = &kBombBurst;
   bomb.ExplosionSmokeLingerParticleSystem = &kBombSmoke;

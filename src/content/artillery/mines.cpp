@@ -7,6 +7,7 @@
 #include "content/models/firearms.h"
 #include "content/models/hand_tools.h"
 #include "content/models/palette.h"
+#include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model_view.h"
@@ -25,7 +26,7 @@ Object& AddMineVolume(Object& mine, std::string_view name, float radius) {
 LandmineControl& MakeMine(Object& root, const Model& look) {
   auto& mine = root.Add<LandmineControl>();
   mine.LandmineMeshRend = root.Add<ModelView>(look);
-  mine.LandmineAudioSource = AddSpeaker(root, SoundKind::kBlast);
+  mine.LandmineAudioSource = AddSpeaker(root, SoundKind::kBlast, clips::kMineExplosion);
   mine.LandmineFireParticleSystem = AddHiddenEffect(root, "Burst", effects::kMediumBurst);
   mine.LandmineSmokeParticleSystem = AddHiddenEffect(root, "Smoke", effects::kSmallBurstSmoke);
   AddMineVolume(root, "Fuse", 1).Add<LandmineDetect>().FromLandmineControl = mine;

@@ -24,14 +24,14 @@ namespace {
 
 constexpr float kMortarLookout = 300;
 
-void Equip(Gun& gun, Object& barrel, const Template& round, MuzzleEffects& muzzle) {
+void Equip(Gun& gun, Object& barrel, const Template& round, MuzzleEffects& muzzle, const Clip& report) {
   Object& mount = gun.Self();
   gun.BarrelObject = barrel;
   gun.CannonShotPrefab = &round;
   gun.CannonCanisterShotPrefab = &templates::kCanisterBall;
   gun.Muzzle = muzzle;
   FireControl& brain = gun.Brain();
-  brain.CannonAudioSource = AddSpeaker(mount, SoundKind::kCannon);
+  brain.CannonAudioSource = AddSpeaker(mount, SoundKind::kCannon, report);
   brain.TargetMarkPos = mount.AddChild("TargetMarkPos");
   brain.Detection = mount.AddChild("Detection");
   brain.Detection->Hide();
@@ -53,20 +53,20 @@ MuzzleEffects& AddMuzzle(Object& barrel, float length, float scale) {
   return muzzle;
 }
 
-CannonControl& AddFieldGun(Object& mount, Object& barrel, float length) {
+CannonControl& AddFieldGun(Object& mount, Object& barrel, float length, const Clip& report) {
   auto& gun = mount.Add<CannonControl>();
   gun.FromCannonAI = mount.Add<CannonAI>();
   gun.FromCannonAI->FromCannonControl = gun;
-  Equip(gun, barrel, templates::kFieldShell, AddMuzzle(barrel, length, 0.9f));
+  Equip(gun, barrel, templates::kFieldShell, AddMuzzle(barrel, length, 0.9f), report);
   return gun;
 }
 
-Gun42PounderControl& AddHeavyGun(Object& mount, Object& barrel, float length) {
+Gun42PounderControl& AddHeavyGun(Object& mount, Object& barrel, float length, const Clip& report) {
   auto& gun = mount.Add<Gun42PounderControl>();
   auto& brain = mount.Add<Gun42PounderAI>();
   gun.FromGun42PounderAI = brain;
   brain.FromGun42PounderControl = gun;
-  Equip(gun, barrel, templates::kHeavyShell, AddMuzzle(barrel, length, 1.5f));
+  Equip(gun, barrel, templates::kHeavyShell, AddMuzzle(barrel, length, 1.5f), report);
   brain.DetectCol = brain.Detection->Add<Trigger>(Shape::Sphere(brain.FireRangeDefault));
   brain.DetectCol->Disable();
   return gun;

@@ -88,6 +88,7 @@ CannonProjectile& MakeShell(Object& root, const Template& blast, float tracer_wi
 void BuildHeavyShell(Object& root) {
   CannonProjectile& shell = MakeShell(root, kHeavyBlast, 0.4f);
   shell.Gun42PounderType = true;
+  shell.ShellExplosionAudioSource->Clip = &clips::kHeavyExplosion;
   shell.ExplosionParticleSystem = &kLargeBurst;
   shell.ExplosionSmokeLingerParticleSystem = &kLargeBurstSmoke;
 }
@@ -96,6 +97,7 @@ template <const Template& kBlast>
 void BuildFlakShell(Object& root) {
   CannonProjectile& shell = MakeShell(root, kBlast, 0.25f);
   shell.AntiAirShell40mm = true;
+  shell.ShellExplosionAudioSource->Clip = &clips::kGrenadeExplosion;
   shell.ExplosionParticleSystem = nullptr;
   shell.ExplosionSmokeLingerParticleSystem = &kFlakPuff;
 }
@@ -127,11 +129,18 @@ void MakeBomb(Object& root, float mass, const Template& blast) {
   bomb.TrailRend = AddSmokeTrail(root);
 }
 
+// The rockets of stands and salvo launchers, which roar louder and longer than a hand-held one's.
+RocketProjectile& MakeStandRocket(Object& root, const Model& look, const RocketBuild& build) {
+  RocketProjectile& rocket = MakeRocket(root, look, build);
+  rocket.ShellIncomingAudioSource->Clip = &clips::kSalvoRocketFlight;
+  return rocket;
+}
+
 // With the launcher's push, this carries it as far as the crew reckons.
 constexpr RocketBuild kSalvoMotor{.Force = 50, .BurnTime = 0.5f, .Inaccuracy = 40};
 
 void BuildSmokeRocket(Object& root) {
-  RocketProjectile& rocket = MakeRocket(root, models::kSalvoRocket, kSalvoMotor);
+  RocketProjectile& rocket = MakeStandRocket(root, models::kSalvoRocket, kSalvoMotor);
   rocket.Nebelwerfer41Nebel = true;
   rocket.ExplosionShellDmgColPrefab = &kSmokeBlast;
   rocket.ExplosionParticleSystem = &kSmallBurst;
@@ -183,13 +192,14 @@ const Template kBarrageShell("BarrageShell", BuildBarrageShell);
 const Template kMortarBomb("MortarBomb", [](Object& root) { MakeBomb(root, 15, kMortarBlast); });
 const Template kCoehornBomb("CoehornBomb", [](Object& root) { MakeBomb(root, 6, kCoehornBlast); });
 
-const Template kSalvoRocket("SalvoRocket", [](Object& root) { MakeRocket(root, models::kSalvoRocket, kSalvoMotor); });
+const Template kSalvoRocket("SalvoRocket",
+                            [](Object& root) { MakeStandRocket(root, models::kSalvoRocket, kSalvoMotor); });
 const Template kSalvoSmokeRocket("SalvoSmokeRocket", BuildSmokeRocket);
 const Template kFinnishStandRocket("FinnishStandRocket", [](Object& root) {
-  MakeRocket(root, models::kStickRocket, {.Force = 150, .Drag = 0.1f});
+  MakeStandRocket(root, models::kStickRocket, {.Force = 150, .Drag = 0.1f});
 });
 const Template kSovietStandRocket("SovietStandRocket", [](Object& root) {
-  MakeRocket(root, models::kSalvoRocket, {.Force = 300, .BurnTime = 1, .Inaccuracy = 10, .Drag = 0.1f});
+  MakeStandRocket(root, models::kSalvoRocket, {.Force = 300, .BurnTime = 1, .Inaccuracy = 10, .Drag = 0.1f});
 });
 
 }  // namespace templates

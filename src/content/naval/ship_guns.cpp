@@ -9,6 +9,7 @@
 #include "common/tags.h"
 #include "content/artillery/mounting.h"
 #include "content/naval/ship_models.h"
+#include "content/sounds/guns.h"
 #include "naval/ironclad_control.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -27,7 +28,8 @@ void MountGun(IroncladControl& ship, Object& deck, const GunPlace& place, Batter
   barrel.Add<ModelView>(place.Heavy ? models::kShipTurretBarrel : models::kDeckGunBarrel);
 
   // Nobody mans it: the ship picks its targets.
-  Gun& gun = place.Heavy ? static_cast<Gun&>(AddHeavyGun(mount, barrel, 4.6f)) : AddFieldGun(mount, barrel, 2.6f);
+  Gun& gun = place.Heavy ? static_cast<Gun&>(AddHeavyGun(mount, barrel, 4.6f, clips::kShipGunFire))
+                         : AddFieldGun(mount, barrel, 2.6f, clips::kShipGunFire);
   gun.Faction = ship.Faction;
   gun.NavalGun = true;
   ship.BatteryOn(side).Guns.Add(gun);

@@ -3,6 +3,7 @@
 #include "common/layers.h"
 #include "content/effects/effects.h"
 #include "content/models/hand_tools.h"
+#include "content/sounds/guns.h"
 #include "content/sounds/speakers.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -45,10 +46,12 @@ void MakeGrenade(Object& root, GrenadeKind kind, const Model& look, const Templa
   grenade.GrenadeType = kind;
   root.Add<Collider>(Shape::Sphere(0.06f));
   grenade.GrenadeRigidbody = root.Add<Body>(BodySettings{.Mass = mass, .Swept = Sweep::kBouncing});
-  grenade.ShellExplosionAudioSource = AddSpeaker(root, SoundKind::kBlast);
+  const bool charge = kind >= GrenadeKind::kBlocksCharge;
+  grenade.ShellExplosionAudioSource =
+      AddSpeaker(root, SoundKind::kBlast, charge ? clips::kChargeExplosion : clips::kGrenadeExplosion);
   grenade.RGD33_MeshRenderer = root.AddChild("Casing").Add<ModelView>(look);
   grenade.HandGrenadeDmgColPrefab = &blast;
-  grenade.ExplosionParticleSystem = kind >= GrenadeKind::kBlocksCharge ? &kChargeBurst : &kBurst;
+  grenade.ExplosionParticleSystem = charge ? &kChargeBurst : &kBurst;
   grenade.ExplosionSmokeLingerParticleSystem = &kSmoke;
   if (&look != &models::kMolotov) return;
 

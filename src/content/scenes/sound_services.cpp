@@ -57,6 +57,13 @@ void FillWeapons(SoundClips& all) {
   all.DP27SingleShotShort = &kLightMachineGunShot;
   all.DP27Burst3XLong = &kLightMachineGunBurst;
   all.DP27ReloadMag = &kMagazineChange;
+  all.SniperRifleFire = &kSniperRifleShot;
+  all.AntiTankRifleFire = &kAntiTankRifleShot;
+  all.MachineGunFire = &kHeavyMachineGunShot;
+  all.TankGunFire = &kTankGunFire;
+  all.ShipGunFire = &kShipGunFire;
+  all.HeavyExplosion = &kHeavyExplosion;
+  all.TorpedoExplosion = &kWaterExplosion;
   all.RocketFlight = &kRocketFlight;
   all.SaberDraw = &kSaberDraw;
   all.SaberSheath = &kSaberSheath;

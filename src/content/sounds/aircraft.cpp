@@ -42,7 +42,8 @@ const Clip kAirplaneEngineCruise = Clip::Loop("AirplaneEngineCruise", [](Studio&
 });
 
 const Clip kAirplaneGuns("AirplaneGuns", [](Studio& studio) -> Wave {
-  constexpr Report kWingGun{.Crack = 0.6, .BodyHertz = 1150, .BodyTime = 0.02, .ThumpHertz = 140, .TailTime = 0.16};
+  constexpr Report kWingGun{
+      .Crack = 1.5, .CrackHertz = 2200, .BodyHertz = 1150, .BodyTime = 0.02, .ThumpHertz = 140, .TailTime = 0.16};
   return Burst(studio, kWingGun, 7, 900).Level(0.85);
 });
 

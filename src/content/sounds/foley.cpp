@@ -21,16 +21,28 @@ Wave Tick(Studio& studio, float hertz, float decay) {
   return studio.Noise(decay * 7).BandPass(hertz, 0.6).Decay(decay);
 }
 
+// The snap: a step of pressure and its rebound in bright noise, dense for a millisecond and over in two.
+Wave Snap(Studio& studio, float hertz) {
+  Wave snap = studio.Noise(0.003).HighPass(hertz, 0.9).Shape({{0, 1}, {0.0012, 0.8}, {0.0022, 0.15}, {0.003, 0}});
+  std::vector<float> wave(Wave::CountFor(0.0012f));
+  for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = 1 - 2.0f * i / wave.size();
+  return snap.Level(1).Layer(Wave(std::move(wave)).HighPass(hertz / 3), 0.7).Drive(3);
+}
+
 // The shot as it is heard in the open, before any echo.
 Wave Muzzle(Studio& studio, const Report& report) {
   const float time = report.BodyTime;
   const float thump = report.ThumpHertz * studio.Float(0.95, 1.05);
-  const Curve colour{{0, report.BodyHertz * 5}, {time * 0.7, report.BodyHertz * 1.5}, {time * 4, report.BodyHertz / 2}};
-  Wave shot;
-  shot.Layer(studio.Noise(time * 7).LowPass(colour).Decay(time), 1);
-  shot.Layer(Tone(time * 7, {{0, thump * 2.4}, {time / 2, thump}, {time * 5, thump * 0.6}}).Decay(time * 0.9), 0.45);
-  shot.Drive(2.5);
-  return shot.Layer(studio.Noise(0.05).HighPass(1500).Decay(0.006), report.Crack).Drive(1.2);
+  const Curve colour{{0, report.BodyHertz * 4}, {time * 0.7, report.BodyHertz * 1.3}, {time * 4, report.BodyHertz / 2}};
+  Wave blast;
+  blast.Layer(studio.Noise(time * 7).LowPass(colour).Decay(time, 0.001), 1);
+  blast.Layer(Tone(time * 8, {{0, thump * 2}, {time / 2, thump}, {time * 6, thump * 0.6}}).Decay(time * 1.2, 0.002),
+              report.Boom);
+  // The blast is rough, but the snap before it is left clean, or it would smear into a block.
+  blast.Drive(1.8);
+  // Every clip fades in over its first third of a millisecond, which would blunt a snap that began at once.
+  constexpr float kLead = 0.0004f;
+  return Wave().Layer(Snap(studio, report.CrackHertz), report.Crack, kLead).Layer(blast, 1, kLead + 0.0006f).Level(1);
 }
 
 // What rolls back from the forest's edge, duller the longer it has travelled.
@@ -53,20 +65,37 @@ Wave Burst(Studio& studio, const Report& report, int rounds, float rounds_per_mi
   for (int round = 0; round < rounds; ++round) {
     const float at = (round + studio.Float(0, 0.06)) * (round > 0 ? 60 / rounds_per_minute : 0);
     burst.Layer(Muzzle(studio, report), round > 0 ? studio.Float(0.8, 1) : 1, at);
-    burst.Layer(Tail(studio, report.TailTime, report.BodyHertz), 0.24 / std::sqrt(rounds), at + 0.02);
+    burst.Layer(Tail(studio, report.TailTime, report.BodyHertz), report.Echo / std::sqrt(rounds), at + 0.03);
   }
-  return burst.Echo(report.TailTime * 0.6, 0.13).HighPass(35).Drive(1);
+  if (report.Roll > 0) {
+    const float seconds = report.TailTime * 4;
+    burst.Layer(Rolling(studio, seconds, report.ThumpHertz * 3), 0.7 * report.Roll, report.TailTime * 0.15);
+  }
+  return burst.Echo(report.TailTime * 0.6, 0.1).HighPass(28).Level(1);
 }
 
-Wave Explosion(Studio& studio, float size) {
+Wave Rolling(Studio& studio, float seconds, float hertz) {
+  Wave roll = studio.Noise(seconds).LowPass({{0, hertz * 2}, {seconds, hertz * 0.6}}, 0.9).HighPass(25);
+  roll.Shape(studio.Wander(seconds, 2.5, 0.15, 1)).Shape(studio.Wander(seconds, 9, 0.6, 1));
+  return roll.Decay(seconds / 3.5, seconds * 0.12).Fade(0, seconds * 0.3).Level(1);
+}
+
+Wave Explosion(Studio& studio, const Blast& blast) {
+  const float size = blast.Size;
   const float hertz = 520 / std::sqrt(size);
-  const float earth = 1.2 + size;
-  Wave blast = Muzzle(studio, {.Crack = 0.7, .BodyHertz = hertz, .BodyTime = 0.2f * size, .ThumpHertz = hertz / 9});
-  blast.Layer(Tail(studio, 0.25 + 0.55 * size, hertz * 0.7), 0.7, 0.03);
-  blast.Layer(studio.Crackle(0.6, {{0, 900}, {0.6, 60}}).LowPass(2200).Decay(0.2), 0.5);
+  const float falling = 1.2 + 1.5 * size;
+  Wave burst = Muzzle(studio, {.Crack = blast.Crack,
+                               .CrackHertz = 1800,
+                               .BodyHertz = hertz,
+                               .BodyTime = 0.2f * size,
+                               .ThumpHertz = hertz / 9,
+                               .Boom = blast.Boom});
+  burst.Layer(Tail(studio, 0.25 + 0.55 * size, hertz * 0.7), 0.45, 0.03);
+  if (blast.Roll > 0) burst.Layer(Rolling(studio, 1 + 2.5 * size, hertz / 3), 0.4 * blast.Roll, 0.1);
+  burst.Layer(studio.Crackle(0.6, {{0, 900}, {0.6, 60}}).LowPass(2200).Decay(0.2), 0.5);
   // Clods come down afterwards.
-  blast.Layer(studio.Crackle(earth, {{0, 260}, {earth, 10}}).BandPass(1300, 0.8).Fade(0.4, earth * 0.7), 0.12, 0.35);
-  return blast.HighPass(30).Drive(1.6);
+  Wave earth = studio.Crackle(falling, {{0, 260}, {falling, 10}}).BandPass(1300, 0.8).Fade(0.4, falling * 0.7);
+  return burst.Layer(earth, blast.Earth, 0.35).HighPass(26).Level(1);
 }
 
 Wave Clank(Studio& studio, float hertz, float decay) {

@@ -7,18 +7,33 @@
 
 namespace motti::foley {
 
-// How one weapon sounds: a crack, a body and a tail.
+// How one weapon sounds: a crack, a body and a tail. The crack is the snap of the muzzle and, for a bullet faster than
+// sound, its bang; it is over in a millisecond or two, and stands well clear of the body, the blast's roar, which sets
+// the weapon's colour. The tail is what comes back from the woods, and from far hills rolls on for seconds.
 struct Report {
-  float Crack;      // its share of the sharp first snap
-  float BodyHertz;  // where the blast's colour settles
+  float Crack;       // its peak against the body's: above 1 for small arms, under 1 for heavy guns
+  float CrackHertz;  // the lowest of its colour
+  float BodyHertz;   // where the blast's colour settles
   float BodyTime;
-  float ThumpHertz;
-  float TailTime;  // of the echo from the woods
+  float ThumpHertz;  // the boom under it
+  float TailTime;    // of the echo from the woods
+  float Echo = 0.3;  // its peak against the body's
+  float Roll = 0;    // how strongly thunder rolls back from far off, 0..1
+  float Boom = 0.7;  // the boom's peak against the roar's: little for small arms, most for heavy guns
 };
 Wave Gunshot(Studio& studio, const Report& report);
 Wave Burst(Studio& studio, const Report& report, int rounds, float rounds_per_minute);
-// A size of 1 is a field gun's shell.
-Wave Explosion(Studio& studio, float size);
+// How one burst sounds: the same crack, body and tail as a shot, and what it throws up falling back.
+struct Blast {
+  float Size;          // 1 is a field gun's shell
+  float Crack = 1;     // under a blanket of earth and snow, a mine's is dull
+  float Roll = 0.5;    // 0..1
+  float Earth = 0.15;  // clods and snow coming down, against the body's peak
+  float Boom = 0.7;
+};
+Wave Explosion(Studio& studio, const Blast& blast);
+// Thunder from far off: slow swells of rumble that die away over those seconds.
+Wave Rolling(Studio& studio, float seconds, float hertz);
 
 // Blows on metal, on wood, and on something soft.
 Wave Clank(Studio& studio, float hertz, float decay);

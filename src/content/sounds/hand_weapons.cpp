@@ -7,12 +7,59 @@ namespace {
 
 using namespace foley;
 
-constexpr Report kRifle{.Crack = 1, .BodyHertz = 1100, .BodyTime = 0.05, .ThumpHertz = 115, .TailTime = 0.36};
-constexpr Report kPistol{.Crack = 0.8, .BodyHertz = 1500, .BodyTime = 0.028, .ThumpHertz = 170, .TailTime = 0.22};
-constexpr Report kSubmachineGun{
-    .Crack = 0.6, .BodyHertz = 1700, .BodyTime = 0.017, .ThumpHertz = 200, .TailTime = 0.18};
-constexpr Report kLightMachineGun{
-    .Crack = 0.8, .BodyHertz = 1000, .BodyTime = 0.03, .ThumpHertz = 130, .TailTime = 0.28};
+// A bullet faster than sound cracks bright; the longer the barrel and the heavier the charge, the lower and longer
+// the roar after it.
+constexpr Report kRifle{.Crack = 2.5,
+                        .CrackHertz = 2600,
+                        .BodyHertz = 950,
+                        .BodyTime = 0.035,
+                        .ThumpHertz = 120,
+                        .TailTime = 0.9,
+                        .Echo = 1.2,
+                        .Boom = 0.4};
+constexpr Report kSniperRifle{.Crack = 3.5,
+                              .CrackHertz = 3400,
+                              .BodyHertz = 1800,
+                              .BodyTime = 0.028,
+                              .ThumpHertz = 140,
+                              .TailTime = 1.4,
+                              .Echo = 0.22,
+                              .Roll = 0.77,
+                              .Boom = 0.2};
+constexpr Report kPistol{.Crack = 1.2,
+                         .CrackHertz = 1500,
+                         .BodyHertz = 2400,
+                         .BodyTime = 0.016,
+                         .ThumpHertz = 190,
+                         .TailTime = 0.21,
+                         .Echo = 0.23,
+                         .Boom = 0.19};
+constexpr Report kSubmachineGun{.Crack = 1.3,
+                                .CrackHertz = 1900,
+                                .BodyHertz = 2100,
+                                .BodyTime = 0.012,
+                                .ThumpHertz = 230,
+                                .TailTime = 0.21,
+                                .Echo = 0.43,
+                                .Boom = 0.1};
+constexpr Report kLightMachineGun{.Crack = 2.2,
+                                  .CrackHertz = 2200,
+                                  .BodyHertz = 1800,
+                                  .BodyTime = 0.04,
+                                  .ThumpHertz = 100,
+                                  .TailTime = 0.51,
+                                  .Echo = 0.78,
+                                  .Boom = 0.24};
+// A 20 mm round: a rifle's crack on top of a small gun's boom, and the muzzle brake's bark.
+constexpr Report kAntiTankRifle{.Crack = 2.3,
+                                .CrackHertz = 1700,
+                                .BodyHertz = 460,
+                                .BodyTime = 0.067,
+                                .ThumpHertz = 68,
+                                .TailTime = 0.89,
+                                .Echo = 1.6,
+                                .Roll = 0.88,
+                                .Boom = 0.59};
 
 Wave BoltOpening(Studio& studio) {
   Wave bolt = Clank(studio, 1500, 0.012).Level(0.6);
@@ -35,16 +82,24 @@ Wave BladeOnFlesh(Studio& studio, float tear_hertz) {
 
 const Clip kRifleShot("RifleShot", [](Studio& studio) -> Wave { return Gunshot(studio, kRifle).Level(0.95); });
 
-const Clip kPistolShot("PistolShot", [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Level(0.9); });
+const Clip kSniperRifleShot("SniperRifleShot",
+                            [](Studio& studio) -> Wave { return Gunshot(studio, kSniperRifle).Level(0.95); });
 
-const Clip kSubmachineGunBurst("SubmachineGunBurst",
-                               [](Studio& studio) -> Wave { return Burst(studio, kSubmachineGun, 3, 850).Level(0.8); });
+const Clip kPistolShot("PistolShot", [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Level(0.85); });
+
+const Clip kSubmachineGunBurst("SubmachineGunBurst", [](Studio& studio) -> Wave {
+  return Burst(studio, kSubmachineGun, 3, 900).Level(0.85);
+});
 
 const Clip kLightMachineGunShot("LightMachineGunShot",
                                 [](Studio& studio) -> Wave { return Gunshot(studio, kLightMachineGun).Level(0.9); });
 
 const Clip kLightMachineGunBurst("LightMachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kLightMachineGun, 3, 550).Level(0.9);
+  return Burst(studio, kLightMachineGun, 6, 550).Level(0.9);
+});
+
+const Clip kAntiTankRifleShot("AntiTankRifleShot", [](Studio& studio) -> Wave {
+  return Gunshot(studio, kAntiTankRifle).Layer(Clank(studio, 900, 0.03), 0.12, 0.004).Level(0.95);
 });
 
 const Clip kRifleBolt("RifleBolt", [](Studio& studio) -> Wave {

@@ -6,10 +6,12 @@
 namespace motti::clips {
 
 extern const Clip kRifleShot;
+extern const Clip kSniperRifleShot;
 extern const Clip kPistolShot;
 extern const Clip kSubmachineGunBurst;
 extern const Clip kLightMachineGunShot;
 extern const Clip kLightMachineGunBurst;
+extern const Clip kAntiTankRifleShot;
 extern const Clip kRifleBolt;
 extern const Clip kRifleReload;
 extern const Clip kMagazineChange;

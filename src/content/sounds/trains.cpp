@@ -24,7 +24,7 @@ const Clip kSteamChuffing = Clip::Loop("SteamChuffing", [](Studio& studio) -> Wa
 });
 
 const Clip kTrainCollision("TrainCollision", [](Studio& studio) -> Wave {
-  Wave crash = Explosion(studio, 0.7).Level(0.7);
+  Wave crash = Explosion(studio, {.Size = 0.7}).Level(0.7);
   for (int blow = 0; blow < 9; ++blow) {
     crash.Layer(Clank(studio, studio.Float(130, 520), 0.25), 1 / (1 + blow * 0.35), blow * studio.Float(0.1, 0.16));
   }

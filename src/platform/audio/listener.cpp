@@ -40,8 +40,9 @@ const Clip* Hearing::TakeOf(const Clip& stand_in) {
   return takes[takes_chance_.Int(0, static_cast<int>(takes.size()))];
 }
 
-std::uint64_t Hearing::Follow(Speaker& speaker) {
+std::uint64_t Hearing::Follow(Speaker& speaker, const Clip& clip) {
   if (!std::exchange(speaker.followed_, true)) playing_.emplace_back(speaker);
+  played_.insert(&clip);
   return ++playbacks_begun_;
 }
 

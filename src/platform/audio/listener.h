@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -37,6 +38,8 @@ class Hearing final : public Service {
   std::span<const Ref<Speaker>> Playing() const { return playing_; }
   // One of a stand-in's takes. Its chance is the sound's own, so that a take drawn changes nothing in the rules.
   const Clip* TakeOf(const Clip& stand_in);
+  // Every clip that has begun to play in this world, heard or not.
+  const std::unordered_set<const Clip*>& Played() const { return played_; }
 
  private:
   friend class Listener;
@@ -44,9 +47,10 @@ class Hearing final : public Service {
 
   void BeginFrame() override;
   // Returns the serial of the speaker's new playback.
-  std::uint64_t Follow(Speaker& speaker);
+  std::uint64_t Follow(Speaker& speaker, const Clip& clip);
 
   std::vector<Ref<Speaker>> playing_;
+  std::unordered_set<const Clip*> played_;
   std::vector<Ref<Listener>> listeners_;
   Pose ear_;
   Generator takes_chance_{0x5eed};

@@ -47,7 +47,8 @@ void Speaker::SwitchedOn() {
 void Speaker::Begin(const motti::Clip* clip, float volume, bool one_shot) {
   if (!clip) RaiseFault(fmt::format("the speaker of \"{}\" was given no clip", Self().Name()));
   if (!IsEnabled() || !Self().IsActive()) return;
-  playbacks_.push_back({.Of = clip, .Serial = Use<Hearing>().Follow(*this), .Volume = volume, .IsOneShot = one_shot});
+  playbacks_.push_back(
+      {.Of = clip, .Serial = Use<Hearing>().Follow(*this, *clip), .Volume = volume, .IsOneShot = one_shot});
 }
 
 void Speaker::Advance(float seconds) {

@@ -20,7 +20,7 @@ void HandGrenade::ExplodeShell() {
   const bool bottle = GrenadeType == GrenadeKind::kMolotov;
   ShellExplosionAudioSource->PlayOnce(bottle           ? clips.Molotov
                                       : IsIncendiary() ? clips.Flames
-                                                       : clips.CannonShellExplosion);
+                                                       : OwnOr(*ShellExplosionAudioSource, clips.CannonShellExplosion));
   LeaveBlast();
   ShowBurst();
   if (IsIncendiary() && ShotByPlayer && TerrainHit) {

@@ -14,7 +14,7 @@ void L39LahtiControl::Fire() {
   bullet.Turn(random::Offset(Vec3(0.1f)));
   bullet.Get<Body>()->AddLocalForce(kForward * 30000.0f);
   bullet.Get<CannonProjectile>()->ShotByPlayer = true;
-  SoundSources2D::Instance->PlaySound(SoundClips::Instance->Bofors40mmFire, 0.7f, 1.2f);
+  SoundSources2D::Instance->PlaySound(SoundClips::Instance->AntiTankRifleFire, 0.7f, 1.2f);
   FireParticles->Show();
   CallAfter<&L39LahtiControl::FireParticlesOff>(0.1f);
 }

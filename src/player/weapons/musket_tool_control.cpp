@@ -33,6 +33,8 @@ const Clip* ShotSoundOf(Tool tool) {
       return clips.DP27Burst3XLong;
     case Tool::kPpsh41:
       return clips.SuomiKp31Burst3xShort;
+    case Tool::kSniperRifle:
+      return clips.SniperRifleFire;
     default:
       return clips.MosinNagantSingleShot;
   }

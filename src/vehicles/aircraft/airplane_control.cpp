@@ -103,7 +103,7 @@ void AirplaneControl::Crash() {
     --Crew;
     RefAirplaneAI->PilotEscapeCrashedPlane();
   }
-  SoundSources2D::Instance->PlaySound(SoundClips::Instance->CannonShellExplosion, player_aboard ? 0.95f : 0.6f, 0.8f);
+  SoundSources2D::Instance->PlaySound(SoundClips::Instance->HeavyExplosion, player_aboard ? 0.95f : 0.6f, 0.8f);
   if (AirplaneType == AirplaneKind::kSovietBomber && random::Chance(0.25f)) {
     AirplaneManager::Instance->SpawnBomberFinnish();
   }

@@ -185,7 +185,7 @@ void TankControl::FireShot() {
     shell.ShotByPlayer = true;
     shell.UnitWhichFired = Self();
   }
-  TankCannonSource->PlayOnce(SoundClips::Instance->CannonFire);
+  TankCannonSource->PlayOnce(SoundClips::Instance->TankGunFire);
   CannonParticles->Replay();
   CallAfter<&TankControl::CannonParticlesOff>(5);
 }
@@ -201,7 +201,7 @@ void TankControl::FireMG() {
     bullet.ShotByPlayer = true;
     bullet.ProjectileFiredAmmoPoolPlayer();
   }
-  TankCannonSource->PlayOnce(SoundClips::Instance->MusketSpringfieldFire);
+  TankCannonSource->PlayOnce(SoundClips::Instance->MachineGunFire);
   if (const Ref<GatlingGunControl> gun = RefTankAI->RefGatlingGunControl) {
     gun->FireParticles->Show();
     gun->SmokeParticles->Show();
