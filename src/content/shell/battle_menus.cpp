@@ -1,5 +1,6 @@
 #include "content/shell/battle_menus.h"
 
+#include "campaign/radio_manager.h"
 #include "common/layers.h"
 #include "content/scenes/battle.h"
 #include "content/screens/shown_while.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace theme;
 
 constexpr Place kMenuButton = Sized(420, kTouch);
+constexpr float kMessagePlate = 0.7f;
 
 // For a map 1,000 m high.
 const Model kPlayersArrow{"PlayersArrow", [](Kit& kit) {
@@ -30,13 +32,13 @@ const Model kPlayersArrow{"PlayersArrow", [](Kit& kit) {
                             }
                           }};
 
-// Points the way that the player looks, and keeps its size on the screen.
+// Points the way that the player looks, and keeps a readable size as the marks do.
 class Arrow final : public Component {
   void Frame() override {
     const CameraManager& cameras = *CameraManager::Instance;
     Self().SetRotation(FromHeading(cameras.CameraMain->Self().Angles().y));
     Self().SetPosition(AtHeight(PlayerMotor::Instance->PlayerPos, 900));
-    Self().SetLocalScale(Vec3(cameras.CameraMap->OrthographicSize / 500));
+    Self().SetLocalScale(Vec3(CameraMapControl::MarkScale(cameras.CameraMap->OrthographicSize)));
   }
 };
 
@@ -62,13 +64,39 @@ void AddMap(const Battle& battle) {
   battle.Hud.Tile("Map", {"Map", "Карта"}, icons::kMap, Docked(kMenuDock, 1))
       .Click(&GameMainUI::MapButtonClick)
       .Key("m");
-  const Piece panel = battle.Hud.Group("MapUI").Hidden();
+  // The open map takes the screen, with controls of its own in the corner and down the right edge, where they cover
+  // the least of it.
+  const Piece panel = battle.Pages.Group("MapUI").Hidden();
   ui.MapUI = panel;
   ShowWhile(battle.Veils.Self(), [panel] { return !panel->IsShown(); });
-  ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44}, 50));
-  ui.MapZoomInButton =
-      panel.Tile("ZoomIn", {"Closer", "Ближе"}, icons::kZoomIn, Docked(kNearDock, -20)).Click(&GameMainUI::MapZoomIn);
-  ui.MapZoomOutButton = panel.Tile("ZoomOut", {"Wider", "Дальше"}, icons::kZoomOut, Docked(kNearDock, -19))
+  ShowWhile(battle.Hud.Self(), [panel] { return !panel->IsShown(); });
+  panel
+      .Tile("CloseMap", {"Back", "Назад", "Volver", "Zurück", "Takaisin"}, icons::kBack,
+            At(kTopLeft, {kTouch, kTouch}, {12, 12}))
+      .Click(&GameMainUI::MapButtonClick)
+      .Key("escape");
+  ToggleTile(panel, "Map", {"Map", "Карта"}, {"Close", "Закрыть", "Cerrar", "Schließen", "Sulje"}, icons::kMap,
+             At(kTopRight, {kTouch, kTouch}, {12 + kTouch + kMenuDock.Order.Gap, 12}), [] { return true; })
+      .Click(&GameMainUI::MapButtonClick)
+      .Key("m");
+  ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44})).Plated(kMessagePlate);
+  ShowWhile(ui.MapText->Self(), [text = Ref<Text>(ui.MapText)] { return !text->GetText().empty(); });
+  ShowWhile(
+      panel
+          .Readout("BarrageHint",
+                   {"Tap an enemy base to shell it", "Нажмите на базу врага для обстрела",
+                    "Toca una base enemiga para bombardearla", "Tippe auf eine feindliche Basis, um sie zu beschießen",
+                    "Napauta vihollisen tukikohtaa tulittaaksesi sitä"},
+                   In(kStatusDock, {520, 40}, 1))
+          .Self(),
+      [] { return RadioManager::Instance->SelectBarrageTarget; });
+  ui.MapZoomInButton = panel
+                           .Tile("ZoomIn", {"Closer", "Ближе", "Acercar", "Näher", "Lähemmäs"}, icons::kZoomIn,
+                                 At(kMiddleRight, {kTouch, kTouch}, {12, -44}))
+                           .Click(&GameMainUI::MapZoomIn);
+  ui.MapZoomOutButton = panel
+                            .Tile("ZoomOut", {"Wider", "Дальше", "Alejar", "Weiter", "Kauemmas"}, icons::kZoomOut,
+                                  At(kMiddleRight, {kTouch, kTouch}, {12, 44}))
                             .Click(&GameMainUI::MapZoomOut);
 }
 

@@ -22,25 +22,22 @@ void AddVitals(const Battle& battle) {
 }
 
 // Messages stand on faint plates, or pale letters are lost against the snow. They belong to the HUD, so that the
-// verdict hides them with it rather than letting them show through its page.
+// verdict hides them with it rather than letting them show through its page, but not to its fighting part, which the
+// open map hides.
 constexpr float kMessagePlate = 0.7f;
 
 void AddMessageLines(const Battle& battle) {
+  const Piece hud = *battle.Hud->Parent();
   QuickTextUI& channel = battle.Managers.Add<QuickTextUI>();
-  const Piece headline = battle.Hud.Label("Headline", {}, At(kTop, {560, 84}, {0, 130}), kHeadingType)
-                             .Bold()
-                             .Plated(kMessagePlate)
-                             .Hidden();
+  const Piece headline =
+      hud.Label("Headline", {}, At(kTop, {560, 84}, {0, 130}), kHeadingType).Bold().Plated(kMessagePlate).Hidden();
   channel.QuickHeadlineTextDisplayUI = headline;
   channel.QuickHeadlineTextDisplay = headline;
-  const Piece coloured = battle.Hud.Label("ColourLine", {}, At(kCentre, {420, 32}, {0, 92}))
-                             .Coloured(kAmber)
-                             .Plated(kMessagePlate)
-                             .Hidden();
+  const Piece coloured =
+      hud.Label("ColourLine", {}, At(kCentre, {420, 32}, {0, 92})).Coloured(kAmber).Plated(kMessagePlate).Hidden();
   channel.QuickTextColorDisplayUI = coloured;
   channel.QuickTextColorDisplay = coloured;
-  const Piece plain =
-      battle.Hud.Label("PlainLine", {}, At(kCentre, {420, 32}, {0, 126})).Plated(kMessagePlate).Hidden();
+  const Piece plain = hud.Label("PlainLine", {}, At(kCentre, {420, 32}, {0, 126})).Plated(kMessagePlate).Hidden();
   channel.QuickTextDisplayUI = plain;
   channel.QuickTextDisplay = plain;
 }
@@ -49,7 +46,7 @@ void AddMessageLines(const Battle& battle) {
 
 void AddHud(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
-  ui.GameUI = battle.Hud;
+  ui.GameUI = battle.Hud->Parent();
   ui.RedDmgSplatter =
       battle.Veils.Overlay("Wound", Image::Form::kFrost, kSovietRed.Shaded(0.7f).WithAlpha(0.75f)).Hidden();
   battle.Hud.Thumbstick(Hand::kLeft);
