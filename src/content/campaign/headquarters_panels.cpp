@@ -9,6 +9,7 @@
 #include "content/campaign/fronts.h"
 #include "content/campaign/panels.h"
 #include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
 #include "infantry/soldier_manager.h"
 #include "shell/game_main_ui.h"
 
@@ -34,7 +35,9 @@ void AddFortPanel(const Battle& battle) {
   std::tie(plate.StrongholdName, plate.SoldierCount) = AddNamePlate(fort);
   ui.SetArmyTargetButton = fort.Tile("SetArmyTarget", {"All attack", "Все в атаку"}, icons::kTarget, kNear)
                                .Click(&GameMainUI::SetArmyTarget);
-  fort.Tile("Garrison", {"Garrison", "Гарнизон"}, icons::kFort, kNear).Click(&GameMainUI::FortButtonClick);
+  ToggleTile(fort, "Garrison", {"Garrison", "Гарнизон", "Guarnición", "Besatzung", "Varuskunta"}, kClose, icons::kFort,
+             kNear, [] { return GameMainUI::Instance->FortManageUI->IsShown(); })
+      .Click(&GameMainUI::FortButtonClick);
 
   const Piece orders = fort.Group("FortManageUI").Hidden();
   ui.FortManageUI = orders;

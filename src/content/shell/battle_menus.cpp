@@ -75,7 +75,7 @@ void AddMap(const Battle& battle) {
             At(kTopLeft, {kTouch, kTouch}, {12, 12}))
       .Click(&GameMainUI::MapButtonClick)
       .Key("escape");
-  ToggleTile(panel, "Map", {"Map", "Карта"}, {"Close", "Закрыть", "Cerrar", "Schließen", "Sulje"}, icons::kMap,
+  ToggleTile(panel, "Map", {"Map", "Карта"}, kClose, icons::kMap,
              At(kTopRight, {kTouch, kTouch}, {12 + kTouch + kMenuDock.Order.Gap, 12}), [] { return true; })
       .Click(&GameMainUI::MapButtonClick)
       .Key("m");
@@ -127,10 +127,15 @@ void AddServiceRecord(const Battle& battle) {
                          .Back(&GameMainUI::StatsBackButton);
   ui.StatsUI = page;
   ui.StatsText = page.Paragraph("Deeds", {}, At(kTopLeft, {560, 190}, {8, 8}), 27);
-  ui.SkillsButton = page.Button("Skills", {"Skills", "Навыки"}, icons::kStar, At(kTopRight, {220, kTouch}, {0, 8}))
+  constexpr Words kSkills{"Skills", "Навыки", "Habilidades", "Fähigkeiten", "Taidot"};
+  ui.SkillsButton = page.Button("Skills", kSkills, icons::kStar, At(kTopRight, {220, kTouch}, {0, 8}))
                         .Click(&GameMainUI::SkillsButtonClick);
-  const Piece skills = page.Paper("SkillsUI", Inset(0, 210, 0, 6));
+  // The record opens on his deeds; the button shows his skills beneath them.
+  const Piece skills = page.Paper("SkillsUI", Inset(0, 210, 0, 6)).Hidden();
   ui.SkillsUI = skills;
+  LitWhile(*ui.SkillsButton, kSkills,
+           {"Hide skills", "Скрыть навыки", "Ocultar habilidades", "Fähigkeiten aus", "Piilota taidot"},
+           [skills] { return skills->IsShown(); });
   ui.StatsSkills = skills.Typed("SkillList", {}, Inset(24), 20);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/player/parts.h"
 #include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
 #include "vehicles/sleds/sled_ui.h"
 #include "vehicles/tanks/tank_control.h"
 #include "vehicles/tanks/tank_manager.h"
@@ -40,7 +41,8 @@ void AddTankWeapons(TankUI& ui, Piece panel) {
   fitted.MachineGun = panel.Tile("TankMGButton", {"MG", "Пулемёт"}, icons::kMachineGun, Docked(kWeaponDock))
                           .Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp)
                           .Key("g");
-  fitted.Sight = panel.Tile("TankSightButton", {"Sight", "Прицел"}, icons::kAim, Docked(kWeaponDock, 1))
+  fitted.Sight = ToggleTile(panel, "TankSightButton", kSight, kSightOff, icons::kAim, Docked(kWeaponDock, 1),
+                            [] { return TankUI::Instance->TankSight->IsShown(); })
                      .Click(&TankUI::CannonSightOnOff)
                      .Key("q");
 }
