@@ -48,15 +48,20 @@ void AddTankWeapons(TankUI& ui, Piece panel) {
 }
 
 void AddTankOrders(TankUI& ui, Piece panel) {
+  // Down the left edge, as the squad's orders are on foot. The frame has no place of its own, so the rules' raising
+  // and lowering of it leaves the tiles where they are.
   const Piece orders = panel.Group("TankCommandUI").Hidden();
-  const Piece frame = orders.Row(At(kTopRight, {400, kTouch}, {12, 140}), kMiddleRight, 5);
+  const Piece frame = orders.Group("TankCommandFrame");
   ui.TankCommandUI = orders;
   ui.TankCommandFrame = frame;
-  frame.Tile("TankFollowButton", {"Follow", "За мной"}, icons::kFollow).Click(&TankUI::TanksFollowButtonClick);
-  frame.Tile("TankFormLineButton", {"Line", "В линию"}, icons::kLine).Click(&TankUI::TanksFormLineClick);
-  frame.Tile("TankChargeButton", {"Charge", "В атаку"}, icons::kCharge).Click(&TankUI::TanksChargeButtonClick);
-  frame.Tile("TankStandGroundButton", {"Hold", "Стоять"}, icons::kHalt).Click(&TankUI::TanksStandGroundButtonClick);
-  frame.Tile("TankStayButton", {"Dismiss", "Вольно"}, icons::kDisperse).Click(&TankUI::TanksStayButtonClick);
+  const auto order = [&](std::string_view name, Words caption, const Picture& icon, int place) {
+    return frame.Tile(name, caption, icon, Docked(kSquadDock, place));
+  };
+  order("TankFollowButton", {"Follow", "За мной"}, icons::kFollow, 0).Click(&TankUI::TanksFollowButtonClick);
+  order("TankFormLineButton", {"Line", "В линию"}, icons::kLine, 1).Click(&TankUI::TanksFormLineClick);
+  order("TankChargeButton", {"Charge", "В атаку"}, icons::kCharge, 2).Click(&TankUI::TanksChargeButtonClick);
+  order("TankStandGroundButton", {"Hold", "Стоять"}, icons::kHalt, 3).Click(&TankUI::TanksStandGroundButtonClick);
+  order("TankStayButton", {"Dismiss", "Вольно"}, icons::kDisperse, 4).Click(&TankUI::TanksStayButtonClick);
   ui.SetTankCommandButtonsLow();
 }
 
