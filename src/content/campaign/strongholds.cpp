@@ -64,12 +64,13 @@ class MapName final : public Component {
 };
 
 // Marks keep a readable size at every zoom, and what a stronghold yields is left to the nearer maps. One that the map
-// shows only in part is drawn whole, a little nearer the middle, and clear of the controls at the top and down the
-// right edge.
+// would show only in part is drawn whole, a little nearer the middle, and clear of the map's name at the top and of the
+// zoom down the right edge.
 class ReadableAtEveryZoom final : public Component {
   static constexpr Vec2 kReach{80, 65};    // of a mark and its texts, either way from its flag, in metres as drawn
-  static constexpr float kControls = 100;  // canvas units from the top and the right edge
+  static constexpr float kControls = 100;  // canvas units from the right edge, where the zoom is
   static constexpr float kMargin = 12;
+  static constexpr float kHeading = 64;  // canvas units from the top, where the map's name or its hint is
   static constexpr float kWidestWithGoods = 600;
 
   void Frame() override {
@@ -88,7 +89,7 @@ class ReadableAtEveryZoom final : public Component {
     const Vec2 half{size * display.AspectRatio(), size};
     const Vec2 reach = kReach * scale;
     const Vec2 low{eye.x - half.x + kMargin * metres + reach.x, eye.z - half.y + kMargin * metres + reach.y};
-    const Vec2 high{eye.x + half.x - kControls * metres - reach.x, eye.z + half.y - kControls * metres - reach.y};
+    const Vec2 high{eye.x + half.x - kControls * metres - reach.x, eye.z + half.y - kHeading * metres - reach.y};
     const bool seen = std::abs(flag.x - eye.x) < half.x + reach.x && std::abs(flag.z - eye.z) < half.y + reach.y;
     if (!seen || low.x > high.x || low.y > high.y) return Self().SetLocalPosition(kZero);
     Self().SetLocalPosition(
