@@ -41,10 +41,11 @@ void AddFortPanel(const Battle& battle) {
 
   const Piece orders = fort.Group("FortManageUI").Hidden();
   ui.FortManageUI = orders;
-  orders.Tile("Reinforce", {"Reinforce", "Резервы"}, icons::kSquad, kNear)
+  constexpr Place kChoice = Docked(kChoiceDock);
+  orders.Tile("Reinforce", {"Reinforce", "Резервы"}, icons::kSquad, kChoice)
       .Click(&GameMainUI::RequestReinforcementsToStronghold);
-  orders.Tile("ManDefenses", {"To posts", "По местам"}, icons::kShield, kNear).Click(&GameMainUI::ManDefenses);
-  orders.Tile("FortStandGround", {"Hold", "Стоять"}, icons::kHalt, kNear).Click(&GameMainUI::FortStandGround);
+  orders.Tile("ManDefenses", {"To posts", "По местам"}, icons::kShield, kChoice).Click(&GameMainUI::ManDefenses);
+  orders.Tile("FortStandGround", {"Hold", "Стоять"}, icons::kHalt, kChoice).Click(&GameMainUI::FortStandGround);
 }
 
 void AddCampPanel(const Battle& battle) {
