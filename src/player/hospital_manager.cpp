@@ -9,6 +9,7 @@
 #include "player/horse_manager.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
+#include "player/standing_room.h"
 #include "shell/fade_black.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
@@ -105,7 +106,7 @@ void HospitalManager::CarryToHospital() {
   PlayerStats::LeaveEverySeat();
   PlayerMotor& player = *PlayerMotor::Instance;
   if (const std::optional<Vec3> bed = FindBed()) {
-    player.Self().SetPose(AboveGround(*bed), kUnturned);
+    player.Self().SetPose(NearestStandingRoom(AboveGround(*bed), &player.Self()), kUnturned);
     player.PlayerRigidbody->SetVelocity(kZero);
   }
 

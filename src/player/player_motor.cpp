@@ -33,6 +33,8 @@ namespace {
 constexpr float kTurnRate = 100;  // degrees a second at full lean, for the head too
 constexpr float kTopSkiingSpeed = 14;
 constexpr int kStepsBetweenSlopeProbes = 6;
+constexpr float kLowHeight = 1;     // of his capsule, seated or lying
+constexpr float kLyingEyes = 0.4f;  // above the ground
 
 Tool ToolInHand() { return PlayerTools::Instance->ActiveTool; }
 
@@ -55,9 +57,14 @@ void PlayerMotor::SitDown() {
   Seated = true;
 }
 
+// Tipping his whole body onto its back would turn his eyes to the sky. He stays upright, and only his capsule lies
+// down along his heading, behind his head, which sinks to a prone man's eyes.
 void PlayerMotor::LieDown() {
   SetLowStance(true);
-  Self().SetAngles({-90, Self().Heading(), 0});
+  const float radius = PlayerCollider->GetShape().Radius;
+  PlayerCollider->SetShape(Shape::Capsule(radius, kLowHeight, {0, radius, -kLowHeight / 2 + radius}, {90, 0, 0}));
+  Head->SetLocalPosition({0, kLyingEyes - kEyeHeight, 0});
+  Self().SetRotation(FromHeading(Self().Heading()));
   LyingDown = true;
 }
 
@@ -265,7 +272,7 @@ void PlayerMotor::PitchHead(float degrees) {
 }
 
 void PlayerMotor::SetLowStance(bool low) {
-  SetHeight(low ? 1 : kStandingHeight);
+  SetHeight(low ? kLowHeight : kStandingHeight);
   PlayerRigidbody->SetKinematic(low);
 }
 

@@ -11,6 +11,7 @@ class PlayerStats;
 class PlayerMotor final : public Singleton<PlayerMotor> {
  public:
   static constexpr float kStandingHeight = 1.8f;
+  static constexpr float kEyeHeight = 1.65f;  // above his feet, standing
 
   void AimModeOn();
   void AimModeOff();

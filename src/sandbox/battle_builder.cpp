@@ -13,6 +13,7 @@
 #include "player/horse_manager.h"
 #include "player/hospital_manager.h"
 #include "player/player_motor.h"
+#include "player/standing_room.h"
 #include "shell/game_manager.h"
 #include "vehicles/aircraft/airplane_manager.h"
 
@@ -169,7 +170,8 @@ void BattleBuilder::SpawnCrew(Side side, const Object& gun) const {
 void BattleBuilder::MovePlayer() {
   const bool pilot = GameManager::Instance->ArmyBranchType == ArmyBranch::kAirForce;
   Object& player = PlayerMotor::Instance->Self();
-  player.SetPosition(AboveGround(BasePosition(PlayerSide(), pilot ? kRearBase : kMainBase) + Vec3(10, 0, 10)));
+  const Vec3 spot = AboveGround(BasePosition(PlayerSide(), pilot ? kRearBase : kMainBase) + Vec3(10, 0, 10));
+  player.SetPosition(NearestStandingRoom(spot, &player));
   if (const Ref<Object> horse = HorseManager::Instance->CavalryHorse) {
     horse->SetPosition(OnGround(player.Position() + player.Forward() * 3.0f));
   }

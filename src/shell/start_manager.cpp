@@ -3,6 +3,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "player/horse_manager.h"
+#include "player/standing_room.h"
 #include "shell/campaign_keys.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
@@ -29,7 +30,8 @@ void StartManager::PlayerStartLocationSet() {
   const Ref<Object> start = game.ArmyBranchType == ArmyBranch::kAirForce
                                 ? PilotStartLocations(game.PlayerSide())[0]
                                 : SectorStartLocations(game.PlayerSide())[game.StartSector];
-  Player->SetPose(start->Position(), FromHeading(start->Heading()));
+  // A start marker may stand under a tree or by a wall; he starts beside it, with his eyes in the open.
+  Player->SetPose(NearestStandingRoom(start->Position(), &*Player), FromHeading(start->Heading()));
 }
 
 void StartManager::Created() {

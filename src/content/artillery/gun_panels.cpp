@@ -82,7 +82,8 @@ void AddCannonPanel(const Battle& battle) {
   ui.PlaceCannonButton = pages.Place().Click(&GameMainUI::MoveCannonStop);
 
   ui.FireCannonButton = pages.Fire().Hold(&GameMainUI::FireCannonButtonDown, &GameMainUI::FireCannonButtonUp);
-  pages.Operate.Tile("CannonSight", {"Sight", "Прицел", "Mira", "Visier", "Tähtäin"}, icons::kAim, Docked(kWeaponDock))
+  ToggleTile(pages.Operate, "CannonSight", kSight, kSightOff, icons::kAim, Docked(kWeaponDock),
+             [] { return GameMainUI::Instance->ArtillerySightTex->IsShown(); })
       .Click(&GameMainUI::CannonSightUse)
       .Key("q");
   ui.ChangeCannonShellTypeButton = pages.Operate

@@ -9,6 +9,7 @@
 #include "content/campaign/fronts.h"
 #include "content/campaign/panels.h"
 #include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
 #include "infantry/soldier_manager.h"
 #include "shell/game_main_ui.h"
 
@@ -37,16 +38,19 @@ void AddFortPanel(const Battle& battle) {
                 {"All attack", "Все в атаку", "Todos al ataque", "Alle angreifen", "Kaikki hyökkäykseen"},
                 icons::kTarget, kNear)
           .Click(&GameMainUI::SetArmyTarget);
-  fort.Tile("Garrison", {"Garrison", "Гарнизон", "Guarnición", "Besatzung", "Varuskunta"}, icons::kFort, kNear)
+  ToggleTile(fort, "Garrison", {"Garrison", "Гарнизон", "Guarnición", "Besatzung", "Varuskunta"}, kClose, icons::kFort,
+             kNear, [] { return GameMainUI::Instance->FortManageUI->IsShown(); })
       .Click(&GameMainUI::FortButtonClick);
 
   const Piece orders = fort.Group("FortManageUI").Hidden();
   ui.FortManageUI = orders;
-  orders.Tile("Reinforce", {"Reinforce", "Резервы", "Reforzar", "Verstärken", "Vahvista"}, icons::kSquad, kNear)
+  constexpr Place kChoice = Docked(kChoiceDock);
+  orders.Tile("Reinforce", {"Reinforce", "Резервы", "Reforzar", "Verstärken", "Vahvista"}, icons::kSquad, kChoice)
       .Click(&GameMainUI::RequestReinforcementsToStronghold);
-  orders.Tile("ManDefenses", {"To posts", "По местам", "A sus puestos", "Auf Posten", "Asemiin"}, icons::kShield, kNear)
+  orders
+      .Tile("ManDefenses", {"To posts", "По местам", "A sus puestos", "Auf Posten", "Asemiin"}, icons::kShield, kChoice)
       .Click(&GameMainUI::ManDefenses);
-  orders.Tile("FortStandGround", {"Hold", "Стоять", "Alto", "Halten", "Pysy"}, icons::kHalt, kNear)
+  orders.Tile("FortStandGround", {"Hold", "Стоять", "Alto", "Halten", "Pysy"}, icons::kHalt, kChoice)
       .Click(&GameMainUI::FortStandGround);
 }
 

@@ -13,11 +13,16 @@
 #include "content/models/markings.h"
 #include "content/models/palette.h"
 #include "content/player/places.h"
+#include "platform/input/display.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/kit.h"
 #include "platform/render/model.h"
 #include "platform/render/model_view.h"
 #include "platform/render/sign.h"
+#include "platform/ui/widgets.h"
+#include "shell/camera_manager.h"
+#include "shell/camera_map_control.h"
 #include "shell/text3d_rot_to_cam.h"
 #include "terrain/light_control.h"
 
@@ -58,6 +63,40 @@ class MapName final : public Component {
   void Started() override { Self().Get<Sign>()->SetText(Self().GetInParents<StrongpointControl>()->StrongholdName); }
 };
 
+// Marks keep a readable size at every zoom, and what a stronghold yields is left to the nearer maps. One that the map
+// would show only in part is drawn whole, a little nearer the middle, and clear of the map's name at the top and of the
+// zoom down the right edge.
+class ReadableAtEveryZoom final : public Component {
+  static constexpr Vec2 kReach{80, 65};    // of a mark and its texts, either way from its flag, in metres as drawn
+  static constexpr float kControls = 100;  // canvas units from the right edge, where the zoom is
+  static constexpr float kMargin = 12;
+  static constexpr float kHeading = 64;  // canvas units from the top, where the map's name or its hint is
+  static constexpr float kWidestWithGoods = 600;
+
+  void Frame() override {
+    const Camera& map = *CameraManager::Instance->CameraMap;
+    const float size = map.OrthographicSize;
+    const float scale = CameraMapControl::MarkScale(size);
+    Self().SetLocalScale(Vec3(scale));
+    Self().FindChild("Goods")->SetShown(size <= kWidestWithGoods);
+    if (!map.Self().IsActive()) return;
+
+    const Display& display = Use<Display>();
+    const float canvas = std::min(display.Size.x / Canvas::kReferenceSize.x, display.Size.y / Canvas::kReferenceSize.y);
+    const float metres = 2 * size / display.Size.y * canvas;  // for one canvas unit
+    const Vec3 eye = map.Self().Position();
+    const Vec3 flag = Self().Parent()->Position();
+    const Vec2 half{size * display.AspectRatio(), size};
+    const Vec2 reach = kReach * scale;
+    const Vec2 low{eye.x - half.x + kMargin * metres + reach.x, eye.z - half.y + kMargin * metres + reach.y};
+    const Vec2 high{eye.x + half.x - kControls * metres - reach.x, eye.z + half.y - kHeading * metres - reach.y};
+    const bool seen = std::abs(flag.x - eye.x) < half.x + reach.x && std::abs(flag.z - eye.z) < half.y + reach.y;
+    if (!seen || low.x > high.x || low.y > high.y) return Self().SetLocalPosition(kZero);
+    Self().SetLocalPosition(
+        {std::clamp(flag.x, low.x, high.x) - flag.x, 0, std::clamp(flag.z, low.y, high.y) - flag.z});
+  }
+};
+
 Object& AddMapMark(Object& icon, std::string_view name, const Model& look) {
   Object& mark = icon.AddChild(name);
   ModelView& view = mark.Add<ModelView>(look);
@@ -78,16 +117,19 @@ void AddMapIcon(StrongpointControl& stronghold) {
   icon.SetLayer(layers::kMapIcons);
   icon.Add<Collider>(Shape::Box({100, 2, 100}));
   icon.Add<StrongholdIconUI>().Stronghold = stronghold.Self();
+  Object& marks = icon.AddChild("Marks");
+  marks.Add<ReadableAtEveryZoom>();
   for (const Side side : kBothSides) {
     const Model& mark = *BySide(side, &kFinnishMark, &kSovietMark);
-    stronghold.MapIconFlag(side) = AddMapMark(icon, mark.Name(), mark);
+    stronghold.MapIconFlag(side) = AddMapMark(marks, mark.Name(), mark);
     stronghold.MapIconFlag(side)->SetShown(side == stronghold.Faction);
   }
-  AddMapText(icon, "MapName", "", -50, 30).Add<MapName>();
-  stronghold.MapOrderMarker = AddMapMark(icon, "MapOrderMarker", kOrderFrame);
-  stronghold.PlantationIcon = AddMapText(icon, "PlantationIcon", "+ cloth", 48, 24);
-  stronghold.SawmillIcon = AddMapText(icon, "SawmillIcon", "+ wood", 48, 24);
-  stronghold.IronDepotIcon = AddMapText(icon, "IronDepotIcon", "+ steel", 48, 24);
+  AddMapText(marks, "MapName", "", -50, 30).Add<MapName>();
+  stronghold.MapOrderMarker = AddMapMark(marks, "MapOrderMarker", kOrderFrame);
+  Object& goods = marks.AddChild("Goods");
+  stronghold.PlantationIcon = AddMapText(goods, "PlantationIcon", "+ cloth", 48, 24);
+  stronghold.SawmillIcon = AddMapText(goods, "SawmillIcon", "+ wood", 48, 24);
+  stronghold.IronDepotIcon = AddMapText(goods, "IronDepotIcon", "+ steel", 48, 24);
   for (const Ref<Object>& mark :
        {stronghold.MapOrderMarker, stronghold.PlantationIcon, stronghold.SawmillIcon, stronghold.IronDepotIcon})
     mark->Hide();

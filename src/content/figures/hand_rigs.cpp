@@ -18,7 +18,8 @@ constexpr Hold kForLoading{{0.09f, -0.13f, 0.44f}, {-14, -26, 24}};
 constexpr Hold kPistolReady{{0.17f, -0.11f, 0.42f}, {-5, -8, 0}};
 constexpr float kEyeRelief = 0.27f;
 
-constexpr Hold kSaberReady{{0.25f, -0.2f, 0.48f}, {-52, -8, 0}};
+// Low and to the right, clear of the right stick and the count over it, with the blade pointing ahead.
+constexpr Hold kSaberReady{{0.13f, -0.27f, 0.5f}, {-4, 24, 0}};
 
 // True once for each time that the rules set it.
 bool Take(Animator& animator, std::string_view name) {

@@ -52,11 +52,11 @@ Piece AddChoice(const Piece& menu, std::string_view name, Words caption, const P
 
 // The dock fills from the thumb, so the weapons come first.
 void AddToolMenu(GameMainUI& ui, const Piece& controls, const Piece& held) {
-  ui.ToolButton = controls
-                      .Tile("Tools", {"Tools", "Снаряжение", "Equipo", "Ausrüstung", "Varusteet"}, icons::kPack,
-                            Docked(kMenuDock, 10))
-                      .Click(&GameMainUI::ToolsButtonClick)
-                      .Key("tab");
+  ui.ToolButton =
+      ToggleTile(controls, "Tools", {"Tools", "Снаряжение", "Equipo", "Ausrüstung", "Varusteet"}, kClose, icons::kPack,
+                 Docked(kMenuDock, 10), [] { return GameMainUI::Instance->ToolMenuUI->IsShown(); })
+          .Click(&GameMainUI::ToolsButtonClick)
+          .Key("tab");
   const Piece menu = controls.Group("ToolMenuUI").Hidden();
   ui.ToolMenuUI = menu;
   // The build menus bring it back when they close, where it would cover the hammer's tiles.
@@ -143,14 +143,18 @@ void AddStances(const Battle& battle) {
           .Key("c");
 
   auto& skis = battle.Managers.Add<SkiUI>();
-  const auto ride = [&](std::string_view name, Words caption, const Picture& icon) {
-    return afoot.Tile(name, caption, icon, kPlace).Click(&SkiUI::UseSkis).Key("k").Hidden();
+  const auto ride = [&](std::string_view name, Words caption, Words caption_on, const Picture& icon) {
+    return ToggleTile(afoot, name, caption, caption_on, icon, kPlace, [] { return Player().OnSkiis; })
+        .Click(&SkiUI::UseSkis)
+        .Key("k")
+        .Hidden();
   };
-  skis.SkiButton = ride("Skis", {"Skis", "Лыжи", "Esquís", "Skier", "Sukset"}, icons::kSkis);
-  skis.BMWButton =
-      ride("BMWButton", {"Motorcycle", "Мотоцикл", "Moto", "Motorrad", "Moottoripyörä"}, icons::kMotorcycle);
-  skis.UralM72Button =
-      ride("UralButton", {"Motorcycle", "Мотоцикл", "Moto", "Motorrad", "Moottoripyörä"}, icons::kMotorcycle);
+  constexpr Words kMotorcycle{"Motorcycle", "Мотоцикл", "Moto", "Motorrad", "Moottoripyörä"};
+  constexpr Words kGetOff{"Get off", "Слезть", "Bajar", "Absteigen", "Nouse pois"};
+  skis.SkiButton = ride("Skis", {"Skis", "Лыжи", "Esquís", "Skier", "Sukset"},
+                        {"Walk", "Пешком", "A pie", "Zu Fuß", "Kävele"}, icons::kSkis);
+  skis.BMWButton = ride("BMWButton", kMotorcycle, kGetOff, icons::kMotorcycle);
+  skis.UralM72Button = ride("UralButton", kMotorcycle, kGetOff, icons::kMotorcycle);
   const Piece riding = afoot.Group("SkiingUI").Hidden();
   skis.SkiingUI = riding;
   skis.SkiingText =

@@ -37,7 +37,6 @@ namespace {
 // With these he walks at 4.5 m/s.
 constexpr BodySettings kBuild{.Mass = 70, .Drag = 1, .AngularDrag = 0.5f, .Constraints = kRotationFrozen};
 constexpr float kFooting = 0.3f;
-constexpr float kEyeHeight = 1.65f;
 
 PlayerMotor& AddBody(Object& player) {
   player.SetTag(tags::kPlayer);
@@ -67,13 +66,13 @@ class SitsInSaddle final : public Component {
   void Frame() override {
     const Ref<Object> seat = PlayerMotor::Instance->Self().Parent();
     const bool riding = seat && seat->HasTag(tags::kHorse);
-    Self().SetLocalPosition(riding ? Vec3(0, kEyeHeight - 0.35f, -0.3f) : kUp * kEyeHeight);
+    Self().SetLocalPosition(riding ? Vec3(0, PlayerMotor::kEyeHeight - 0.35f, -0.3f) : kUp * PlayerMotor::kEyeHeight);
   }
 };
 
 Object& AddEyes(const Battle& battle, PlayerMotor& motor) {
   // The rules put the head at its parent's origin when he stands.
-  motor.Head = battle.Player.AddChild("Neck", kUp * kEyeHeight).AddChild("Head");
+  motor.Head = battle.Player.AddChild("Neck", kUp * PlayerMotor::kEyeHeight).AddChild("Head");
   motor.Head->Parent()->Add<SitsInSaddle>();
   Object& eyes = motor.Head->AddChild("Eyes");
   motor.HeadAnimator = AddHeadBob(eyes);

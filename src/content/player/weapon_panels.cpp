@@ -25,10 +25,9 @@ constexpr Words kFireWord{"Fire", "Огонь", "Fuego", "Feuer", "Tuli"};
 constexpr Words kAimWord{"Aim", "Прицел", "Apuntar", "Zielen", "Tähtää"};
 constexpr Words kReloadWord{"Reload", "Зарядить", "Recargar", "Nachladen", "Lataa"};
 
-// The order in the dock: trigger, sights, change of weapon, then blows and grenades.
+// The order in the dock: trigger, sights, change of weapon, then blows. Grenades have a dock of their own.
 constexpr Place kSightsTile = Docked(kWeaponDock, 0);
 constexpr Place kBlowTile = Docked(kWeaponDock, 10);
-constexpr Place kGrenadeTile = Docked(kWeaponDock, 20);
 // Beside the right stick.
 constexpr Place kNamePlace = At(kBottomRight, {220, 28}, {216, 184});
 
@@ -60,26 +59,27 @@ Piece AddHeldPanel(const Piece& held, std::string_view name, Ref<Object>& field)
 // For a key that the player's body reads by itself.
 void HintKey(const Piece& tile, std::string_view key) { tile.Key(key).As<Button>().Shortcuts.clear(); }
 
+// Each kind keeps its place in its line, whatever is held: hand grenade, bottle, anti-tank grenade, satchel.
 void AddGrenades(const Piece& panel, GameMainUI& ui) {
   const auto add = [&](std::string_view name, Words caption, const Picture& icon, void (GameMainUI::*release)(),
-                       std::string_view key) {
-    return panel.Tile(name, caption, icon, kGrenadeTile)
+                       std::string_view key, int place) {
+    return panel.Tile(name, caption, icon, Docked(kThrowDock, place))
         .Hold(&GameMainUI::HandGrenadeButtonDown, release)
         .Key(key)
         .Hidden();
   };
   const Words grenade{"Grenade", "Граната", "Granada", "Granate", "Kranaatti"};
-  ui.GrenadeStickFINButton = add("StickGrenade", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g");
-  ui.GrenadeThrowUnionButton = add("RGD33", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g");
+  ui.GrenadeStickFINButton = add("StickGrenade", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g", 0);
+  ui.GrenadeThrowUnionButton = add("RGD33", grenade, icons::kGrenade, &GameMainUI::HandGrenadeButtonUp, "g", 0);
   ui.MolotovThrowButton = add("Molotov", {"Molotov", "Бутылка", "Molotov", "Molotow", "Molotov"}, icons::kBottle,
-                              &GameMainUI::MolotovButtonUp, "t");
+                              &GameMainUI::MolotovButtonUp, "t", 1);
   ui.GrenadeATSatchelChargeBlocksFINButton =
       add("BlocksCharge", {"AT charge", "Связка", "Carga AT", "Geballte Ladung", "Kasapanos"}, icons::kBomb,
-          &GameMainUI::ATGrenadeButtonUp, "y");
+          &GameMainUI::ATGrenadeButtonUp, "y", 2);
   ui.GrenadeRPG40UnionButton = add("RPG40", {"RPG-40", "РПГ-40", "RPG-40", "RPG-40", "RPG-40"}, icons::kBomb,
-                                   &GameMainUI::ATGrenadeButtonUp, "y");
+                                   &GameMainUI::ATGrenadeButtonUp, "y", 2);
   ui.GrenadeATSatchelChargeFINButton = add("Satchel", {"Satchel", "Заряд", "Mochila", "Sprengsatz", "Reppupanos"},
-                                           icons::kSatchel, &GameMainUI::ATGrenadeSpecialButtonUp, "u");
+                                           icons::kSatchel, &GameMainUI::ATGrenadeSpecialButtonUp, "u", 3);
 }
 
 void AddRifleNames(const Battle& battle, const Piece& panel) {

@@ -43,10 +43,13 @@ Battle BeginBattle() {
   managers.Add<StartManager>().Player = player;
 
   const theme::Piece screen = theme::NewScreen("Screen");
+  const theme::Piece veils = screen.Group("Veils");
+  // The verdict hides the HUD, and the open map all of it but the messages.
+  const theme::Piece hud = screen.Group("GameUI");
   Battle battle{.Managers = managers,
                 .Player = player,
-                .Veils = screen.Group("Veils"),
-                .Hud = screen.Group("GameUI"),
+                .Veils = veils,
+                .Hud = hud.Group("Fighting"),
                 .Pages = screen.Group("Pages"),
                 .Notices = screen.Group("Notices"),
                 .Ui = managers.Add<GameMainUI>()};

@@ -14,7 +14,7 @@ struct Battle {
   Object& Managers;    // always active
   Object& Player;      // his body
   theme::Piece Veils;  // under the HUD, for sights and other overlays
-  theme::Piece Hud;    // hidden by the verdict
+  theme::Piece Hud;    // hidden by the verdict and by the open map
   theme::Piece Pages;  // over the HUD, and stays
   // Messages and notices: over the pages and the black of the fade, but hidden with the HUD.
   theme::Piece Notices;

@@ -44,9 +44,15 @@ inline constexpr float kHeadingType = 34;
 
 // The battle screen's docks. At the narrowest they hold 4 x 3, 4 x 4, 4, 7 x 2 and 4 x 2 tiles.
 inline constexpr Dock kWeaponDock{At(kBottomRight, {350, 322}, {12, 218}), {Flow::Way::kLeftwards, kBottomRight, 5}};
+// The third line of the weapon dock, where grenades keep their places whatever is held: the two below take the trigger
+// and the weapon's own tiles.
+inline constexpr Dock kThrowDock{At(kBottomRight, {350, 76}, {12, 218 + 100 + 5 + 76 + 5}),
+                                 {Flow::Way::kLeftwards, kBottomRight, 5}};
 inline constexpr Dock kSquadDock{At(kTopLeft, {330, 320}, {12, 102}), {Flow::Way::kDownwards, kTopLeft, 5}};
 inline constexpr Dock kStanceDock{At(kBottomLeft, {330, 76}, {12, 218}), {Flow::Way::kRightwards, kBottomLeft, 5}};
 inline constexpr Dock kNearDock{At(kBottom, {620, 200}, {0, 12}), {Flow::Way::kRightwards, kBottom, 5}};
+// A line over the near dock, for the choices that a near tile opens, so that the tile stays where it was.
+inline constexpr Dock kChoiceDock{At(kBottom, {620, 76}, {0, 12 + 76 + 5}), {Flow::Way::kRightwards, kBottom, 5}};
 inline constexpr Dock kMenuDock{At(kTopRight, {330, 160}, {12, 12}), {Flow::Way::kLeftwards, kTopRight, 5}};
 // A column under the top centre, for the win bar and readouts.
 inline constexpr Dock kStatusDock{At(kTop, {380, 400}, {0, 12}), {Flow::Way::kDownwards, kTop, 4}};

@@ -1,5 +1,6 @@
 #include "content/shell/battle_menus.h"
 
+#include "campaign/radio_manager.h"
 #include "common/layers.h"
 #include "content/scenes/battle.h"
 #include "content/screens/shown_while.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace theme;
 
 constexpr Place kMenuButton = Sized(420, kTouch);
+constexpr float kMessagePlate = 0.7f;
 
 // For a map 1,000 m high.
 const Model kPlayersArrow{"PlayersArrow", [](Kit& kit) {
@@ -30,13 +32,13 @@ const Model kPlayersArrow{"PlayersArrow", [](Kit& kit) {
                             }
                           }};
 
-// Points the way that the player looks, and keeps its size on the screen.
+// Points the way that the player looks, and keeps a readable size as the marks do.
 class Arrow final : public Component {
   void Frame() override {
     const CameraManager& cameras = *CameraManager::Instance;
     Self().SetRotation(FromHeading(cameras.CameraMain->Self().Angles().y));
     Self().SetPosition(AtHeight(PlayerMotor::Instance->PlayerPos, 900));
-    Self().SetLocalScale(Vec3(cameras.CameraMap->OrthographicSize / 500));
+    Self().SetLocalScale(Vec3(CameraMapControl::MarkScale(cameras.CameraMap->OrthographicSize)));
   }
 };
 
@@ -62,17 +64,40 @@ void AddMap(const Battle& battle) {
   battle.Hud.Tile("Map", {"Map", "Карта", "Mapa", "Karte", "Kartta"}, icons::kMap, Docked(kMenuDock, 1))
       .Click(&GameMainUI::MapButtonClick)
       .Key("m");
-  const Piece panel = battle.Hud.Group("MapUI").Hidden();
+  // The open map takes the screen, with controls of its own in the corner and down the right edge, where they cover
+  // the least of it.
+  const Piece panel = battle.Pages.Group("MapUI").Hidden();
   ui.MapUI = panel;
   ShowWhile(battle.Veils.Self(), [panel] { return !panel->IsShown(); });
-  ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44}, 50));
-  ui.MapZoomInButton =
-      panel.Tile("ZoomIn", {"Closer", "Ближе", "Acercar", "Näher", "Lähemmäs"}, icons::kZoomIn, Docked(kNearDock, -20))
-          .Click(&GameMainUI::MapZoomIn);
-  ui.MapZoomOutButton =
+  ShowWhile(battle.Hud.Self(), [panel] { return !panel->IsShown(); });
+  panel
+      .Tile("CloseMap", {"Back", "Назад", "Volver", "Zurück", "Takaisin"}, icons::kBack,
+            At(kTopLeft, {kTouch, kTouch}, {12, 12}))
+      .Click(&GameMainUI::MapButtonClick)
+      .Key("escape");
+  ToggleTile(panel, "Map", {"Map", "Карта", "Mapa", "Karte", "Kartta"}, kClose, icons::kMap,
+             At(kTopRight, {kTouch, kTouch}, {12 + kTouch + kMenuDock.Order.Gap, 12}), [] { return true; })
+      .Click(&GameMainUI::MapButtonClick)
+      .Key("m");
+  ui.MapText = panel.Heading({}, In(kStatusDock, {300, 44})).Plated(kMessagePlate);
+  ShowWhile(ui.MapText->Self(), [text = Ref<Text>(ui.MapText)] { return !text->GetText().empty(); });
+  ShowWhile(
       panel
-          .Tile("ZoomOut", {"Wider", "Дальше", "Alejar", "Weiter", "Kauemmas"}, icons::kZoomOut, Docked(kNearDock, -19))
-          .Click(&GameMainUI::MapZoomOut);
+          .Readout("BarrageHint",
+                   {"Tap an enemy base to shell it", "Нажмите на базу врага для обстрела",
+                    "Toca una base enemiga para bombardearla", "Tippe auf eine feindliche Basis, um sie zu beschießen",
+                    "Napauta vihollisen tukikohtaa tulittaaksesi sitä"},
+                   In(kStatusDock, {520, 40}, 1))
+          .Self(),
+      [] { return RadioManager::Instance->SelectBarrageTarget; });
+  ui.MapZoomInButton = panel
+                           .Tile("ZoomIn", {"Closer", "Ближе", "Acercar", "Näher", "Lähemmäs"}, icons::kZoomIn,
+                                 At(kMiddleRight, {kTouch, kTouch}, {12, -44}))
+                           .Click(&GameMainUI::MapZoomIn);
+  ui.MapZoomOutButton = panel
+                            .Tile("ZoomOut", {"Wider", "Дальше", "Alejar", "Weiter", "Kauemmas"}, icons::kZoomOut,
+                                  At(kMiddleRight, {kTouch, kTouch}, {12, 44}))
+                            .Click(&GameMainUI::MapZoomOut);
 }
 
 void AddMenu(const Battle& battle) {
@@ -116,11 +141,15 @@ void AddServiceRecord(const Battle& battle) {
           .Back(&GameMainUI::StatsBackButton);
   ui.StatsUI = page;
   ui.StatsText = page.Paragraph("Deeds", {}, At(kTopLeft, {560, 190}, {8, 8}), 27);
-  ui.SkillsButton = page.Button("Skills", {"Skills", "Навыки", "Habilidades", "Fähigkeiten", "Taidot"}, icons::kStar,
-                                At(kTopRight, {220, kTouch}, {0, 8}))
+  constexpr Words kSkills{"Skills", "Навыки", "Habilidades", "Fähigkeiten", "Taidot"};
+  ui.SkillsButton = page.Button("Skills", kSkills, icons::kStar, At(kTopRight, {220, kTouch}, {0, 8}))
                         .Click(&GameMainUI::SkillsButtonClick);
-  const Piece skills = page.Paper("SkillsUI", Inset(0, 210, 0, 6));
+  // The record opens on his deeds; the button shows his skills beneath them.
+  const Piece skills = page.Paper("SkillsUI", Inset(0, 210, 0, 6)).Hidden();
   ui.SkillsUI = skills;
+  LitWhile(*ui.SkillsButton, kSkills,
+           {"Hide skills", "Скрыть навыки", "Ocultar habilidades", "Fähigkeiten aus", "Piilota taidot"},
+           [skills] { return skills->IsShown(); });
   ui.StatsSkills = skills.Typed("SkillList", {}, Inset(24), 20);
 }
 

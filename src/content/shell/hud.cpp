@@ -43,7 +43,9 @@ const Object* OpenPage(const Object& layer) {
 // answer him; but hidden with the HUD, so that the verdict hides them too. Opening a page clears what was said before.
 void AddMessageLines(const Battle& battle) {
   const Piece lines = battle.Notices;
-  Keep(lines, [lines = Ref<Object>(lines), hud = Ref<Object>(battle.Hud), pages = Ref<Object>(battle.Pages),
+  // The whole HUD, not only its fighting part, which the open map hides while its messages still speak.
+  const Piece game_ui = *battle.Hud->Parent();
+  Keep(lines, [lines = Ref<Object>(lines), hud = Ref<Object>(game_ui), pages = Ref<Object>(battle.Pages),
                last_page = static_cast<const Object*>(nullptr)]() mutable {
     const Object* page = OpenPage(*hud);
     if (!page) page = OpenPage(*pages);
@@ -52,7 +54,7 @@ void AddMessageLines(const Battle& battle) {
     }
     last_page = page;
   });
-  ShowWhile(lines.Self(), [hud = Ref<Object>(battle.Hud)] { return hud->IsShown(); });
+  ShowWhile(lines.Self(), [hud = Ref<Object>(game_ui)] { return hud->IsShown(); });
   QuickTextUI& channel = battle.Managers.Add<QuickTextUI>();
   const Piece headline = lines.Label("Headline", {}, At(kTop, {560, 84}, {0, kHeadlineTop}), kHeadingType)
                              .Bold()
@@ -74,7 +76,7 @@ void AddMessageLines(const Battle& battle) {
 
 void AddHud(const Battle& battle) {
   GameMainUI& ui = battle.Ui;
-  ui.GameUI = battle.Hud;
+  ui.GameUI = battle.Hud->Parent();
   ui.RedDmgSplatter =
       battle.Veils.Overlay("Wound", Image::Form::kFrost, kSovietRed.Shaded(0.7f).WithAlpha(0.75f)).Hidden();
   battle.Hud.Thumbstick(Hand::kLeft);

@@ -2,6 +2,7 @@
 
 #include "content/player/parts.h"
 #include "content/scenes/battle.h"
+#include "content/screens/shown_while.h"
 #include "vehicles/sleds/sled_ui.h"
 #include "vehicles/tanks/tank_control.h"
 #include "vehicles/tanks/tank_manager.h"
@@ -44,27 +45,31 @@ void AddTankWeapons(TankUI& ui, Piece panel) {
                                 icons::kMachineGun, Docked(kWeaponDock))
                           .Hold(&TankUI::MGButtonDown, &TankUI::MGButtonUp)
                           .Key("g");
-  fitted.Sight = panel
-                     .Tile("TankSightButton", {"Sight", "Прицел", "Mira", "Visier", "Tähtäin"}, icons::kAim,
-                           Docked(kWeaponDock, 1))
+  fitted.Sight = ToggleTile(panel, "TankSightButton", kSight, kSightOff, icons::kAim, Docked(kWeaponDock, 1),
+                            [] { return TankUI::Instance->TankSight->IsShown(); })
                      .Click(&TankUI::CannonSightOnOff)
                      .Key("q");
 }
 
 void AddTankOrders(TankUI& ui, Piece panel) {
+  // Down the left edge, as the squad's orders are on foot. The frame has no place of its own, so the rules' raising
+  // and lowering of it leaves the tiles where they are.
   const Piece orders = panel.Group("TankCommandUI").Hidden();
-  const Piece frame = orders.Row(At(kTopRight, {400, kTouch}, {12, 140}), kMiddleRight, 5);
+  const Piece frame = orders.Group("TankCommandFrame");
   ui.TankCommandUI = orders;
   ui.TankCommandFrame = frame;
-  frame.Tile("TankFollowButton", {"Follow", "За мной", "Seguidme", "Folgen", "Seuraa"}, icons::kFollow)
+  const auto order = [&](std::string_view name, Words caption, const Picture& icon, int place) {
+    return frame.Tile(name, caption, icon, Docked(kSquadDock, place));
+  };
+  order("TankFollowButton", {"Follow", "За мной", "Seguidme", "Folgen", "Seuraa"}, icons::kFollow, 0)
       .Click(&TankUI::TanksFollowButtonClick);
-  frame.Tile("TankFormLineButton", {"Line", "В линию", "En línea", "In Linie", "Linjaan"}, icons::kLine)
+  order("TankFormLineButton", {"Line", "В линию", "En línea", "In Linie", "Linjaan"}, icons::kLine, 1)
       .Click(&TankUI::TanksFormLineClick);
-  frame.Tile("TankChargeButton", {"Charge", "В атаку", "A la carga", "Sturm", "Rynnäkkö"}, icons::kCharge)
+  order("TankChargeButton", {"Charge", "В атаку", "A la carga", "Sturm", "Rynnäkkö"}, icons::kCharge, 2)
       .Click(&TankUI::TanksChargeButtonClick);
-  frame.Tile("TankStandGroundButton", {"Hold", "Стоять", "Alto", "Halten", "Pysy"}, icons::kHalt)
+  order("TankStandGroundButton", {"Hold", "Стоять", "Alto", "Halten", "Pysy"}, icons::kHalt, 3)
       .Click(&TankUI::TanksStandGroundButtonClick);
-  frame.Tile("TankStayButton", {"Dismiss", "Вольно", "Rompan filas", "Wegtreten", "Lepo"}, icons::kDisperse)
+  order("TankStayButton", {"Dismiss", "Вольно", "Rompan filas", "Wegtreten", "Lepo"}, icons::kDisperse, 4)
       .Click(&TankUI::TanksStayButtonClick);
   ui.SetTankCommandButtonsLow();
 }
