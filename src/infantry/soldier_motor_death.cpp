@@ -81,6 +81,6 @@ void SoldierMotor::DisablePhysics() { SetSolid(false); }
 
 void SoldierMotor::DestroyDelay() { CallAfter<&SoldierMotor::DestroyCorpseIfInvisible>(random::Int(120, 180)); }
 
-void SoldierMotor::DestroyCorpseIfInvisible() { SoldierLOD1MeshRend->IsSeen() ? DestroyDelay() : Self().Destroy(); }
+void SoldierMotor::DestroyCorpseIfInvisible() { SoldierLOD1MeshRend->IsDrawn() ? DestroyDelay() : Self().Destroy(); }
 
 }  // namespace motti
