@@ -233,13 +233,18 @@ TEST_F(RenderTest, ARigGivesWayToItsStandInUnlessTheLensBringsItNear) {
   Draw();
   EXPECT_EQ(Middle(), kRed);
 
-  ModelView& rig = AddBlock({0, 0, 150}, kRed);
-  ModelView& stand_in = AddBlock({0, 0, 150}, kBlue);
+  // Whatever the quality, the rig gives way beyond three times the stand-in's distance.
+  ModelView& rig = AddBlock({0, 0, 50}, kRed);
+  ModelView& stand_in = AddBlock({0, 0, 50}, kBlue);
   stand_in.StandInFor(rig.Self(), 20);
   camera.FieldOfView = 60;
-  EXPECT_TRUE(rig.IsDrawn()) << "by its stand-in";
-  stand_in.Self().Hide();
+  EXPECT_TRUE(rig.IsDrawn());
+  EXPECT_TRUE(stand_in.IsDrawn());
+  for (ModelView* view : {&rig, &stand_in}) view->Self().SetPosition({0, 0, 70});
   EXPECT_FALSE(rig.IsDrawn());
+  EXPECT_TRUE(stand_in.IsDrawn());
+  camera.FieldOfView = 30;
+  EXPECT_TRUE(rig.IsDrawn()) << "through a lens";
 }
 
 TEST_F(RenderTest, SmokeOutlivesItsEmitterAndABurstHidesItsObject) {

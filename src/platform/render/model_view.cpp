@@ -50,19 +50,14 @@ bool ModelView::IsRigSeen() const {
 bool ModelView::IsDrawn() const {
   if (!IsRunning() || !Look) return false;
   const Sphere sphere = BoundsOf(*this);
-  // A rig and its stand-in are one figure, drawn in full up close and by the stand-in beyond.
-  const ModelView* whole = StandIn && StandIn->Look ? StandIn.Find() : nullptr;
-  const ModelView& figure = whole ? *whole : *this;
-  const Sphere far_sphere = BoundsOf(figure);
+  const ModelView* whole = StandIn.Find();
   return std::ranges::any_of(Camera::Running(), [&](const Camera* camera) {
     if (!camera->Layers.Has(Self().GetLayer()) || !camera->Draws(sphere.Centre, sphere.Radius)) return false;
-    if (Unlit) return true;
-    // As the renderer gives way to the stand-in, at the finest quality.
-    const bool rig_shows = whole && HalfHeightAt(*camera, whole->Position()) <=
-                                        whole->StandInBeyond * kMostFineness * std::tan(Radians(30));
-    const bool far_shows =
-        figure.IsRunning() && far_sphere.Radius > kLeastShown * HalfHeightAt(*camera, far_sphere.Centre);
-    return rig_shows || far_shows;
+    // As the renderer has it, at the finest quality: a rig gives way to its stand-in, and a speck is left out.
+    if (whole) {
+      return HalfHeightAt(*camera, whole->Position()) <= whole->StandInBeyond * kMostFineness * std::tan(Radians(30));
+    }
+    return Unlit || sphere.Radius > kLeastShown * HalfHeightAt(*camera, sphere.Centre);
   });
 }
 
