@@ -20,11 +20,6 @@ Sphere BoundsOf(const ModelView& view) {
   return {pose.ToWorld(bounds.Centre()), Length(bounds.Size() * pose.Scale) / 2};
 }
 
-// How far off a rig is drawn in full before its stand-in takes over, through that lens.
-float RigReach(const Camera& camera, float stand_in_beyond) {
-  return stand_in_beyond * kMostFineness * 60 / camera.FieldOfView;
-}
-
 // Metres to half the height of the picture at that point.
 float HalfHeightAt(const Camera& camera, Vec3 point) {
   if (camera.Orthographic) return camera.OrthographicSize;
@@ -44,7 +39,8 @@ bool ModelView::IsSeen() const {
 bool ModelView::IsRigSeen() const {
   const Ref<Camera> camera = Camera::Front();
   if (!camera || camera->Orthographic) return false;
-  return DistanceSquared(Position(), camera->Position()) < Squared(RigReach(*camera, StandInBeyond)) && IsSeen();
+  const float reach = StandInBeyond * kMostFineness * 60 / camera->FieldOfView;
+  return DistanceSquared(Position(), camera->Position()) < Squared(reach) && IsSeen();
 }
 
 bool ModelView::IsDrawn() const {
