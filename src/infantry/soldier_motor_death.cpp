@@ -81,6 +81,9 @@ void SoldierMotor::DisablePhysics() { SetSolid(false); }
 
 void SoldierMotor::DestroyDelay() { CallAfter<&SoldierMotor::DestroyCorpseIfInvisible>(random::Int(120, 180)); }
 
-void SoldierMotor::DestroyCorpseIfInvisible() { SoldierLOD1MeshRend->IsSeen() ? DestroyDelay() : Self().Destroy(); }
+// His first model is a part of his jointed figure, which gives way to a plain stand-in further off.
+void SoldierMotor::DestroyCorpseIfInvisible() {
+  Self().GetInChildren<ModelView>()->IsDrawn() ? DestroyDelay() : Self().Destroy();
+}
 
 }  // namespace motti

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -57,6 +58,32 @@ TEST(Endurance, FiftyLoadsDoNotGrowMemory) {
   const double warm = *std::max_element(memory.begin(), memory.begin() + kWarmLoads);
   for (int load = kWarmLoads; load < kLoads; ++load) {
     EXPECT_LE(memory[load], warm + kLeewayMb) << "load " << load + 1 << ", " << scenes[load % scenes.size()];
+  }
+}
+
+// An hour of the reference battle with the player idle. The dead are cleared once nobody draws them, so for forty
+// minutes the objects follow the armies' strength and stay near what the battle held at minute 10. The slowest frames
+// are printed beside them, for the record only: a loaded machine decides those.
+TEST(Endurance, AnHourOfBattleStaysBounded) {
+  constexpr int kReports = 6;
+  constexpr int kBoundedReports = 4;
+  constexpr double kMostGrowth = 1.25;
+  std::string script = "battle SandboxMain soldiers=150 guns=10 tanks=10 vehicles=5 planes=5 terrain=1\n";
+  for (int report = 0; report < kReports; ++report) script += "wait 600\nreport\n";
+  const auto [status, output] = Play(script, "8086");
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::string> objects = Field(output, "objects");
+  const std::vector<std::string> slowest = Field(output, "frame_ms_p99");
+  const std::vector<std::string> soldiers[] = {Field(output, "soldiers_1"), Field(output, "soldiers_2")};
+  const std::vector<std::string> corpses[] = {Field(output, "corpses_1"), Field(output, "corpses_2")};
+  ASSERT_EQ(objects.size(), kReports) << output;
+  std::cout << "minute  objects  p99 ms  Finns living/dead  Soviets living/dead\n";
+  for (int report = 0; report < kReports; ++report) {
+    std::cout << (report + 1) * 10 << "  " << objects[report] << "  " << slowest[report] << "  " << soldiers[0][report]
+              << "/" << corpses[0][report] << "  " << soldiers[1][report] << "/" << corpses[1][report] << "\n";
+    if (report < kBoundedReports) {
+      EXPECT_LE(std::stod(objects[report]), std::stod(objects[0]) * kMostGrowth) << "minute " << (report + 1) * 10;
+    }
   }
 }
 

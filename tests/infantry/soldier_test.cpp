@@ -118,15 +118,20 @@ TEST_F(SoldierTest, GunnersFireInBurstsAndRiflemenOneShotAtATime) {
   }
 }
 
-// The body lies where he fell while anyone may see it, and goes once nobody can.
+// The body lies where he fell while anyone may see it, and goes once nobody can: out of view, or so far off that his
+// jointed figure is no longer drawn.
 TEST_F(SoldierTest, ACorpseIsClearedAwayOnlyOutOfSight) {
   Begin();
   SoldierMotor& man = Enlist(templates::kSovietSoldier, 0, 20, 180);
+  SoldierMotor& far_man = Enlist(templates::kSovietSoldier, 30, 250, 180);
   const Ref<Object> body = man.Self();
+  const Ref<Object> far_body = far_man.Self();
   Wait(1);
   man.SoldierDeath();
+  far_man.SoldierDeath();
   EXPECT_TRUE(body->HasTag(tags::kCorpse));
   Wait(200);
+  EXPECT_FALSE(far_body) << "in plain view, 250 m off";
   ASSERT_TRUE(body);
   Player().SetRotation(FromHeading(180));
   EXPECT_TRUE(WaitUntil(181, [&] { return !body; }));

@@ -183,8 +183,47 @@ TEST_F(RenderTest, CamerasKeepTheirOrderAndLayers) {
   Draw();
   EXPECT_EQ(Middle(), kMagenta);
   EXPECT_TRUE(held.IsSeen()) << "a covered camera still sees";
+  EXPECT_TRUE(held.IsDrawn());
   camera.Disable();
   EXPECT_FALSE(held.IsSeen());
+  EXPECT_FALSE(held.IsDrawn());
+}
+
+// The rules' "drawn" is what the view draws, on the widest screen: out to the fog and no further, further for a flyer,
+// and nothing too small to show.
+TEST_F(RenderTest, AModelCountsAsDrawnWhereTheViewDrawsIt) {
+  struct Case {
+    Vec3 eye;
+    Backdrop behind;
+    float far_clip;
+    Vec3 block;
+    bool seen;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {kZero, Backdrop::kSky, 500, {0, 0, 100}, true, true},
+      {kZero, Backdrop::kSky, 500, {420, 0, 360}, true, false},        // in the frame, but beyond the fog
+      {{0, 200, 0}, Backdrop::kSky, 500, {0, 200, 800}, false, true},  // a flyer sees further
+      {kZero, Backdrop::kPlain, 500, {420, 0, 360}, true, true},       // no fog
+      {kZero, Backdrop::kPlain, 2000, {0, 0, 900}, true, true},
+      {kZero, Backdrop::kPlain, 2000, {0, 0, 1000}, true, false},  // a speck
+  };
+  Camera& camera = AddCamera(kZero);
+  ModelView& block = AddBlock(kZero, kRed);
+  block.CastsShadow = false;
+  for (const Case& test : cases) {
+    const std::string where = fmt::format("from height {} to ({}, {})", test.eye.y, test.block.x, test.block.z);
+    camera.Self().SetPosition(test.eye);
+    camera.Behind = test.behind;
+    camera.FarClip = test.far_clip;
+    block.Self().SetPosition(test.block);
+    block.Self().Show();
+    EXPECT_EQ(block.IsSeen(), test.seen) << where;
+    EXPECT_EQ(block.IsDrawn(), test.drawn) << where;
+    const int with = Draw(kHeight * 21 / 9, kHeight).Triangles;
+    block.Self().Hide();
+    EXPECT_EQ(with > Draw(kHeight * 21 / 9, kHeight).Triangles, test.drawn) << where;
+  }
 }
 
 TEST_F(RenderTest, ARigGivesWayToItsStandInUnlessTheLensBringsItNear) {
@@ -195,6 +234,19 @@ TEST_F(RenderTest, ARigGivesWayToItsStandInUnlessTheLensBringsItNear) {
   camera.FieldOfView = 15;
   Draw();
   EXPECT_EQ(Middle(), kRed);
+
+  // Whatever the quality, the rig gives way beyond three times the stand-in's distance.
+  ModelView& rig = AddBlock({0, 0, 50}, kRed);
+  ModelView& stand_in = AddBlock({0, 0, 50}, kBlue);
+  stand_in.StandInFor(rig.Self(), 20);
+  camera.FieldOfView = 60;
+  EXPECT_TRUE(rig.IsDrawn());
+  EXPECT_TRUE(stand_in.IsDrawn());
+  for (ModelView* view : {&rig, &stand_in}) view->Self().SetPosition({0, 0, 70});
+  EXPECT_FALSE(rig.IsDrawn());
+  EXPECT_TRUE(stand_in.IsDrawn());
+  camera.FieldOfView = 30;
+  EXPECT_TRUE(rig.IsDrawn()) << "through a lens";
 }
 
 TEST_F(RenderTest, SmokeOutlivesItsEmitterAndABurstHidesItsObject) {

@@ -5,6 +5,7 @@
 
 #include "campaign/stronghold_manager.h"
 #include "common/tags.h"
+#include "infantry/foot_brain.h"
 #include "infantry/soldier_motor.h"
 #include "platform/core/log.h"
 #include "platform/physics/body.h"
@@ -207,6 +208,9 @@ Fields RuleFields() {
     }
     add("soldiers", std::ranges::count_if(men, [side](Ref<SoldierMotor> man) {
           return man->Self().IsActive() && man->Self().HasTag(tags::Soldier(side));
+        }));
+    add("corpses", std::ranges::count_if(men, [side](Ref<SoldierMotor> man) {
+          return man->Dead && man->Brain() && man->Brain()->Faction == side;
         }));
     add("deaths", deaths);
     add("strongholds", strongholds);

@@ -43,7 +43,7 @@ void ReindeerControl::DestroyDelay() { CallAfter<&ReindeerControl::DestroyCorpse
 
 // The holder goes with it.
 void ReindeerControl::DestroyCorpseIfInvisible() {
-  Self().GetInChildren<ModelView>()->IsSeen() ? DestroyDelay() : Self().Parent()->Destroy();
+  Self().GetInChildren<ModelView>()->IsDrawn() ? DestroyDelay() : Self().Parent()->Destroy();
 }
 
 }  // namespace motti

@@ -187,6 +187,8 @@ void CavalryMotor::DisablePhysics() {
 
 void CavalryMotor::DestroyDelay() { CallAfter<&CavalryMotor::DestroyCorpseIfInvisible>(random::Int(120, 180)); }
 
-void CavalryMotor::DestroyCorpseIfInvisible() { SoldierSkinnedMesh->IsSeen() ? DestroyDelay() : Self().Destroy(); }
+void CavalryMotor::DestroyCorpseIfInvisible() {
+  Self().GetInChildren<ModelView>()->IsDrawn() ? DestroyDelay() : Self().Destroy();
+}
 
 }  // namespace motti

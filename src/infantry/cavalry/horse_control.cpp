@@ -175,7 +175,7 @@ void HorseControl::DelayHorseDeadOfficerSpawn() {
 void HorseControl::DestroyDelay() { CallAfter<&HorseControl::DestroyCorpseIfInvisible>(random::Int(120, 180)); }
 
 void HorseControl::DestroyCorpseIfInvisible() {
-  Self().GetInChildren<ModelView>()->IsSeen() ? DestroyDelay() : Self().Destroy();
+  Self().GetInChildren<ModelView>()->IsDrawn() ? DestroyDelay() : Self().Destroy();
 }
 
 }  // namespace motti

@@ -1,9 +1,21 @@
 #include "platform/render/camera.h"
 
+#include "platform/render/terrain_view.h"
+#include "platform/terrain/terrain.h"
+
 namespace motti {
 namespace {
 
 constexpr float kWidestAspect = 21.0f / 9;
+constexpr float kHighestFlight = 700;
+
+float HeightAboveGround(Vec3 point) {
+  for (const TerrainView* view : TerrainView::Running()) {
+    const Ref<Terrain> terrain = view->Self().Get<Terrain>();
+    if (terrain && terrain->Covers(point.x, point.z)) return point.y - terrain->SurfaceAt(point.x, point.z).Height;
+  }
+  return point.y;
+}
 
 }  // namespace
 
@@ -21,9 +33,22 @@ SightLine Camera::RayThrough(Vec2 point, float aspect) const {
   return {Position(), Normalised(Self().Forward() + across * std::tan(Radians(FieldOfView / 2)))};
 }
 
-bool Camera::Sees(Vec3 centre, float radius) const {
+bool Camera::Sees(Vec3 centre, float radius) const { return Within(centre, radius, FarClip); }
+
+bool Camera::Draws(Vec3 centre, float radius) const {
+  const float reach = ReachAt(Position());
+  if (HasFog() && DistanceSquared(centre, Position()) > Squared(reach + radius)) return false;
+  return Within(centre, radius, reach);
+}
+
+float Camera::ReachAt(Vec3 eye) const {
+  if (!HasFog()) return FarClip;
+  return FarClip + 2.5f * Clamp(HeightAboveGround(eye) - 15, 0, kHighestFlight);
+}
+
+bool Camera::Within(Vec3 centre, float radius, float far) const {
   const Vec3 seen = Rotate(Inverse(Self().Rotation()), centre - Position());
-  if (seen.z < NearClip - radius || seen.z > FarClip + radius) return false;
+  if (seen.z < NearClip - radius || seen.z > far + radius) return false;
   const auto within = [&](float offset, float stretch) {
     if (Orthographic) return std::abs(offset) <= OrthographicSize * stretch + radius;
     const float slope = std::tan(Radians(FieldOfView / 2)) * stretch;

@@ -27,6 +27,11 @@ class Camera final : public Staged<Camera> {
   SightLine RayThrough(Vec2 point, float aspect) const;
   // Whether a sphere reaches into the view. It assumes the widest screen, so that the game is the same on all.
   bool Sees(Vec3 centre, float radius) const;
+  // The same, but only as far as it draws: out to its reach, and with fog no further off than that in any direction.
+  bool Draws(Vec3 centre, float radius) const;
+  // How far it draws from that eye: its far clip, stretched for a flyer so that the ground below is not lost in fog.
+  float ReachAt(Vec3 eye) const;
+  bool HasFog() const { return !Orthographic && Behind != Backdrop::kPlain; }
 
   int Order = 0;
   float FieldOfView = 60;  // vertical, in degrees
@@ -39,6 +44,9 @@ class Camera final : public Staged<Camera> {
   LayerSet Layers = LayerSet::All();
   // Those of Layers that are drawn last and in front of all else, so that what is held never pokes into a wall.
   LayerSet CloseLayers;
+
+ private:
+  bool Within(Vec3 centre, float radius, float far) const;
 };
 
 }  // namespace motti

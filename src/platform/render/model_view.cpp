@@ -4,24 +4,57 @@
 #include "platform/render/model.h"
 
 namespace motti {
+namespace {
+
+// Above the finest that any quality draws with.
+constexpr float kMostFineness = 3;
+
+struct Sphere {
+  Vec3 Centre;
+  float Radius;
+};
+
+Sphere BoundsOf(const ModelView& view) {
+  const Bounds bounds = view.Look ? view.Look->GetBounds() : Bounds();
+  const Pose& pose = view.Self().WorldPose();
+  return {pose.ToWorld(bounds.Centre()), Length(bounds.Size() * pose.Scale) / 2};
+}
+
+// Metres to half the height of the picture at that point.
+float HalfHeightAt(const Camera& camera, Vec3 point) {
+  if (camera.Orthographic) return camera.OrthographicSize;
+  return Distance(point, camera.Position()) * std::tan(Radians(camera.FieldOfView / 2));
+}
+
+}  // namespace
 
 bool ModelView::IsSeen() const {
   if (!IsRunning()) return false;
-  const Bounds bounds = Look ? Look->GetBounds() : Bounds();
-  const Pose& pose = Self().WorldPose();
-  const Vec3 centre = pose.ToWorld(bounds.Centre());
-  const float radius = Length(bounds.Size() * pose.Scale) / 2;
+  const Sphere sphere = BoundsOf(*this);
   return std::ranges::any_of(Camera::Running(), [&](const Camera* camera) {
-    return camera->Layers.Has(Self().GetLayer()) && camera->Sees(centre, radius);
+    return camera->Layers.Has(Self().GetLayer()) && camera->Sees(sphere.Centre, sphere.Radius);
   });
 }
 
 bool ModelView::IsRigSeen() const {
-  constexpr float kMostFineness = 3;
   const Ref<Camera> camera = Camera::Front();
   if (!camera || camera->Orthographic) return false;
   const float reach = StandInBeyond * kMostFineness * 60 / camera->FieldOfView;
   return DistanceSquared(Position(), camera->Position()) < Squared(reach) && IsSeen();
+}
+
+bool ModelView::IsDrawn() const {
+  if (!IsRunning() || !Look) return false;
+  const Sphere sphere = BoundsOf(*this);
+  const ModelView* whole = StandIn.Find();
+  return std::ranges::any_of(Camera::Running(), [&](const Camera* camera) {
+    if (!camera->Layers.Has(Self().GetLayer()) || !camera->Draws(sphere.Centre, sphere.Radius)) return false;
+    // As the renderer has it, at the finest quality: a rig gives way to its stand-in, and a speck is left out.
+    if (whole) {
+      return HalfHeightAt(*camera, whole->Position()) <= whole->StandInBeyond * kMostFineness * std::tan(Radians(30));
+    }
+    return Unlit || sphere.Radius > kLeastShown * HalfHeightAt(*camera, sphere.Centre);
+  });
 }
 
 void ModelView::StandInFor(const Object& rig, float distance) {

@@ -11,7 +11,6 @@ namespace {
 // A radius as a share of half the screen's height.
 constexpr float kNearAbove = 0.11f;
 constexpr float kMiddleAbove = 0.035f;
-constexpr float kShownAbove = 0.0016f;
 
 constexpr float kTallestTree = 25;
 constexpr int kMostTuftsInCell = 12;
@@ -33,7 +32,7 @@ std::optional<Detail> DetailOf(const ModelView& view, Vec3 centre, float radius,
                               : radius / gathering.Viewer.HalfHeightAt(centre);
   if (view.Unlit || size * gathering.Fineness > kNearAbove) return Detail::kNear;
   if (size * gathering.Fineness > kMiddleAbove || whole) return Detail::kMiddle;
-  return size > kShownAbove ? std::optional(Detail::kFar) : std::nullopt;
+  return size > ModelView::kLeastShown ? std::optional(Detail::kFar) : std::nullopt;
 }
 
 template <class Visit>

@@ -5,15 +5,12 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/sky.h"
-#include "platform/render/terrain_view.h"
-#include "platform/terrain/terrain.h"
 
 namespace motti {
 namespace {
 
 // What is held has a pass of its own, so the rest can begin further out, where depths are finer.
 constexpr float kLeastNear = 0.15f;
-constexpr float kHighestFlight = 700;
 constexpr float kFogBegins = 0.45f;  // as a share of its reach
 
 struct Uniforms {
@@ -86,14 +83,6 @@ std::string WithShared(std::string_view defines, std::string_view source) {
   return fmt::format("{}\n{}{}", defines, kShared, source);
 }
 
-float HeightAboveGround(Vec3 point) {
-  for (const TerrainView* view : TerrainView::Running()) {
-    const Ref<Terrain> terrain = view->Self().Get<Terrain>();
-    if (terrain && terrain->Covers(point.x, point.z)) return point.y - terrain->SurfaceAt(point.x, point.z).Height;
-  }
-  return point.y;
-}
-
 View Posed(Vec3 eye, Quat rotation) {
   return {eye, Rotate(rotation, kRight), Rotate(rotation, kUp), Rotate(rotation, kForward)};
 }
@@ -119,10 +108,9 @@ View View::Through(const Camera& camera, Vec2 pixels, const Daylight& light) {
   view.Layers = camera.Layers.Without(camera.CloseLayers);
   view.Level = Use<Quality>().Level;
   view.Light = view.Flat ? Daylight::ForMap() : light;
-  if (view.Flat || camera.Behind == Backdrop::kPlain) return view;
+  if (!camera.HasFog()) return view;
 
-  // A flyer sees further, or the ground would be lost in the fog below him.
-  view.Far += 2.5f * Clamp(HeightAboveGround(view.Eye) - 15, 0, kHighestFlight);
+  view.Far = camera.ReachAt(view.Eye);
   view.FogReach = view.Far;
   view.Haze = (0.45f / view.Far + 0.022f * Squared(Use<Sky>().Fog)) * camera.FarClip / view.Far;
   return view;
