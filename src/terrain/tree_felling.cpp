@@ -14,8 +14,13 @@ std::vector<Tree> FellTrees(Terrain& ground, std::span<const int> indices, float
   return felled;
 }
 
-void FellTreesAround(Vec3 point, float reach) {
-  for (const Ref<Terrain>& ground : FindAll<Terrain>()) FellTrees(*ground, ground->TreesNear(point, reach));
+void FellTreesAround(Vec3 point, float reach) { FellTreesAround(std::span(&point, 1), reach); }
+
+void FellTreesAround(std::span<const Vec3> points, float reach) {
+  const std::vector<Ref<Terrain>> grounds = FindAll<Terrain>();
+  for (const Vec3& point : points) {
+    for (const Ref<Terrain>& ground : grounds) FellTrees(*ground, ground->TreesNear(point, reach));
+  }
 }
 
 }  // namespace motti

@@ -13,5 +13,7 @@ std::vector<Tree> FellTrees(Terrain& ground, std::span<const int> indices, float
 
 // Fells the standing trees within a level distance of a point, on every tile of ground: each tile knows only its own.
 void FellTreesAround(Vec3 point, float reach);
+// The same around each point in turn, looking for the tiles only once.
+void FellTreesAround(std::span<const Vec3> points, float reach);
 
 }  // namespace motti

@@ -268,6 +268,23 @@ TEST(Triggers, APulseReportsWhatANaiveTestFindsEveryTime) {
   }
 }
 
+TEST(Triggers, ALayerChangeActsAtTheNextPulse) {
+  World world;
+  SetLayersMeet(Layer{1}, {Layer{0}}, false);
+  Object& ball = NewObject("Ball", {5, 0, 0});
+  ball.Add<Collider>(Shape::Sphere(1));
+  Object& detector = NewObject("Detector");
+  detector.Add<Trigger>(Shape::Sphere(20));
+  Recorder& recorder = detector.Add<Recorder>();
+  for (const Layer layer : {Layer{1}, Layer{0}, Layer{1}}) {
+    ball.SetLayer(layer);
+    detector.Replay();
+    world.Advance();
+    EXPECT_EQ(recorder.Entries.size(), layer == Layer{0} ? 1u : 0u) << static_cast<int>(layer);
+    recorder.Entries.clear();
+  }
+}
+
 TEST(Triggers, OnlyMovingOutGivesLeft) {
   World world;
   Terrain& ground = AddTile(0);

@@ -271,11 +271,11 @@ void ClearTakeOffRun(Vec3 start, float heading) {
   constexpr float kRunLength = 450;
   constexpr float kHalfWidth = 14;  // a wing and a swerve
   const Quat facing = FromHeading(heading);
+  std::vector<Vec3> run;
   for (float along = 0; along <= kRunLength; along += kHalfWidth) {
-    for (const float aside : {-kHalfWidth, 0.0f, kHalfWidth}) {
-      FellTreesAround(start + Rotate(facing, {aside, 0, along}), kHalfWidth);
-    }
+    for (const float aside : {-kHalfWidth, 0.0f, kHalfWidth}) run.push_back(start + Rotate(facing, {aside, 0, along}));
   }
+  FellTreesAround(run, kHalfWidth);
 }
 
 const Template templates::kFokkerXXI("FokkerXXI", BuildFokker);

@@ -165,6 +165,7 @@ void Simulation::Leave(ColliderState& collider) {
 
 void Simulation::Join(ColliderState& collider) {
   Leave(collider);
+  collider.OnLayer = collider.Self().GetLayer();
   collider.Scale = collider.Self().WorldPose().Scale;
   collider.Placed = PlaceOf(collider);
   index_.Place(collider);

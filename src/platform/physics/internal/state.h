@@ -32,6 +32,7 @@ struct ColliderState {
 
   // While it is switched on.
   std::uint32_t Serial = 0;  // new each time, so that every touch begins afresh
+  Layer OnLayer{};           // its object's, taken again whenever that changes, to spare a look at the object
   BodyState* OfBody = nullptr;
   Ref<Terrain> Ground;
   std::size_t GroundEditsSeen = 0;
@@ -101,9 +102,7 @@ class LayerTable {
   LayerTable() { partners_.fill(LayerSet::All()); }
 
   LayerSet PartnersOf(Layer layer) const { return partners_[static_cast<int>(layer)]; }
-  bool Meet(const ColliderState& a, const ColliderState& b) const {
-    return PartnersOf(a.Self().GetLayer()).Has(b.Self().GetLayer());
-  }
+  bool Meet(const ColliderState& a, const ColliderState& b) const { return PartnersOf(a.OnLayer).Has(b.OnLayer); }
   void Set(Layer a, Layer b, bool meet) {
     for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)}) {
       LayerSet& partners = partners_[static_cast<int>(from)];
