@@ -4,12 +4,17 @@
 #include "content/campaign/strongholds.h"
 #include "content/infantry/soldiers.h"
 #include "infantry/soldier_motor.h"
+#include "platform/input/display.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/sign.h"
 #include "platform/store/store.h"
 #include "player/player_motor.h"
 #include "player/player_stats.h"
 #include "player/skill_manager.h"
+#include "shell/camera_manager.h"
+#include "shell/camera_map_control.h"
 #include "shell/campaign_keys.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
@@ -22,8 +27,8 @@ namespace {
 
 class StrongholdTest : public BattleTest {
  protected:
-  static StrongpointControl& Found(Side holder, float z, int sector = sectors::kSandbox) {
-    Object& base = Place(holder == Side::kFinnish ? templates::kStrongholdFinland : templates::kStrongholdSoviet, 0, z);
+  static StrongpointControl& Found(Side holder, float z, int sector = sectors::kSandbox, float x = 0) {
+    Object& base = Place(holder == Side::kFinnish ? templates::kStrongholdFinland : templates::kStrongholdSoviet, x, z);
     StrongpointControl& stronghold = *base.Get<StrongpointControl>();
     stronghold.SectorNr = sector;
     StrongholdManager::Instance->Strongholds(holder, sector).Add(base);
@@ -126,6 +131,61 @@ TEST_F(StrongholdTest, AnArmyWithNothingLeftToTakePlansNothing) {
   StrategyManager& army = *StrategyManager::Of(Side::kFinnish);
   army.ArmyAttackPlan();
   EXPECT_FALSE(army.ObjectivePlanned || army.IsPending<&StrategyManager::SetNewObjective>());
+}
+
+// The player stands just north of his base's flag, with a second base close by as North Camp is to Base NW.
+TEST_F(StrongholdTest, OnTheOpenMapNoTextMeetsAFlagAnotherTextThePlayersArrowOrTheEdgeAtAnyZoom) {
+  Begin();
+  StrongpointControl& home = Found(Side::kFinnish, -15);
+  StrongpointControl& camp = Found(Side::kFinnish, 95, sectors::kSandbox, -70);
+  StrongpointControl& enemy = Found(Side::kSoviet, 420, sectors::kSandbox, 60);
+  home.StrongholdName = "Base NW";
+  camp.StrongholdName = "North Camp";
+  enemy.StrongholdName = "Base S.W.";
+  Wait(0.2f);
+  for (const StrongpointControl* base : {&home, &camp, &enemy}) base->IronDepotIcon->Show();
+  GameMainUI::Instance->MapButtonClick();
+
+  struct Box {
+    std::string What;
+    Vec2 Centre, Half;
+  };
+  const auto meet = [](const Box& a, const Box& b) {
+    return glm::all(glm::lessThan(glm::abs(a.Centre - b.Centre), a.Half + b.Half));
+  };
+  const auto at = [](const Object& object) { return Vec2(object.Position().x, object.Position().z); };
+  Camera& map = *CameraManager::Instance->CameraMap;
+  for (float size = 300; size <= 1200; size += 100) {
+    map.OrthographicSize = size;
+    Wait(0.1f);
+    const float scale = CameraMapControl::MarkScale(size);
+    std::vector<Box> flags{
+        {"the arrow", {PlayerMotor::Instance->PlayerPos.x, PlayerMotor::Instance->PlayerPos.z}, Vec2(30 * scale)}};
+    std::vector<Box> texts;
+    for (const StrongpointControl* base : {&home, &camp, &enemy}) {
+      const Object& marks = *base->Self().FindChild("MapIcon")->FindChild("Marks");
+      flags.push_back({base->StrongholdName + "'s flag", at(marks), Vec2(30, 21) * scale});
+      for (const Ref<Sign>& sign : marks.GetAllInChildren<Sign>()) {
+        if (!sign->Self().IsActive()) continue;
+        const auto letters = static_cast<float>(sign->GetText().size());
+        texts.push_back({sign->GetText(), at(sign->Self()),
+                         Vec2(letters * 0.5f * sign->LineHeight / 2, sign->LineHeight / 2) * scale});
+      }
+    }
+    ASSERT_GE(texts.size(), 3u) << size;
+    const Vec3 eye = map.Self().Position();
+    const Vec2 half(size * Use<Display>().AspectRatio(), size);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const Box& text = texts[i];
+      if (glm::any(glm::greaterThan(glm::abs(text.Centre - Vec2(eye.x, eye.z)), half))) continue;  // off the map
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(text.Centre - Vec2(eye.x, eye.z)) + text.Half, half)))
+          << text.What << " is cut by the edge of a map " << size << " m high";
+      for (const Box& flag : flags)
+        EXPECT_FALSE(meet(text, flag)) << text.What << " lies on " << flag.What << " on a map " << size << " m high";
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(meet(text, texts[j])) << text.What << " lies on " << texts[j].What << " at " << size;
+    }
+  }
 }
 
 }  // namespace

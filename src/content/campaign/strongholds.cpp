@@ -21,6 +21,7 @@
 #include "platform/render/model_view.h"
 #include "platform/render/sign.h"
 #include "platform/ui/widgets.h"
+#include "player/player_motor.h"
 #include "shell/camera_manager.h"
 #include "shell/camera_map_control.h"
 #include "shell/text3d_rot_to_cam.h"
@@ -63,14 +64,44 @@ class MapName final : public Component {
   void Started() override { Self().Get<Sign>()->SetText(Self().GetInParents<StrongpointControl>()->StrongholdName); }
 };
 
+// An upright box on the map, in its metres: x east, y north.
+struct Box {
+  Vec2 Centre;
+  Vec2 Half;
+
+  bool Meets(const Box& other) const {
+    return glm::all(glm::lessThan(glm::abs(Centre - other.Centre), Half + other.Half));
+  }
+  bool Within(Vec2 low, Vec2 high) const {
+    return glm::all(glm::greaterThanEqual(Centre - Half, low)) && glm::all(glm::lessThanEqual(Centre + Half, high));
+  }
+};
+
+// Roughly how wide a line of the bold map type is, for one metre of line height.
+constexpr float kTypeWidth = 0.56f;
+
+Vec2 TextHalf(const Sign& sign) {
+  const auto letters =
+      static_cast<float>(std::ranges::count_if(sign.GetText(), [](char byte) { return (byte & 0xc0) != 0x80; }));
+  return {letters * kTypeWidth * sign.LineHeight / 2 + 2, sign.LineHeight / 2 + 1};
+}
+
 // Marks keep a readable size at every zoom, and what a stronghold yields is left to the nearer maps. One that the map
 // would show only in part is drawn whole, a little nearer the middle, and clear of the map's name at the top and of the
-// zoom down the right edge.
+// controls in its corners and down the right edge. Its name and its yield stand below and above the flag where they
+// are clear of the player's arrow, of the other strongholds' flags and of the names placed before them; else beside it.
 class ReadableAtEveryZoom final : public Component {
-  static constexpr Vec2 kReach{80, 65};    // of a mark and its texts, either way from its flag, in metres as drawn
-  static constexpr float kControls = 100;  // canvas units from the right edge, where the zoom is
+ public:
+  void Created() override { placed_.push_back(this); }
+  void Removed() override { std::erase(placed_, this); }
+
+ private:
+  static constexpr Vec2 kReach{80, 65};     // of a mark and its texts, either way from its flag, in metres as drawn
+  static constexpr Vec2 kFlagHalf{30, 21};  // in metres as drawn
+  static constexpr float kArrowHalf = 30;   // of the player's arrow, turned any way, in metres as drawn
+  static constexpr float kControls = 100;   // canvas units from the right edge, where the zoom is
   static constexpr float kMargin = 12;
-  static constexpr float kHeading = 64;  // canvas units from the top, where the map's name or its hint is
+  static constexpr float kHeading = 100;  // canvas units from the top, where the map's name and its corner controls are
   static constexpr float kWidestWithGoods = 600;
 
   void Frame() override {
@@ -78,7 +109,8 @@ class ReadableAtEveryZoom final : public Component {
     const float size = map.OrthographicSize;
     const float scale = CameraMapControl::MarkScale(size);
     Self().SetLocalScale(Vec3(scale));
-    Self().FindChild("Goods")->SetShown(size <= kWidestWithGoods);
+    Object& goods = *Self().FindChild("Goods");
+    goods.SetShown(size <= kWidestWithGoods);
     if (!map.Self().IsActive()) return;
 
     const Display& display = Use<Display>();
@@ -88,13 +120,68 @@ class ReadableAtEveryZoom final : public Component {
     const Vec3 flag = Self().Parent()->Position();
     const Vec2 half{size * display.AspectRatio(), size};
     const Vec2 reach = kReach * scale;
-    const Vec2 low{eye.x - half.x + kMargin * metres + reach.x, eye.z - half.y + kMargin * metres + reach.y};
-    const Vec2 high{eye.x + half.x - kControls * metres - reach.x, eye.z + half.y - kHeading * metres - reach.y};
+    const Vec2 free_low{eye.x - half.x + kMargin * metres, eye.z - half.y + kMargin * metres};
+    const Vec2 free_high{eye.x + half.x - kControls * metres, eye.z + half.y - kHeading * metres};
+    const Vec2 low = free_low + reach;
+    const Vec2 high = free_high - reach;
     const bool seen = std::abs(flag.x - eye.x) < half.x + reach.x && std::abs(flag.z - eye.z) < half.y + reach.y;
-    if (!seen || low.x > high.x || low.y > high.y) return Self().SetLocalPosition(kZero);
-    Self().SetLocalPosition(
-        {std::clamp(flag.x, low.x, high.x) - flag.x, 0, std::clamp(flag.z, low.y, high.y) - flag.z});
+    if (!seen || low.x > high.x || low.y > high.y) {
+      Self().SetLocalPosition(kZero);
+    } else {
+      Self().SetLocalPosition(
+          {std::clamp(flag.x, low.x, high.x) - flag.x, 0, std::clamp(flag.z, low.y, high.y) - flag.z});
+    }
+
+    const Vec3 at = Self().Position();
+    const Vec2 centre{at.x, at.z};
+    const Vec3 player = PlayerMotor::Instance->PlayerPos;
+    std::vector<Box> taken{{{player.x, player.z}, Vec2(kArrowHalf * scale)}};
+    bool before = true;
+    for (const ReadableAtEveryZoom* other : placed_) {
+      if (other == this) {
+        before = false;
+        continue;
+      }
+      if (!other->Self().IsActive()) continue;
+      const Vec3 its = other->Self().Position();
+      taken.push_back({{its.x, its.z}, kFlagHalf * scale});
+      if (before) {
+        for (const Box& label : other->labels_) taken.push_back(label);
+      }
+    }
+    labels_.clear();
+    Lay(*Self().FindChild("MapName"), centre, -1, scale, free_low, free_high, taken);
+    if (goods.IsShown()) {
+      for (Object* line : goods.Children()) {
+        if (line->IsShown()) Lay(*line, centre, 1, scale, free_low, free_high, taken);
+      }
+    }
   }
+
+  // Puts a text on the side of the flag it belongs to, or failing that on another, where it meets nothing taken.
+  void Lay(Object& text, Vec2 centre, float side, float scale, Vec2 low, Vec2 high, std::vector<Box>& taken) {
+    const Vec2 text_half = TextHalf(*text.Get<Sign>()) * scale;
+    const Vec2 flag_half = kFlagHalf * scale;
+    const float gap = 4 * scale;
+    const Vec2 beside{flag_half.x + text_half.x + gap, 0};
+    const Vec2 over{0, flag_half.y + text_half.y + gap};
+    const std::array<Vec2, 6> offsets{side * over, -side * over,           beside,
+                                      -beside,     side * (over + beside), side * (over - beside)};
+    Box box{centre + offsets[0], text_half};
+    for (const Vec2& offset : offsets) {
+      const Box tried{centre + offset, text_half};
+      if (tried.Within(low, high) && std::ranges::none_of(taken, [&](const Box& b) { return b.Meets(tried); })) {
+        box = tried;
+        break;
+      }
+    }
+    text.SetLocalPosition({(box.Centre.x - centre.x) / scale, 8, (box.Centre.y - centre.y) / scale});
+    taken.push_back(box);
+    labels_.push_back(box);
+  }
+
+  static inline std::vector<ReadableAtEveryZoom*> placed_;
+  std::vector<Box> labels_;
 };
 
 Object& AddMapMark(Object& icon, std::string_view name, const Model& look) {
