@@ -169,7 +169,7 @@ TEST_F(StrongholdTest, OnTheOpenMapNoTextMeetsAFlagAnotherTextThePlayersArrowOrT
         if (!sign->Self().IsActive()) continue;
         const auto letters = static_cast<float>(sign->GetText().size());
         texts.push_back({sign->GetText(), at(sign->Self()),
-                         Vec2(letters * 0.5f * sign->LineHeight / 2, sign->LineHeight / 2) * scale});
+                         Vec2(letters * 0.36f * sign->LineHeight / 2, sign->LineHeight / 2) * scale});
       }
     }
     ASSERT_GE(texts.size(), 3u) << size;

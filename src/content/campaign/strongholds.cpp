@@ -13,6 +13,7 @@
 #include "content/models/markings.h"
 #include "content/models/palette.h"
 #include "content/player/places.h"
+#include "content/screens/theme.h"
 #include "platform/input/display.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -78,7 +79,7 @@ struct Box {
 };
 
 // Roughly how wide a line of the bold map type is, for one metre of line height.
-constexpr float kTypeWidth = 0.56f;
+constexpr float kTypeWidth = 0.4f;
 
 Vec2 TextHalf(const Sign& sign) {
   const auto letters =
@@ -214,9 +215,12 @@ void AddMapIcon(StrongpointControl& stronghold) {
   AddMapText(marks, "MapName", "", -50, 30).Add<MapName>();
   stronghold.MapOrderMarker = AddMapMark(marks, "MapOrderMarker", kOrderFrame);
   Object& goods = marks.AddChild("Goods");
-  stronghold.PlantationIcon = AddMapText(goods, "PlantationIcon", "+ cloth", 48, 24);
-  stronghold.SawmillIcon = AddMapText(goods, "SawmillIcon", "+ wood", 48, 24);
-  stronghold.IronDepotIcon = AddMapText(goods, "IronDepotIcon", "+ steel", 48, 24);
+  stronghold.PlantationIcon = AddMapText(
+      goods, "PlantationIcon", theme::Chosen({"+ cloth", "+ ткань", "+ tela", "+ Stoff", "+ kangasta"}), 48, 24);
+  stronghold.SawmillIcon =
+      AddMapText(goods, "SawmillIcon", theme::Chosen({"+ wood", "+ дерево", "+ madera", "+ Holz", "+ puuta"}), 48, 24);
+  stronghold.IronDepotIcon = AddMapText(
+      goods, "IronDepotIcon", theme::Chosen({"+ steel", "+ сталь", "+ acero", "+ Stahl", "+ terästä"}), 48, 24);
   for (const Ref<Object>& mark :
        {stronghold.MapOrderMarker, stronghold.PlantationIcon, stronghold.SawmillIcon, stronghold.IronDepotIcon})
     mark->Hide();
