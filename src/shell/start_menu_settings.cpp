@@ -12,14 +12,14 @@ namespace motti {
 
 void StartMenuControl::SettingsButtonClick() { Turn(MainMenu, SettingsMenu); }
 
-// From here only the English and the Russian menu are reached.
+// A language chosen on the game page is kept, and the menu comes back in it.
 void StartMenuControl::SettingsBackButtonClick() {
   Turn(SettingsMenu, MainMenu);
-  if (GameManager::Instance->Language == StartMenuSceneLanguageVersion) return;
-  const Language menu = GameManager::Instance->IsRussian() ? Language::kRussian : Language::kEnglish;
-  Use<Store>().SetInt("Language", static_cast<int>(menu));
+  const Language chosen = GameManager::Instance->Language;
+  if (chosen == StartMenuSceneLanguageVersion) return;
+  Use<Store>().SetInt("Language", static_cast<int>(chosen));
   SaveToDisk();
-  LoadScene(LanguageMenuControl::SceneOf(menu));
+  LoadScene(LanguageMenuControl::SceneOf(chosen));
 }
 
 void StartMenuControl::OpenSettingsPage(Ref<Object> page) { Turn(SettingsMainMenu, page); }

@@ -79,9 +79,18 @@ void AddSettings(const Piece& screen, Menu& menu) {
 
   const Piece game = AddSubPage(group, index, "Game", {"Game", "Игра", "Juego", "Spiel", "Peli"}, icons::kSound);
   menu.GameSettingsMenu = game;
-  menu.AudioLevel = AddStepper(game, "Volume", {"Volume", "Громкость", "Volumen", "Lautstärke", "Äänenvoimakkuus"},
-                               &Menu::StepVolume);
-  menu.LanguageChoice = AddStepper(game, "Language", kLanguage, &Menu::StepLanguage);
+  menu.AudioLevel = AddStepper(
+      AddField(game, {"How loud the whole game sounds; at 0 it is silent.", "Громкость всей игры; при 0 тишина.",
+                      "El volumen de todo el juego; con 0, silencio.", "Wie laut das ganze Spiel ist; bei 0 still.",
+                      "Koko pelin äänenvoimakkuus; 0 on hiljaa."}),
+      "Volume", {"Volume", "Громкость", "Volumen", "Lautstärke", "Äänenvoimakkuus"}, &Menu::StepVolume);
+  menu.LanguageChoice =
+      AddStepper(AddField(game, {"The language of menus and battles; it changes as you leave the settings.",
+                                 "Язык меню и боёв; меняется при выходе из настроек.",
+                                 "El idioma de menús y batallas; cambia al salir de los ajustes.",
+                                 "Sprache der Menüs und Schlachten; wechselt beim Verlassen der Einstellungen.",
+                                 "Valikkojen ja taisteluiden kieli; vaihtuu, kun poistut asetuksista."}),
+                 "Language", kLanguage, &Menu::StepLanguage);
   AddDeleteButton(group, game);
 
   const Piece controls =
