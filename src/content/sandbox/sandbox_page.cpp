@@ -35,9 +35,11 @@ constexpr Row<Feature> kFeatures[] = {
     {Feature::kTrees, "Trees", {"Trees", "Лес", "Árboles", "Bäume", "Metsä"}},
 };
 
-Piece AddColumn(const Piece& page, int index, Words heading, Colour colour) {
+// A column under its heading, and a line that says what its fields choose.
+Piece AddColumn(const Piece& page, int index, Words heading, Colour colour, Words about) {
   const Piece column = page.Column(Span({index / 3.0f, 0}, {(index + 1) / 3.0f, 1}), kTop, 12);
-  column.Heading(heading, Sized(326, 52)).Coloured(colour);
+  column.Heading(heading, Sized(326, 44)).Coloured(colour);
+  column.Label("About", about, Sized(326, 24), kSmallType).Coloured(kFaintInk);
   return column;
 }
 
@@ -85,11 +87,20 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
 
 Piece AddSandboxPage(const Piece& screen, Action play, Action back) {
   const Words title{"Sandbox battle", "Свой бой", "Batalla libre", "Freies Gefecht", "Vapaa taistelu"};
-  const Piece page = screen.Page("SandboxMenu", title, {1060, 640}).Unstacked().Hidden().Back(std::move(back));
+  const Piece page = screen.Page("SandboxMenu", title, {1060, 670}).Unstacked().Hidden().Back(std::move(back));
   SandboxMenuControl& menu = page->Add<SandboxMenuControl>();
-  for (const Side side : kBothSides)
-    AddForces(AddColumn(page, side == Side::kSoviet, NameOf(side), ColourOf(side)), menu, side);
-  const Piece field = AddColumn(page, 2, {"Battlefield", "Поле боя", "Campo", "Schlachtfeld", "Taistelukenttä"}, kInk);
+  for (const Side side : kBothSides) {
+    const Words about =
+        side == Side::kFinnish
+            ? Words{"What the Finns begin with", "С чем начинают финны", "Con qué empiezan los finlandeses",
+                    "Womit die Finnen beginnen", "Millä suomalaiset aloittavat"}
+            : Words{"What the Soviets begin with", "С чем начинают советские", "Con qué empiezan los soviéticos",
+                    "Womit die Sowjets beginnen", "Millä neuvostojoukot aloittavat"};
+    AddForces(AddColumn(page, side == Side::kSoviet, NameOf(side), ColourOf(side), about), menu, side);
+  }
+  const Piece field = AddColumn(page, 2, {"Battlefield", "Поле боя", "Campo", "Schlachtfeld", "Taistelukenttä"}, kInk,
+                                {"The land you fight on", "Местность боя", "El terreno de la batalla",
+                                 "Das Gelände der Schlacht", "Taistelun maasto"});
   AddTerrain(field, menu);
   field
       .Button("SandboxPlay", {"To battle", "В бой", "A la batalla", "Ins Gefecht", "Taisteluun"}, icons::kPlay,
