@@ -93,8 +93,8 @@ Vec2 TextHalf(const Sign& sign) {
 // are clear of the player's arrow, of the other strongholds' flags and of the names placed before them; else beside it.
 class ReadableAtEveryZoom final : public Component {
  public:
-  void Created() override { placed_.push_back(this); }
-  void Removed() override { std::erase(placed_, this); }
+  void Created() override { Use<Placed>().Marks.push_back(this); }
+  void Removed() override { std::erase(Use<Placed>().Marks, this); }
 
  private:
   static constexpr Vec2 kReach{80, 65};     // of a mark and its texts, either way from its flag, in metres as drawn
@@ -138,7 +138,7 @@ class ReadableAtEveryZoom final : public Component {
     const Vec3 player = PlayerMotor::Instance->PlayerPos;
     std::vector<Box> taken{{{player.x, player.z}, Vec2(kArrowHalf * scale)}};
     bool before = true;
-    for (const ReadableAtEveryZoom* other : placed_) {
+    for (const ReadableAtEveryZoom* other : Use<Placed>().Marks) {
       if (other == this) {
         before = false;
         continue;
@@ -181,7 +181,11 @@ class ReadableAtEveryZoom final : public Component {
     labels_.push_back(box);
   }
 
-  static inline std::vector<ReadableAtEveryZoom*> placed_;
+  // The marks of the running battle, in the order their names are placed.
+  struct Placed final : Service {
+    std::vector<ReadableAtEveryZoom*> Marks;
+  };
+
   std::vector<Box> labels_;
 };
 
