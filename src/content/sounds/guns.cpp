@@ -56,10 +56,10 @@ constexpr Report kMortar{.Crack = 0.35,
                          .CrackHertz = 1000,
                          .BodyHertz = 350,
                          .BodyTime = 0.05,
-                         .ThumpHertz = 120,
-                         .TailTime = 0.7,
-                         .Echo = 0.3,
-                         .Roll = 0.6,
+                         .ThumpHertz = 170,
+                         .TailTime = 0.8,
+                         .Echo = 0.25,
+                         .Roll = 1,
                          .Boom = 0.35};
 // A rocket's motor lighting in its tube or rail.
 constexpr Report kBackblast{.Crack = 0.35,
@@ -83,7 +83,7 @@ constexpr Report kHeavyMachineGun{.Crack = 2.2,
 constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0.1, .Earth = 0.37, .Boom = 0.3};
 constexpr Blast kCharge{.Size = 0.54, .Crack = 1.6, .Roll = 0.82, .Earth = 0.69, .Boom = 0.6};
 constexpr Blast kShell{.Size = 0.7, .Roll = 0.21, .Earth = 0, .Boom = 1};
-constexpr Blast kMine{.Size = 2, .Crack = 0.3, .Roll = 0.55, .Earth = 0.9, .Boom = 0.83};
+constexpr Blast kMine{.Size = 2, .Crack = 0.3, .Roll = 0.35, .Earth = 1.4, .Boom = 0.83};
 constexpr Blast kHeavyShell{.Size = 2.4, .Roll = 0.82, .Earth = 0, .Boom = 3.1};
 constexpr Blast kUnderWater{.Size = 1.5, .Crack = 0.5, .Roll = 0.4, .Earth = 0, .Boom = 2.5};
 
@@ -123,7 +123,7 @@ const Clip kAutocannonReload("AutocannonReload", [](Studio& studio) -> Wave {
 
 const Clip kMortarFire("MortarFire", [](Studio& studio) -> Wave {
   // The tube rings hollow.
-  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.09), 0.4).Layer(Clank(studio, 640, 0.14), 0.2);
+  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.2), 0.5).Layer(Clank(studio, 640, 0.14), 0.2);
   return shot.Level(0.9);
 });
 
