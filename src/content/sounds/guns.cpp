@@ -58,7 +58,7 @@ constexpr Report kMortar{.Crack = 0.35,
                          .BodyTime = 0.05,
                          .ThumpHertz = 170,
                          .TailTime = 0.8,
-                         .Echo = 0.25,
+                         .Echo = 0.5,
                          .Roll = 1,
                          .Boom = 0.35};
 // A rocket's motor lighting in its tube or rail.
@@ -80,7 +80,7 @@ constexpr Report kHeavyMachineGun{.Crack = 2.2,
                                   .Echo = 0.54,
                                   .Boom = 0.55};
 
-constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0.1, .Earth = 0.37, .Boom = 0.3};
+constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0.1, .Earth = 0.6, .Boom = 0.3};
 constexpr Blast kCharge{.Size = 0.54, .Crack = 1.6, .Roll = 0.82, .Earth = 0.69, .Boom = 0.6};
 constexpr Blast kShell{.Size = 0.7, .Roll = 0.21, .Earth = 0, .Boom = 1};
 constexpr Blast kMine{.Size = 2, .Crack = 0.3, .Roll = 0.35, .Earth = 1.4, .Boom = 0.83};

@@ -14,7 +14,7 @@ constexpr Report kRifle{.Crack = 2.5,
                         .BodyHertz = 950,
                         .BodyTime = 0.035,
                         .ThumpHertz = 120,
-                        .TailTime = 0.9,
+                        .TailTime = 1.05,
                         .Echo = 1.2,
                         .Boom = 0.4};
 constexpr Report kSniperRifle{.Crack = 3.5,
@@ -93,8 +93,11 @@ const Clip kSubmachineGunBurst("SubmachineGunBurst", [](Studio& studio) -> Wave 
   return Burst(studio, kSubmachineGun, 3, 900).Level(0.95);
 });
 
-const Clip kLightMachineGunShot("LightMachineGunShot",
-                                [](Studio& studio) -> Wave { return Gunshot(studio, kLightMachineGun).Level(0.9); });
+// Its working parts clatter back and forth after the round.
+const Clip kLightMachineGunShot("LightMachineGunShot", [](Studio& studio) -> Wave {
+  Wave action = Clank(studio, 2300, 0.01).Layer(Clank(studio, 1400, 0.016), 0.8, 0.045);
+  return Gunshot(studio, kLightMachineGun).Layer(action, 0.3, 0.012).Level(0.9);
+});
 
 const Clip kLightMachineGunBurst("LightMachineGunBurst", [](Studio& studio) -> Wave {
   return Burst(studio, kLightMachineGun, 6, 550).Level(0.9);
