@@ -28,9 +28,9 @@ constexpr Report kTankGun{.Crack = 1.2,
                           .Boom = 0.8};
 constexpr Report kHowitzer{.Crack = 0.45,
                            .CrackHertz = 1200,
-                           .BodyHertz = 300,
+                           .BodyHertz = 240,
                            .BodyTime = 0.3,
-                           .ThumpHertz = 40,
+                           .ThumpHertz = 34,
                            .TailTime = 1.5,
                            .Echo = 0.3,
                            .Roll = 1,
@@ -111,7 +111,7 @@ const Clip kHowitzerFire("HowitzerFire", [](Studio& studio) -> Wave { return Gun
 
 // Over open water nothing breaks the echo, which comes back twice from the far shore.
 const Clip kShipGunFire("ShipGunFire",
-                        [](Studio& studio) -> Wave { return Gunshot(studio, kShipGun).Echo(1.3, 0.25).Level(0.95); });
+                        [](Studio& studio) -> Wave { return Gunshot(studio, kShipGun).Echo(1.3, 0.4).Level(0.95); });
 
 const Clip kAutocannonFire("AutocannonFire", [](Studio& studio) -> Wave {
   return Gunshot(studio, kAutocannon).Layer(Clank(studio, 520, 0.08), 0.3, 0.17).Level(0.92);
@@ -165,7 +165,7 @@ const Clip kGrenadeExplosion("GrenadeExplosion",
 
 // Blocks of explosive against armour: a harder, brighter blow than a grenade's, with the plate ringing under it.
 const Clip kChargeExplosion("ChargeExplosion", [](Studio& studio) -> Wave {
-  Wave blast = Explosion(studio, kCharge).Layer(Clank(studio, 260, 0.2), 0.2, 0.005);
+  Wave blast = Explosion(studio, kCharge).Layer(Clank(studio, 260, 0.3), 0.35, 0.005);
   return blast.Layer(studio.Noise(0.05).HighPass(2500).Decay(0.008), 0.6).Level(0.95);
 });
 
