@@ -45,8 +45,8 @@ TEST(WeaponSoundsTest, HeavyGunsBoomAndRollOn) {
   EXPECT_LT(measure::FallAfter(Baked(clips::kHowitzerFire), 1), measure::FallAfter(Baked(clips::kCannonFire), 1));
 }
 
-// The aim is 7 dB between any two. The closest today, a little over 6, are the rifle and the salvo rocket's long
-// tails, and some of the bursts, which really do sound alike.
+// The aim is 7 dB between any two. The closest today, near 6.5, are a grenade against a charge and a machine gun's
+// burst against a rocket's roar, which really do sound alike.
 TEST(WeaponSoundsTest, NoTwoWeaponsSoundAlike) {
   std::vector<const Clip*> all(std::begin(kSmallArms), std::end(kSmallArms));
   all.insert(all.end(), std::begin(kHeavyGuns), std::end(kHeavyGuns));

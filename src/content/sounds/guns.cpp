@@ -104,7 +104,7 @@ const Clip kCannonFire("CannonFire", [](Studio& studio) -> Wave {
 // The breech block and the empty case ring in the turret.
 const Clip kTankGunFire("TankGunFire", [](Studio& studio) -> Wave {
   Wave shot = Gunshot(studio, kTankGun).Layer(Ring(180, 0.25), 0.08, 0.01);
-  return shot.Layer(Clank(studio, 420, 0.12), 0.08, 0.9).Layer(Clank(studio, 760, 0.05), 0.05, 1.3).Level(0.95);
+  return shot.Layer(Clank(studio, 420, 0.12), 0.14, 0.9).Layer(Clank(studio, 760, 0.05), 0.1, 1.3).Level(0.95);
 });
 
 const Clip kHowitzerFire("HowitzerFire", [](Studio& studio) -> Wave { return Gunshot(studio, kHowitzer).Level(0.95); });
@@ -145,7 +145,7 @@ const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
 const Clip kSalvoRocketFlight("SalvoRocketFlight", [](Studio& studio) -> Wave {
   const Curve howl{{0, 260}, {0.5, 640}, {3.4, 300}};
   Wave rocket = studio.Noise(3.4).LowPass({{0, 3000}, {3.4, 420}}).Shape(studio.Wander(3.4, 40, 0.4, 1)).Level(0.8);
-  rocket.Layer(studio.Noise(3.4).BandPass(howl, 10), 1).Layer(Tone(3.4, howl, Harmonics(6, 1.2)), 0.25);
+  rocket.Layer(studio.Noise(3.4).BandPass(howl, 10), 1).Layer(Tone(3.4, howl, Harmonics(6, 1.2)), 0.7);
   rocket.Decay(1.3, 0.12).Fade(0, 0.8);
   return rocket.Layer(Gunshot(studio, kBackblast), 0.6).Drive(1.8).Level(0.85);
 });
