@@ -80,7 +80,7 @@ constexpr Report kHeavyMachineGun{.Crack = 2.2,
                                   .Echo = 0.54,
                                   .Boom = 0.55};
 
-constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0.1, .Earth = 0.6, .Boom = 0.3};
+constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0, .Earth = 0.8, .Boom = 0.3};
 constexpr Blast kCharge{.Size = 0.54, .Crack = 1.6, .Roll = 0.82, .Earth = 0.69, .Boom = 0.6};
 constexpr Blast kShell{.Size = 0.7, .Roll = 0.21, .Earth = 0, .Boom = 1};
 constexpr Blast kMine{.Size = 2, .Crack = 0.3, .Roll = 0.35, .Earth = 1.4, .Boom = 0.83};
@@ -137,7 +137,7 @@ const Clip kHeavyMachineGunBurst("HeavyMachineGunBurst", [](Studio& studio) -> W
 const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
   const Curve howl{{0, 420}, {0.35, 1050}, {2.6, 520}};
   Wave rocket = studio.Noise(2.6).LowPass({{0, 6000}, {2.6, 700}}).Shape(studio.Wander(2.6, 60, 0.5, 1)).Level(0.8);
-  rocket.Layer(studio.Noise(2.6).BandPass(howl, 14), 0.9).Decay(0.75, 0.05).Fade(0, 0.6);
+  rocket.Layer(studio.Noise(2.6).BandPass(howl, 14), 1.4).Decay(0.75, 0.05).Fade(0, 0.6);
   return rocket.Layer(Gunshot(studio, kBackblast), 0.8).Drive(1.5).Level(0.85);
 });
 
