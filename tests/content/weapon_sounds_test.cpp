@@ -45,8 +45,8 @@ TEST(WeaponSoundsTest, HeavyGunsBoomAndRollOn) {
   EXPECT_LT(measure::FallAfter(Baked(clips::kHowitzerFire), 1), measure::FallAfter(Baked(clips::kCannonFire), 1));
 }
 
-// The aim is 7 dB between any two. The closest today, near 6, are shots of one cartridge (the rifle and the light
-// machine gun's single round) and some of the bursts, which really do sound alike.
+// The aim is 7 dB between any two. The closest today, near 6.5, are a grenade against a charge and a machine gun's
+// burst against a rocket's roar, which really do sound alike.
 TEST(WeaponSoundsTest, NoTwoWeaponsSoundAlike) {
   std::vector<const Clip*> all(std::begin(kSmallArms), std::end(kSmallArms));
   all.insert(all.end(), std::begin(kHeavyGuns), std::end(kHeavyGuns));
@@ -55,7 +55,7 @@ TEST(WeaponSoundsTest, NoTwoWeaponsSoundAlike) {
   for (const Clip* clip : all) pictures.push_back(measure::Picture(Baked(*clip)));
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
-      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 5.5) << all[i]->Name() << " and " << all[j]->Name();
+      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 6) << all[i]->Name() << " and " << all[j]->Name();
     }
   }
 }

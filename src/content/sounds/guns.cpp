@@ -28,9 +28,9 @@ constexpr Report kTankGun{.Crack = 1.2,
                           .Boom = 0.8};
 constexpr Report kHowitzer{.Crack = 0.45,
                            .CrackHertz = 1200,
-                           .BodyHertz = 300,
+                           .BodyHertz = 240,
                            .BodyTime = 0.3,
-                           .ThumpHertz = 40,
+                           .ThumpHertz = 34,
                            .TailTime = 1.5,
                            .Echo = 0.3,
                            .Roll = 1,
@@ -56,10 +56,10 @@ constexpr Report kMortar{.Crack = 0.35,
                          .CrackHertz = 1000,
                          .BodyHertz = 350,
                          .BodyTime = 0.05,
-                         .ThumpHertz = 120,
-                         .TailTime = 0.7,
-                         .Echo = 0.3,
-                         .Roll = 0.6,
+                         .ThumpHertz = 170,
+                         .TailTime = 0.8,
+                         .Echo = 0.5,
+                         .Roll = 1,
                          .Boom = 0.35};
 // A rocket's motor lighting in its tube or rail.
 constexpr Report kBackblast{.Crack = 0.35,
@@ -80,10 +80,10 @@ constexpr Report kHeavyMachineGun{.Crack = 2.2,
                                   .Echo = 0.54,
                                   .Boom = 0.55};
 
-constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0.1, .Earth = 0.37, .Boom = 0.3};
+constexpr Blast kGrenade{.Size = 0.36, .Crack = 1.3, .Roll = 0, .Earth = 0.8, .Boom = 0.3};
 constexpr Blast kCharge{.Size = 0.54, .Crack = 1.6, .Roll = 0.82, .Earth = 0.69, .Boom = 0.6};
 constexpr Blast kShell{.Size = 0.7, .Roll = 0.21, .Earth = 0, .Boom = 1};
-constexpr Blast kMine{.Size = 2, .Crack = 0.3, .Roll = 0.55, .Earth = 0.9, .Boom = 0.83};
+constexpr Blast kMine{.Size = 2, .Crack = 0.3, .Roll = 0.35, .Earth = 1.4, .Boom = 0.83};
 constexpr Blast kHeavyShell{.Size = 2.4, .Roll = 0.82, .Earth = 0, .Boom = 3.1};
 constexpr Blast kUnderWater{.Size = 1.5, .Crack = 0.5, .Roll = 0.4, .Earth = 0, .Boom = 2.5};
 
@@ -104,14 +104,14 @@ const Clip kCannonFire("CannonFire", [](Studio& studio) -> Wave {
 // The breech block and the empty case ring in the turret.
 const Clip kTankGunFire("TankGunFire", [](Studio& studio) -> Wave {
   Wave shot = Gunshot(studio, kTankGun).Layer(Ring(180, 0.25), 0.08, 0.01);
-  return shot.Layer(Clank(studio, 420, 0.12), 0.08, 0.9).Layer(Clank(studio, 760, 0.05), 0.05, 1.3).Level(0.95);
+  return shot.Layer(Clank(studio, 420, 0.12), 0.14, 0.9).Layer(Clank(studio, 760, 0.05), 0.1, 1.3).Level(0.95);
 });
 
 const Clip kHowitzerFire("HowitzerFire", [](Studio& studio) -> Wave { return Gunshot(studio, kHowitzer).Level(0.95); });
 
 // Over open water nothing breaks the echo, which comes back twice from the far shore.
 const Clip kShipGunFire("ShipGunFire",
-                        [](Studio& studio) -> Wave { return Gunshot(studio, kShipGun).Echo(1.3, 0.25).Level(0.95); });
+                        [](Studio& studio) -> Wave { return Gunshot(studio, kShipGun).Echo(1.3, 0.4).Level(0.95); });
 
 const Clip kAutocannonFire("AutocannonFire", [](Studio& studio) -> Wave {
   return Gunshot(studio, kAutocannon).Layer(Clank(studio, 520, 0.08), 0.3, 0.17).Level(0.92);
@@ -123,7 +123,7 @@ const Clip kAutocannonReload("AutocannonReload", [](Studio& studio) -> Wave {
 
 const Clip kMortarFire("MortarFire", [](Studio& studio) -> Wave {
   // The tube rings hollow.
-  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.09), 0.4).Layer(Clank(studio, 640, 0.14), 0.2);
+  Wave shot = Gunshot(studio, kMortar).Layer(Ring(215, 0.2), 0.5).Layer(Clank(studio, 640, 0.14), 0.2);
   return shot.Level(0.9);
 });
 
@@ -137,7 +137,7 @@ const Clip kHeavyMachineGunBurst("HeavyMachineGunBurst", [](Studio& studio) -> W
 const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
   const Curve howl{{0, 420}, {0.35, 1050}, {2.6, 520}};
   Wave rocket = studio.Noise(2.6).LowPass({{0, 6000}, {2.6, 700}}).Shape(studio.Wander(2.6, 60, 0.5, 1)).Level(0.8);
-  rocket.Layer(studio.Noise(2.6).BandPass(howl, 14), 0.9).Decay(0.75, 0.05).Fade(0, 0.6);
+  rocket.Layer(studio.Noise(2.6).BandPass(howl, 14), 1.4).Decay(0.75, 0.05).Fade(0, 0.6);
   return rocket.Layer(Gunshot(studio, kBackblast), 0.8).Drive(1.5).Level(0.85);
 });
 
@@ -145,7 +145,7 @@ const Clip kRocketFlight("RocketFlight", [](Studio& studio) -> Wave {
 const Clip kSalvoRocketFlight("SalvoRocketFlight", [](Studio& studio) -> Wave {
   const Curve howl{{0, 260}, {0.5, 640}, {3.4, 300}};
   Wave rocket = studio.Noise(3.4).LowPass({{0, 3000}, {3.4, 420}}).Shape(studio.Wander(3.4, 40, 0.4, 1)).Level(0.8);
-  rocket.Layer(studio.Noise(3.4).BandPass(howl, 10), 1).Layer(Tone(3.4, howl, Harmonics(6, 1.2)), 0.25);
+  rocket.Layer(studio.Noise(3.4).BandPass(howl, 10), 1).Layer(Tone(3.4, howl, Harmonics(6, 1.2)), 0.7);
   rocket.Decay(1.3, 0.12).Fade(0, 0.8);
   return rocket.Layer(Gunshot(studio, kBackblast), 0.6).Drive(1.8).Level(0.85);
 });
@@ -165,7 +165,7 @@ const Clip kGrenadeExplosion("GrenadeExplosion",
 
 // Blocks of explosive against armour: a harder, brighter blow than a grenade's, with the plate ringing under it.
 const Clip kChargeExplosion("ChargeExplosion", [](Studio& studio) -> Wave {
-  Wave blast = Explosion(studio, kCharge).Layer(Clank(studio, 260, 0.2), 0.2, 0.005);
+  Wave blast = Explosion(studio, kCharge).Layer(Clank(studio, 260, 0.3), 0.35, 0.005);
   return blast.Layer(studio.Noise(0.05).HighPass(2500).Decay(0.008), 0.6).Level(0.95);
 });
 

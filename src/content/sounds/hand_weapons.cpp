@@ -14,7 +14,7 @@ constexpr Report kRifle{.Crack = 2.5,
                         .BodyHertz = 950,
                         .BodyTime = 0.035,
                         .ThumpHertz = 120,
-                        .TailTime = 0.9,
+                        .TailTime = 1.05,
                         .Echo = 1.2,
                         .Boom = 0.4};
 constexpr Report kSniperRifle{.Crack = 3.5,
@@ -31,16 +31,16 @@ constexpr Report kPistol{.Crack = 1.2,
                          .BodyHertz = 2400,
                          .BodyTime = 0.016,
                          .ThumpHertz = 190,
-                         .TailTime = 0.21,
-                         .Echo = 0.23,
+                         .TailTime = 0.3,
+                         .Echo = 1.2,
                          .Boom = 0.19};
 constexpr Report kSubmachineGun{.Crack = 1.3,
                                 .CrackHertz = 1900,
                                 .BodyHertz = 2100,
                                 .BodyTime = 0.012,
                                 .ThumpHertz = 230,
-                                .TailTime = 0.21,
-                                .Echo = 0.43,
+                                .TailTime = 0.18,
+                                .Echo = 0.3,
                                 .Boom = 0.1};
 constexpr Report kLightMachineGun{.Crack = 2.2,
                                   .CrackHertz = 2200,
@@ -85,14 +85,19 @@ const Clip kRifleShot("RifleShot", [](Studio& studio) -> Wave { return Gunshot(s
 const Clip kSniperRifleShot("SniperRifleShot",
                             [](Studio& studio) -> Wave { return Gunshot(studio, kSniperRifle).Level(0.95); });
 
-const Clip kPistolShot("PistolShot", [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Level(0.85); });
+// Its short, bright slap comes back again and again from the trunks close around, and stands as loud as a rifle's.
+const Clip kPistolShot("PistolShot",
+                       [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Echo(0.13, 0.5).Level(0.85); });
 
 const Clip kSubmachineGunBurst("SubmachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kSubmachineGun, 3, 900).Level(0.85);
+  return Burst(studio, kSubmachineGun, 3, 900).Level(0.95);
 });
 
-const Clip kLightMachineGunShot("LightMachineGunShot",
-                                [](Studio& studio) -> Wave { return Gunshot(studio, kLightMachineGun).Level(0.9); });
+// Its working parts clatter back and forth after the round.
+const Clip kLightMachineGunShot("LightMachineGunShot", [](Studio& studio) -> Wave {
+  Wave action = Clank(studio, 2300, 0.01).Layer(Clank(studio, 1400, 0.016), 0.8, 0.045);
+  return Gunshot(studio, kLightMachineGun).Layer(action, 0.3, 0.012).Level(0.9);
+});
 
 const Clip kLightMachineGunBurst("LightMachineGunBurst", [](Studio& studio) -> Wave {
   return Burst(studio, kLightMachineGun, 6, 550).Level(0.9);
