@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "content/sounds/aircraft.h"
@@ -92,7 +93,7 @@ class MixTest : public testing::Test {
     for (const Clip* clip : Clip::All()) {
       const std::string_view name = clip->Name();
       const bool soldiers = name.starts_with("Finnish") || name.starts_with("Russian");
-      if (soldiers && std::isdigit(name.back())) levels.push_back(LevelOf(*clip));
+      if (soldiers && std::isdigit(static_cast<unsigned char>(name.back()))) levels.push_back(LevelOf(*clip));
     }
     std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
     return levels[levels.size() / 2];
