@@ -13,8 +13,8 @@ struct Reach {
 };
 
 // The mix is a ladder. At one distance a shot stands over a shout, and a shout over a vehicle's engine; the player's
-// own shots and the blasts close to him stand over all, and wind lies under all. Airplanes, ships and trains are
-// louder than a man and carry further than his voice. Close by a voice is quieter than a shot, so that the man beside
+// own shots and the blasts close to him stand over all, and wind lies under all. Airplanes and locomotives are louder
+// than a man and carry further than his voice. Close by a voice is quieter than a shot, so that the man beside
 // the player shouts under his rifle.
 constexpr Reach ReachOf(SoundKind kind) {
   switch (kind) {
