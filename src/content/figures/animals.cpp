@@ -195,6 +195,9 @@ class AnimalRig final : public Rig {
     Stand(distant_ && distant_->IsRigSeen());
   }
 
+  // Switched off, it holds its pose, which must then be its own wherever it is seen from.
+  void Stopped(Animator&) override { Stand(); }
+
   // The pose follows from the pace alone, so limbs that no camera shows wait until one does. The barrel, which
   // tells whether the body is drawn, always moves.
   void Stand(bool limbs = true) {
