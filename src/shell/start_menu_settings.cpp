@@ -113,7 +113,7 @@ void StartMenuControl::HoFButtonClick() {
       {"Friendly kills: {}", "Убито своих: {}", "Aliados abatidos: {}", "Eigene getötet: {}", "Omia tapettu: {}"},
       game.TotalFriendlyKills);
   SetCaption(*HoFHospitalAdmissions,
-             {"Hospital admissions: {}", "Раз в госпитале: {}", "Veces en el hospital: {}", "Im Lazarett: {}",
+             {"Hospital admissions: {}", "Раз в госпитале: {}", "Veces en el hospital: {}", "Lazarettaufenthalte: {}",
               "Sairaalassa: {} kertaa"},
              game.TotalDeaths);
   SetCaption(*HoFTimePlayed,
