@@ -36,7 +36,7 @@ void ShipUI::Step() {
 void ShipUI::ShipInfoUIUpdate(const IroncladControl& ship) {
   ShipName->SetText(ship.ShipName);
   ShipTypeName->SetText(ship.ShipTypeName);
-  SetCaption(*ShipHP, {"{} HP", "Прочность {}", "Casco {}", "Rumpf {}", "Runko {}"}, RoundToInt(ship.HP));
+  SetCaption(*ShipHP, {"{} HP", "Корпус {}", "Casco {}", "Rumpf {}", "Runko {}"}, RoundToInt(ship.HP));
   SetCaption(*ShipCrew, {"{} Crew", "Экипаж {}", "Dotación {}", "Besatzung {}", "Miehistö {}"}, ship.Crew.Count());
   MinesLeft->SetText(std::to_string(ship.Mines));
 }

@@ -9,6 +9,7 @@
 #include "player/skill_manager.h"
 #include "shell/campaign_keys.h"
 #include "shell/campaign_record.h"
+#include "shell/captions.h"
 #include "shell/game_main_ui.h"
 #include "shell/game_manager.h"
 #include "shell/start_menu_control.h"
@@ -80,8 +81,10 @@ void LoadManager::UpdateLoadGameMenu() {
     const float xp = store.GetFloat(CampaignKey(side, "Xp"));
     std::string time = store.GetString(SaveTimeKey(side));
     if (time.size() > kLongestSaveTime) time.clear();
-    pages.SavedGameInfo->SetText(
-        fmt::format("Rank: {} Xp: {} Time: {}", rank, std::isfinite(xp) ? std::max(xp, 0.0f) : 0, time));
+    SetCaption(*pages.SavedGameInfo,
+               {"Rank: {} Xp: {} Time: {}", "Звание: {} Опыт: {} Время: {}", "Rango: {} Exp: {} Fecha: {}",
+                "Rang: {} EP: {} Zeit: {}", "Arvo: {} Kok.: {} Aika: {}"},
+               rank, std::isfinite(xp) ? std::max(xp, 0.0f) : 0, time);
   }
 }
 

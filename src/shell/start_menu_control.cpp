@@ -8,6 +8,7 @@
 #include "shell/button_size_flip_flop.h"
 #include "shell/campaign_keys.h"
 #include "shell/campaign_record.h"
+#include "shell/captions.h"
 #include "shell/game_manager.h"
 #include "shell/load_manager.h"
 #include "shell/load_screen_tips_ui.h"
@@ -181,7 +182,8 @@ void StartMenuControl::LoadSavedGameButtonClick(Side side) {
 
   LoadGameMenu->Hide();
   ShowLoadingScreen(Side::kNone);
-  LoadScreenTipText->SetText("Tip: " + random::Pick(LoadScreenTipsUI::Instance->Tips));
+  SetCaption(*LoadScreenTipText, {"Tip: {}", "Совет: {}", "Consejo: {}", "Tipp: {}", "Vinkki: {}"},
+             random::Pick(LoadScreenTipsUI::Instance->Tips));
   LoadScene("SandboxMain");
 }
 

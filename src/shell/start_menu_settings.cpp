@@ -4,6 +4,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "player/skill_manager.h"
+#include "shell/captions.h"
 #include "shell/game_manager.h"
 #include "shell/language_menu_control.h"
 #include "shell/start_menu_control.h"
@@ -98,13 +99,27 @@ void StartMenuControl::DeleteAllSaveGames() {
 void StartMenuControl::HoFButtonClick() {
   Turn(MainMenu, HoFMenu);
   const GameManager& game = *GameManager::Instance;
-  HoFHighestRank->SetText(fmt::format("Highest Rank: {}", SkillManager::NameOfRank(game.TopRank, false)));
-  HoFKills->SetText(fmt::format("Kills: {}", game.TotalKills));
-  HoFKillStreak->SetText(fmt::format("Kill Streak: {}", game.TopKillStreak));
-  HoFKillsFriendly->SetText(fmt::format("Friendly kills: {}", game.TotalFriendlyKills));
-  HoFHospitalAdmissions->SetText(fmt::format("Hospital admissions: {}", game.TotalDeaths));
-  HoFTimePlayed->SetText(fmt::format("Play Time: {:02}:{:02}:{:02}", game.TotalPlayTimeDays, game.TotalPlayTimeHours,
-                                     game.TotalPlayTimeMinutes));
+  // The rank's name is the rules', which write it in English and Russian only.
+  SetCaption(*HoFHighestRank,
+             {"Highest Rank: {}", "Высшее звание: {}", "Rango más alto: {}", "Höchster Rang: {}", "Korkein arvo: {}"},
+             SkillManager::NameOfRank(game.TopRank, false));
+  SetCaption(*HoFKills, {"Kills: {}", "Убито врагов: {}", "Bajas enemigas: {}", "Abschüsse: {}", "Tapot: {}"},
+             game.TotalKills);
+  SetCaption(*HoFKillStreak,
+             {"Kill Streak: {}", "Лучшая серия: {}", "Mejor racha: {}", "Beste Serie: {}", "Paras tappoputki: {}"},
+             game.TopKillStreak);
+  SetCaption(
+      *HoFKillsFriendly,
+      {"Friendly kills: {}", "Убито своих: {}", "Aliados abatidos: {}", "Eigene getötet: {}", "Omia tapettu: {}"},
+      game.TotalFriendlyKills);
+  SetCaption(*HoFHospitalAdmissions,
+             {"Hospital admissions: {}", "Раз в госпитале: {}", "Veces en el hospital: {}", "Lazarettaufenthalte: {}",
+              "Sairaalassa: {} kertaa"},
+             game.TotalDeaths);
+  SetCaption(*HoFTimePlayed,
+             {"Play Time: {:02}:{:02}:{:02}", "Время в игре: {:02}:{:02}:{:02}", "Tiempo de juego: {:02}:{:02}:{:02}",
+              "Spielzeit: {:02}:{:02}:{:02}", "Peliaika: {:02}:{:02}:{:02}"},
+             game.TotalPlayTimeDays, game.TotalPlayTimeHours, game.TotalPlayTimeMinutes);
 }
 
 void StartMenuControl::HoFBackButtonClick() { Turn(HoFMenu, MainMenu); }

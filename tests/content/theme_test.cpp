@@ -58,8 +58,13 @@ TEST(Theme, TheLayoutCheckFindsEachFlaw) {
          hud.Label("A", {"Over a button"}, Sized(400, 40));
          hud.Button("B", {});
        }},
-      {"spills out of \"Plate\"", [](Piece hud) {
+      {"spills out of \"Plate\"",
+       [](Piece hud) {
          hud.Panel("Plate", Sized(100, 40)).Label("A", {"Much wider than its plate"}, At(kMiddleLeft, {400, 40}));
+       }},
+      {"the plate of \"B\" overlaps that of \"A\"", [](Piece hud) {
+         hud.Label("A", {"Left"}, At(kTopLeft, {300, 40}, {10, 10}), kBodyType, kMiddleLeft).Plated();
+         hud.Label("B", {"Right"}, At(kTopLeft, {300, 40}, {290, 10}), kBodyType, kMiddleRight).Plated();
        }}};
   for (const auto& [flaw, build] : cases) {
     World world;

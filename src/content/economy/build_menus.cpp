@@ -140,8 +140,8 @@ constexpr Buildable kTableButtons[kBuildTableSize]{
     kFieldGun, kHowitzer, kHeavyHowitzer, kLahti, kFlak, kCoastalGun, kMortar,
     {{"Maxim gun", "Пулемёт", "Maxim", "Maxim-MG", "Maxim"}, &icons::kMachineGun},
 
-    kT26, kFlameTank, {{"Soviet armoured car", "Советский броневик", "Blindado soviético", "Sowjetischer Panzerwagen", "Neuvostopanssariauto"}, &icons::kTruck}, kAerosled,
-    {{"Finnish fighter", "Финский истребитель", "Caza finlandés", "Finnischer Jäger", "Suomalainen hävittäjä"}, &icons::kAirplane},
+    kT26, kFlameTank, {{"Soviet armoured car", "Советский броневик", "Blindado soviético", "Sowjet-Panzerwagen", "Neuvostopanssariauto"}, &icons::kTruck}, kAerosled,
+    {{"Finnish fighter", "Финский истребитель", "Caza finlandés", "Finnischer Jäger", "Suomen hävittäjä"}, &icons::kAirplane},
     {{"Soviet fighter", "Советский истребитель", "Caza soviético", "Sowjetischer Jäger", "Neuvostohävittäjä"}, &icons::kAirplane}, kTruck, kT28,
 
     {{"Camp", "Лагерь", "Campamento", "Lager", "Leiri"}, &icons::kTent},

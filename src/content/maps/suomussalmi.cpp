@@ -140,7 +140,7 @@ void BuildSuomussalmi() {
     return MissionVariant{{.Soldiers = 56}, {.Soldiers = 68}, std::move(briefing), std::move(general)};
   };
   SetEveryMission(
-      {.Region = theme::Chosen({"Suomussalmi", "Суомуссалми", "", "", ""}),
+      {.Region = theme::Chosen({"Suomussalmi", "Суомуссалми", "Suomussalmi", "Suomussalmi", "Suomussalmi"}),
        .Date = theme::Chosen({"January 1940", "январь 1940", "enero de 1940", "Januar 1940", "tammikuu 1940"}),
        .AsFinnish = orders(theme::Chosen({"Cut the column into mottis, and take them one by one.",
                                           "Рассеките колонну на мотти и берите их по одному.",

@@ -233,11 +233,12 @@ void AddFrontPage(const Piece& screen, Menu& menu, Side side) {
   const Piece controls = page.Column(At(kBottom, {460, 190}), kCentre, 16);
   pages.StartSector =
       AddStepper(controls, "Sector", {"Sector", "Участок", "Sector", "Abschnitt", "Lohko"}, &Menu::StepStartSector);
-  pages.GoToFrontButton = controls
-                              .Button("Play", {"Go to the front!", {}, "¡Al frente!", "An die Front!", "Rintamalle!"},
-                                      icons::kPlay, kWideButton)
-                              .Accented()
-                              .Click(&Menu::PlayButtonClick);
+  pages.GoToFrontButton =
+      controls
+          .Button("Play", {"Go to the front!", "Иди на передовую!", "¡Al frente!", "An die Front!", "Rintamalle!"},
+                  icons::kPlay, kWideButton)
+          .Accented()
+          .Click(&Menu::PlayButtonClick);
 }
 
 void AddNewGamePages(const Piece& screen, Menu& menu) {

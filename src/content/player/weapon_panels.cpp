@@ -30,6 +30,8 @@ constexpr Place kSightsTile = Docked(kWeaponDock, 0);
 constexpr Place kBlowTile = Docked(kWeaponDock, 10);
 // Beside the right stick.
 constexpr Place kNamePlace = At(kBottomRight, {220, 28}, {216, 184});
+// Left of the weapon dock, level with the tile that swaps weapons, and so clear of the readouts and the headline above.
+constexpr Place kSwapHintPlace = At(kBottomRight, {300, 32}, {12 + 350 + 8, 218 + 22});
 
 Piece AddName(const Piece& panel, Words name) {
   return panel.Label("WeaponName", name, kNamePlace, 21, kMiddleRight).Bold();
@@ -110,7 +112,7 @@ void AddRifleNames(const Battle& battle, const Piece& panel) {
               "WeaponsMenu",
               {"Swap: automatics, sniper rifle", "Смена: автоматы, снайперская", "Cambiar: automáticas, de precisión",
                "Wechsel: Automatik, Zielfernrohr", "Vaihda: automaatit, tarkkuuskivääri"},
-              In(kStatusDock, {300, 32}, 90))
+              kSwapHintPlace)
           .Hidden();
 }
 

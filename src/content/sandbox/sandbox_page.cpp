@@ -60,7 +60,7 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
   const Piece type = column.Stepper("Weather", {"Ground", "Погода", "Terreno", "Gelände", "Maasto"},
                                     Call(menu, &SandboxMenuControl::WeatherDown),
                                     Call(menu, &SandboxMenuControl::WeatherUp), kStepper);
-  SetWords(type.As<Text>(), {"Plains", "Обычный"});
+  SetWords(type.As<Text>(), {"Plains", "Обычный", "Llanura", "Steppe", "Aro"});
   menu.WeatherDisplay = type;
   GreyEnds(type, [](int step) {
     return SandboxMenuControl::WeatherStepped(step) != static_cast<int>(GameManager::Instance->SandboxTerrainType);
@@ -71,7 +71,7 @@ void AddTerrain(const Piece& column, SandboxMenuControl& menu) {
   for (const auto& [feature, name, caption] : kFeatures) {
     const Piece stepper = column.Stepper(name, caption, Call(menu, &SandboxMenuControl::TerrainDown, feature),
                                          Call(menu, &SandboxMenuControl::TerrainUp, feature), kStepper);
-    SetWords(stepper.As<Text>(), {"Normal", "Обычный"});
+    SetWords(stepper.As<Text>(), {"Normal", "Обычный", "Normal", "Normal", "Tavallinen"});
     menu.TerrainDisplay(feature) = stepper;
     GreyEnds(stepper, [feature = feature](int step) {
       return SandboxMenuControl::TerrainStepped(feature, step) != SandboxMenuControl::LevelOf(feature);

@@ -75,14 +75,15 @@ void AddTankOrders(TankUI& ui, Piece panel) {
 }
 
 void AddTankReadouts(TankUI& ui, Piece panel) {
-  const Piece plate = panel.Panel("VehiclePlate", In(kNearDock, {300, kTouch}, -1));
+  // The readouts on the right have room for "Combustible: 100" at the plate's type size.
+  const Piece plate = panel.Panel("VehiclePlate", In(kNearDock, {340, kTouch}, -1));
   const auto label = [&](std::string_view name, float left, float right, int line, Vec2 align) {
     const float top = 4 + 22 * static_cast<float>(line);
     return plate.Label(name, {}, Inset(left, top, right, kTouch - top - 24), 19, align);
   };
-  ui.VehicleName = label("VehicleName", 12, 90, 0, kMiddleLeft).Bold().Coloured(kAmber);
-  ui.VehicleType = label("VehicleType", 12, 90, 1, kMiddleLeft);
-  ui.VehicleWeapon = label("VehicleWeapon", 12, 90, 2, kMiddleLeft).Coloured(kFaintInk);
+  ui.VehicleName = label("VehicleName", 12, 130, 0, kMiddleLeft).Bold().Coloured(kAmber);
+  ui.VehicleType = label("VehicleType", 12, 130, 1, kMiddleLeft);
+  ui.VehicleWeapon = label("VehicleWeapon", 12, 130, 2, kMiddleLeft).Coloured(kFaintInk);
   ui.HP = label("VehicleHP", 210, 12, 0, kMiddleRight);
   ui.FuelOil = label("VehicleOil", 210, 12, 1, kMiddleRight);
 }

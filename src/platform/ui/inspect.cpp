@@ -120,6 +120,29 @@ void InspectCrossings(const Layout& layout, const std::vector<Inked>& texts, std
   }
 }
 
+// A text on a plate of its own, such as a readout or a notice.
+bool IsPlatedText(const Object& object) {
+  const Ref<Image> plate = object.Get<Image>();
+  const Ref<Text> text = object.Get<Text>();
+  return plate && plate->IsEnabled() && plate->Kind == Image::Form::kPanel && text && text->IsEnabled();
+}
+
+// Plated texts whose plates run into one another, which hides the one drawn first even where the letters stay apart.
+void InspectPlates(const Layout& layout, std::vector<std::string>& flaws) {
+  std::vector<const Placed*> plates;
+  for (const Placed& widget : layout) {
+    if (IsPlatedText(*widget.Owner) && !IsCovered(layout, widget)) plates.push_back(&widget);
+  }
+  for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
+    for (auto other = plates.begin(); other != plate; ++other) {
+      if ((*other)->Area.Overlaps((*plate)->Area.Grown(-kSlack))) {
+        flaws.push_back(fmt::format("the plate of \"{}\" overlaps that of \"{}\"", (*plate)->Owner->Name(),
+                                    (*other)->Owner->Name()));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> FindLayoutFlaws() {
@@ -136,6 +159,7 @@ std::vector<std::string> FindLayoutFlaws() {
     if (auto inked = InspectText(fonts, layout, *text, widget, screen, flaws)) texts.push_back(std::move(*inked));
   }
   InspectCrossings(layout, texts, flaws);
+  InspectPlates(layout, flaws);
   return flaws;
 }
 

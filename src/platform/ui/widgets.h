@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,7 @@ class Text final : public Component {
   // One wording for each language of the Display; the first stands in for any that is missing or empty.
   void SetWordings(std::vector<std::string> wordings);
   const std::string& FirstWording() const { return wordings_.front(); }
+  std::span<const std::string> Wordings() const { return wordings_; }
   Colour GetColour() const { return colour_; }
   void SetColour(Colour colour) { colour_ = colour; }
 
