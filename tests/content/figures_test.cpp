@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tags.h"
+#include "content/figures/animals.h"
 #include "content/figures/player_hands.h"
 #include "content/figures/soldier.h"
 #include "platform/animation/animator.h"
@@ -79,6 +80,41 @@ TEST_F(Figures, ASwitchedOffManFreezesButADeadOneGoesSlack) {
   man_.Turn({0, 20, 0});
   world_.RunFor(1);
   EXPECT_GT(std::abs(figure_.Armature->Forward().y), 0.99f) << "he lies on his side";
+}
+
+// A bay horse walks ahead for two seconds, out of sight for the first `unseen` frames. Gives the pose of each of its
+// pieces at the end, and whether its legs stood still while no camera saw them.
+std::pair<std::vector<std::pair<Vec3, Quat>>, bool> WalkAHorse(int unseen) {
+  World world;
+  Camera& camera = NewObject("Camera", {0, 1, -10}).Add<Camera>();
+  Object& horse = NewObject("Horse");
+  const AnimalFigure figure = AddAnimalFigure(horse, Animal::kBayHorse);
+  figure.Movement->SetFloat("Speed", 1);
+  const Object& leg = *figure.Armature->FindChild("BayHorse.UpperLeg");
+  const Quat resting = leg.LocalRotation();
+  bool held = true;
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    camera.SetEnabled(frame >= unseen);
+    horse.Move(kForward * (2.0f / kFramesPerSecond));
+    world.Advance();
+    if (frame < unseen) held = held && leg.LocalRotation() == resting;
+  }
+  std::vector<std::pair<Vec3, Quat>> pieces;
+  for (const Ref<ModelView>& view : horse.GetAllInChildren<ModelView>()) {
+    pieces.emplace_back(view->Self().LocalPosition(), view->Self().LocalRotation());
+  }
+  EXPECT_EQ(world.FaultCount(), 0);
+  return {pieces, held};
+}
+
+TEST(AnimalFigures, LegsThatNoCameraSeesWaitAndComeIntoViewWhereTheyWouldHaveBeen) {
+  const auto [always_seen, _] = WalkAHorse(0);
+  const auto [seen_late, held] = WalkAHorse(kFramesPerSecond);
+  EXPECT_TRUE(held);
+  ASSERT_EQ(always_seen.size(), seen_late.size());
+  for (size_t i = 0; i < always_seen.size(); ++i) {
+    EXPECT_EQ(always_seen[i], seen_late[i]) << i;
+  }
 }
 
 TEST_F(Figures, ThePlayersSightsComeToTheMiddleOfTheView) {

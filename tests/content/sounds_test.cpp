@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
+#include "content/sounds/aircraft.h"
 #include "content/sounds/guns.h"
+#include "content/sounds/hand_weapons.h"
+#include "content/sounds/ships.h"
+#include "content/sounds/speakers.h"
+#include "content/sounds/trains.h"
+#include "content/sounds/vehicles.h"
 #include "platform/audio/bank.h"
+#include "platform/audio/measure.h"
+#include "platform/audio/speaker.h"
 #include "platform/audio/studio.h"
 #include "platform/core/log.h"  // for fmt
+#include "platform/core/object.h"
 
 namespace motti {
 namespace {
@@ -62,6 +72,69 @@ TEST(SoundsTest, AClipMadeOnTheSpotIsTheBakedOneOrSilenceAsLong) {
     const Samples baked = Bank::Installed().Read(clip->Name());
     EXPECT_EQ(made.size(), baked.size()) << clip->Name() << fmt::format(" lasts {:.5f} s baked", Seconds(baked));
     EXPECT_TRUE(made == baked || std::ranges::count(made, 0) == std::ssize(made)) << clip->Name();
+  }
+}
+
+TEST(SoundsTest, EnginesLoopLongAndEachKindIsToldApart) {
+  const Clip* const engines[] = {&clips::kTankIdle,         &clips::kTankDrive,          &clips::kTruckEngine,
+                                 &clips::kMotorcycleEngine, &clips::kAirplaneEngineIdle, &clips::kAirplaneEngineCruise,
+                                 &clips::kShipEngine,       &clips::kSteamChuffing};
+  std::vector<measure::MelPicture> pictures;
+  for (const Clip* engine : engines) {
+    const Samples samples = Bank::Installed().Read(engine->Name());
+    EXPECT_TRUE(engine->IsLoop()) << engine->Name();
+    EXPECT_GE(samples.size(), 6 * kSampleRate) << engine->Name() << " comes round too soon";
+    pictures.push_back(measure::Picture(samples));
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 7) << engines[i]->Name() << " and " << engines[j]->Name();
+    }
+  }
+}
+
+// Where each kind sits in the mix at one distance: the clip's loudest 400 ms, in decibels of full scale, at the gain
+// that its speaker gives it there.
+class MixTest : public testing::Test {
+ protected:
+  float At(float metres, SoundKind kind, float level, float volume = 1) {
+    const Speaker& speaker = AddSpeaker(NewObject("Speaker", {0, 0, metres}), kind);
+    return level + 20 * std::log10(Clamp01(speaker.Volume) * speaker.Gain * speaker.Carry(kZero) * volume);
+  }
+  static float LevelOf(const Clip& clip) { return measure::LoudestDb(Bank::Installed().Read(clip.Name()), 0.4f); }
+  // The median take of all the soldiers' lines.
+  static float Voice() {
+    std::vector<float> levels;
+    for (const Clip* clip : Clip::All()) {
+      const std::string_view name = clip->Name();
+      const bool soldiers = name.starts_with("Finnish") || name.starts_with("Russian");
+      if (soldiers && std::isdigit(static_cast<unsigned char>(name.back()))) levels.push_back(LevelOf(*clip));
+    }
+    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+    return levels[levels.size() / 2];
+  }
+
+  World world_;
+};
+
+TEST_F(MixTest, TheMixKeepsALadder) {
+  const float rifle = LevelOf(clips::kRifleShot);
+  const float blast = LevelOf(clips::kShellExplosion);
+  const float voice = Voice();
+  // The player's own rifle, at the least volume that the rules give it.
+  const float own = rifle + 20 * std::log10(std::min(1.0f, kOwnGain * 0.8f));
+  for (const float metres : {3.0f, 8.0f, 20.0f, 60.0f}) {
+    SCOPED_TRACE(metres);
+    const float shot = At(metres, SoundKind::kShot, rifle);
+    const float shout = At(metres, SoundKind::kVoice, voice);
+    EXPECT_GT(own, shot + 1);
+    EXPECT_GT(own, At(metres, SoundKind::kBlast, blast));
+    if (metres < 10) {
+      EXPECT_GT(At(metres, SoundKind::kBlast, blast), shot);
+    }
+    EXPECT_GT(shot, shout + 3);
+    EXPECT_GT(At(metres, SoundKind::kShot, LevelOf(clips::kLightMachineGunBurst)), shout);
+    EXPECT_GT(shout, At(metres, SoundKind::kEngine, LevelOf(clips::kTankDrive), 0.9f) + 3);
   }
 }
 

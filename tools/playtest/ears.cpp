@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/audio/clip.h"
+#include "platform/audio/measure.h"
 #include "playtest/commands.h"
 
 namespace motti::playtest {
@@ -39,6 +40,35 @@ std::optional<std::string> FlawOf(const Clip& clip) {
   return std::nullopt;
 }
 
+// Each clip at its loudest in the mix, loudest first: its own loudest 400 ms, in decibels of full scale, as the device
+// gave it to the ears before their limiter, and how far away it was then. A clip that began and got no voice is
+// marked with its level then; one that never had a voice shows only that.
+std::string Ladder(const Recording& mix) {
+  struct Step {
+    std::string_view Name;
+    float Level;
+    float Metres;
+    float Denied;
+  };
+  std::vector<Step> steps;
+  for (const auto& [clip, passage] : mix.Clips) {
+    const float own = measure::LoudestDb(clip->Load(), 0.4f);
+    const auto at = [own](float gain) { return gain > 0 ? own + 20 * std::log10(gain) : -200; };
+    steps.push_back({clip->Name(), at(passage.Gain), passage.Metres, at(passage.Denied)});
+  }
+  std::ranges::sort(steps, std::greater{}, [](const Step& step) { return std::max(step.Level, step.Denied); });
+  std::string ladder;
+  for (const Step& step : steps) {
+    if (step.Level > -200)
+      ladder += fmt::format(" {} {:.0f}@{:.0f}m", step.Name, step.Level, step.Metres);
+    else
+      ladder += fmt::format(" {}", step.Name);
+    if (step.Denied > -200) ladder += fmt::format("(denied {:.0f})", step.Denied);
+    ladder += ";";
+  }
+  return ladder;
+}
+
 }  // namespace
 
 void Listen(Session& session, Line& line) {
@@ -57,6 +87,7 @@ void Listen(Session& session, Line& line) {
   std::string bands;
   for (const double level : BandLevels(mix.Left)) bands += fmt::format(" {:.0f}", level);
   fmt::print("heard{}; bands{} dB; clips{}\n", levels, bands, names);
+  fmt::print("ladder{}\n", Ladder(mix));
 }
 
 }  // namespace motti::playtest

@@ -79,6 +79,11 @@ Recording Session::Listen(int frames, std::set<const Clip*>& heard) {
     }
     mix.Left.insert(mix.Left.end(), piece.Left.begin(), piece.Left.end());
     mix.Right.insert(mix.Right.end(), piece.Right.begin(), piece.Right.end());
+    for (const auto& [clip, passage] : piece.Clips) {
+      Passage& kept = mix.Clips[clip];
+      if (passage.Gain > kept.Gain) kept.Gain = passage.Gain, kept.Metres = passage.Metres;
+      kept.Denied = std::max(kept.Denied, passage.Denied);
+    }
   }
   double peak = 0;
   double squares = 0;

@@ -8,6 +8,7 @@
 #include "platform/animation/motion.h"
 #include "platform/core/world.h"
 #include "platform/render/kit.h"
+#include "platform/render/model_view.h"
 
 namespace motti {
 namespace {
@@ -156,8 +157,9 @@ constexpr std::array<Gait, 3> kGaits{{
 
 class AnimalRig final : public Rig {
  public:
-  AnimalRig(Object& armature, const Breed& breed)
-      : barrel_(AddPiece(armature, breed.Barrel.Look)),
+  AnimalRig(Object& armature, Ref<ModelView> distant, const Breed& breed)
+      : distant_(distant),
+        barrel_(AddPiece(armature, breed.Barrel.Look)),
         neck_(AddPiece(barrel_, breed.Neck.Look, kNeckRoot)),
         tail_(AddPiece(barrel_, breed.Tail.Look, kTailRoot)),
         scale_(breed.Scale) {
@@ -190,12 +192,18 @@ class AnimalRig final : public Rig {
       legs_[i].Step = Lerp(legs_[i].Step, step * moving, 0.7f);
     }
     rock_ = Lerp(rock_, moving * gait.Rock * Wave(stride_ + 0.55f), 0.6f);
-    Stand();
+    Stand(distant_ && distant_->IsRigSeen());
   }
 
-  void Stand() {
+  // Switched off, it holds its pose, which must then be its own wherever it is seen from.
+  void Stopped(Animator&) override { Stand(); }
+
+  // The pose follows from the pace alone, so limbs that no camera shows wait until one does. The barrel, which
+  // tells whether the body is drawn, always moves.
+  void Stand(bool limbs = true) {
     const Pose body{kUp * (kBodyHeight - 0.005f * speed_ + 0.008f * rock_), FromAngles(rock_, 0, 0)};
     Place(barrel_, body.Position, body.Rotation);
+    if (!limbs) return;
     const float browsing = Clamp01(1 - speed_) * 22 * Eased(2 * Wave(clock_ * 0.05f));
     neck_.SetLocalAngles({browsing + 1.3f * speed_ - 1.2f * rock_, 5 * Wave(clock_ * 0.13f), 0});
     tail_.SetLocalAngles({4 * speed_ + 2 * rock_, 0, 10 * Wave(clock_ * 0.4f)});
@@ -209,6 +217,7 @@ class AnimalRig final : public Rig {
     }
   }
 
+  Ref<ModelView> distant_;
   Object& barrel_;
   Object& neck_;
   Object& tail_;
@@ -228,8 +237,9 @@ AnimalFigure AddAnimalFigure(Object& animal, Animal kind) {
   Object& armature = animal.AddChild("Armature");
   Object& distant = AddPiece(animal, breed.Distant.Look);
   for (Object* object : {&armature, &distant}) object->SetLocalScale(Vec3(breed.Scale));
-  const AnimalFigure figure{animal.Add<Animator>(std::make_unique<AnimalRig>(armature, breed)), armature,
-                            distant.Get<ModelView>()};
+  const Ref<ModelView> far_view = distant.Get<ModelView>();
+  const AnimalFigure figure{animal.Add<Animator>(std::make_unique<AnimalRig>(armature, far_view, breed)), armature,
+                            far_view};
   figure.FarView->StandInFor(armature, kJointedWithin);
   return figure;
 }

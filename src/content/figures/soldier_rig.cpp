@@ -155,9 +155,10 @@ void SoldierRig::Take(const HandWeapon* thing) {
 const HandWeapon* SoldierRig::ChooseHeld(const Orders& orders) const {
   const bool has_tool = outfit_.Weapon && outfit_.Weapon->Muzzle == 0;
   if (orders.Chopping && !has_tool) return &weapons::kAxe;
-  if (IsShown(figure_.Saber) && (orders.Striking || (orders.Charging && !orders.Aiming))) return &weapons::kSaber;
-  if (IsShown(figure_.Pistol) && (orders.Aiming || !outfit_.Weapon)) return outfit_.Sidearm;
-  if (outfit_.Weapon && (IsShown(figure_.Weapon) || outfit_.Skis)) return outfit_.Weapon;
+  // The orders first: a look at a piece is a look far off in memory.
+  if ((orders.Striking || (orders.Charging && !orders.Aiming)) && IsShown(figure_.Saber)) return &weapons::kSaber;
+  if ((orders.Aiming || !outfit_.Weapon) && IsShown(figure_.Pistol)) return outfit_.Sidearm;
+  if (outfit_.Weapon && (outfit_.Skis || IsShown(figure_.Weapon))) return outfit_.Weapon;
   return IsShown(figure_.Saber) ? &weapons::kSaber : nullptr;
 }
 
@@ -173,7 +174,7 @@ Footing SoldierRig::ChooseFooting(const Orders& orders) const {
 
 Carriage SoldierRig::ChooseCarriage(const Orders& orders) const {
   using namespace weapons;
-  if (IsPoling() && !orders.Aiming && !orders.Charging) return kSlung;
+  if (!orders.Aiming && !orders.Charging && IsPoling()) return kSlung;
   if (!held_) return kEmptyHanded;
   if (held_ == &kSaber) return WithSaber(orders);
   if (held_ == outfit_.Sidearm) return orders.Aiming ? kPistolAimed : kPistolLow;

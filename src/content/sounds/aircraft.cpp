@@ -30,14 +30,15 @@ const Clip kAirplaneEngineStart("AirplaneEngineStart", [](Studio& studio) -> Wav
   return start.Level(0.75);
 });
 
-const Clip kAirplaneEngineIdle = Clip::Loop(
-    "AirplaneEngineIdle", [](Studio& studio) -> Wave { return AeroEngine(studio, 8.5, 56, 0.03).Blend(8).Level(0.7); });
+const Clip kAirplaneEngineIdle = Clip::Loop("AirplaneEngineIdle", [](Studio& studio) -> Wave {
+  return AeroEngine(studio, 8.5, 56, 0.04).LowPass(2400).Blend(8).Level(0.7);
+});
 
 // In flight the air rushes past, and swells and fades as the airplane meets it.
 const Clip kAirplaneEngineCruise = Clip::Loop("AirplaneEngineCruise", [](Studio& studio) -> Wave {
-  Wave flight = AeroEngine(studio, 8.5, 98).LowPass(1800);
+  Wave flight = AeroEngine(studio, 8.5, 98, 0.025).LowPass(1200);
   const Curve gusts = studio.Wander(8.5, 0.4, 0.4, 1);
-  flight.Layer(studio.Noise(8.5).BandPass(studio.Wander(8.5, 0.5, 2200, 3400), 0.5).Shape(gusts), 0.45);
+  flight.Layer(studio.Noise(8.5).BandPass(studio.Wander(8.5, 0.5, 2200, 3400), 0.5).Shape(gusts), 0.7);
   return flight.Shape(studio.Wander(8.5, 0.3, 0.8, 1)).Blend(8).Level(0.75);
 });
 

@@ -22,7 +22,7 @@ Wave OverWater(Wave signal) { return signal.Echo(0.42, 0.2).Reverb(1.6, 0.4).Lev
 }  // namespace
 
 const Clip kShipEngine = Clip::Loop("ShipEngine", [](Studio& studio) -> Wave {
-  const Motor motor{.Cylinders = {1, 0.6, 0.8}, .ExhaustHertz = 95, .Rasp = 0.6, .BodyHertz = 380, .Hunting = 0.02};
+  const Motor motor{.Cylinders = {1, 0.6, 0.8}, .ExhaustHertz = 95, .Rasp = 0.6, .BodyHertz = 380, .Hunting = 0.035};
   Wave engine = Engine(studio, 8.5, 12, motor).LowPass(1500);
   return engine.Layer(Tone(8.5, studio.Wander(8.5, 0.4, 71, 73), Harmonics(8, 1.2)), 0.22).Blend(8).Level(0.65);
 });

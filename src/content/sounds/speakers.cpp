@@ -12,21 +12,23 @@ struct Reach {
   float Gain = 1;
 };
 
-// The mix is a ladder. At one distance a shot stands over a shout, and a shout over an engine; the player's own
-// shots and the blasts close to him stand over all, and wind lies under all.
+// The mix is a ladder. At one distance a shot stands over a shout, and a shout over a vehicle's engine; the player's
+// own shots and the blasts close to him stand over all, and wind lies under all. Airplanes and locomotives are louder
+// than a man and carry further than his voice. Close by a voice is quieter than a shot, so that the man beside
+// the player shouts under his rifle.
 constexpr Reach ReachOf(SoundKind kind) {
   switch (kind) {
     case SoundKind::kShot:
-      return {0.65, 14, 800};
+      return {0.8, 11, 800};
     // Guns and blasts are at their loudest only close by, so that a large battle stays below full scale.
     case SoundKind::kCannon:
       return {0.8, 30, 2500};
     case SoundKind::kBlast:
-      return {0.8, 25, 2000};
+      return {0.9, 22, 2000};
     case SoundKind::kWhistle:
       return {0.8, 25, 300};
     case SoundKind::kVoice:
-      return {1, 6, 150};
+      return {0.75, 7.5, 150};
     case SoundKind::kFootsteps:
       return {0.1, 3, 30, kFootstepGain};
     case SoundKind::kHooves:

@@ -16,7 +16,7 @@ enum class SoundKind {
   kFootsteps,  // a soldier's
   kHooves,     // horses and sleds
   kEngine,     // on land
-  kBigEngine,  // airplanes, ships and trains
+  kBigEngine,  // airplanes and locomotives
   kSignal,     // horns and bells
   kAmbience,   // fires, radios, work, machinery and animals
   kFlat,       // heard the same everywhere

@@ -31,7 +31,8 @@ const Clip kTankIdle = Clip::Loop("TankIdle", [](Studio& studio) -> Wave {
 });
 
 const Clip kTankDrive = Clip::Loop("TankDrive", [](Studio& studio) -> Wave {
-  Wave tank = Engine(studio, 8.5, 58, TankMotor(0.03));
+  // The hull muffles the diesel's highs; the links of the tracks clatter on the wheels outside.
+  Wave tank = Engine(studio, 8.5, 58, TankMotor(0.03)).LowPass(1600);
   tank.Layer(Rattle(studio, 8.5, studio.Wander(8.5, 0.7, 13, 17), 780), 0.8);
   // The tracks squeal, and the gears whine.
   const Curve squeal = studio.Wander(8.5, 3, 1900, 2500);
@@ -47,13 +48,14 @@ const Clip kTruckEngine = Clip::Loop("TruckEngine", [](Studio& studio) -> Wave {
   return truck.Layer(Tone(7.5, studio.Wander(7.5, 0.5, 376, 392), {1, 0.3}), 0.1).Blend(7).Level(0.85);
 });
 
-// A flat twin: an uneven, popping bark with no weight below.
+// A flat twin: an uneven, popping bark with no weight below. The rider hears it at full volume whatever his speed, so
+// it is baked quieter than the tank and the airplane that he hears from their seats.
 const Clip kMotorcycleEngine = Clip::Loop("MotorcycleEngine", [](Studio& studio) -> Wave {
-  const Motor motor{.Cylinders = {1, 0.7}, .ExhaustHertz = 240, .Rasp = 0.9, .BodyHertz = 1600, .Hunting = 0.05};
+  const Motor motor{.Cylinders = {1, 0.7}, .ExhaustHertz = 300, .Rasp = 0.9, .BodyHertz = 1800, .Hunting = 0.05};
   Wave bike = Engine(studio, 7, 28, motor).HighPass(140);
   // The chain.
   bike.Layer(studio.Noise(7).BandPass(studio.Wander(7, 2, 3600, 4200), 8).Shape(studio.Wander(7, 6, 0.3, 1)), 0.06);
-  return bike.Drive(1.6).Blend(6.5).Level(0.6);
+  return bike.Drive(1.6).Blend(6.5).Level(0.38);
 });
 
 const Clip kSledRunners = Clip::Loop("SledRunners", [](Studio& studio) -> Wave {

@@ -45,14 +45,19 @@ class Output final : public Service {
   ~Output() override;
 
   bool IsOpen() const { return context_ != nullptr; }
+  // Every clip of the frames since the last call, and what became of it.
+  std::unordered_map<const Clip*, Passage> TakePassages() { return std::exchange(passages_, {}); }
   ALCdevice* Device() const { return device_; }
   // Takes the device over; null is allowed.
   void Open(ALCdevice* device, std::vector<ALCint> attributes);
+  void Record() { recording_ = true; }
 
  private:
   void EndFrame() override;
 
   void ChooseCandidates(Vec3 ear);
+  // Keeps what each clip came to, while the mix is recorded.
+  void Note(Vec3 ear);
   Voice* VoiceOf(std::uint64_t serial);
   void Adjust(ALuint source, const Candidate& candidate, const Pose& ear) const;
   void Start(ALuint source, const Playback& playback);
@@ -63,6 +68,8 @@ class Output final : public Service {
   std::array<Voice, kVoiceCount> voices_;
   std::unordered_map<const Clip*, ALuint> buffers_;
   std::vector<Candidate> chosen_;
+  std::unordered_map<const Clip*, Passage> passages_;
+  bool recording_ = false;
 };
 
 Output::~Output() {
@@ -128,11 +135,28 @@ void Output::ChooseCandidates(Vec3 ear) {
       chosen_.push_back(candidate);
     }
   }
-  if (chosen_.size() <= kVoiceCount) return;
-  std::ranges::nth_element(chosen_, chosen_.begin() + kVoiceCount, {}, [](const Candidate& candidate) {
-    return std::tuple(candidate.From->Priority, -candidate.Claim);
-  });
-  chosen_.resize(kVoiceCount);
+  if (chosen_.size() > kVoiceCount) {
+    std::ranges::nth_element(chosen_, chosen_.begin() + kVoiceCount, {}, [](const Candidate& candidate) {
+      return std::tuple(candidate.From->Priority, -candidate.Claim);
+    });
+  }
+  if (recording_) Note(ear);
+  if (chosen_.size() > kVoiceCount) chosen_.resize(kVoiceCount);
+}
+
+void Output::Note(Vec3 ear) {
+  const float listener = Listener::Volume() * kHeadroom;
+  for (std::size_t i = 0; i < chosen_.size(); ++i) {
+    const Candidate& candidate = chosen_[i];
+    Passage& passage = passages_[candidate.Sound->Of];
+    if (i >= kVoiceCount) {
+      // A tail that yields to a newer sound is no loss.
+      if (candidate.Sound->Elapsed < kFreshFor) passage.Denied = std::max(passage.Denied, candidate.Gain * listener);
+    } else if (candidate.Gain * listener > passage.Gain) {
+      passage.Gain = candidate.Gain * listener;
+      passage.Metres = candidate.From->Positional ? Distance(candidate.From->Position(), ear) : 0;
+    }
+  }
 }
 
 Voice* Output::VoiceOf(std::uint64_t serial) {
@@ -181,6 +205,8 @@ Recording RecordSound(float seconds) {
     output.Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT,
                                                      ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
   }
+  output.Record();
+  output.TakePassages();
   Recording recording;
   std::array<std::array<float, 2>, kSampleRate / kFramesPerSecond> mixed{};
   for (int frames = RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) {
@@ -191,6 +217,7 @@ Recording RecordSound(float seconds) {
       recording.Right.push_back(right);
     }
   }
+  recording.Clips = output.TakePassages();
   return recording;
 }
 
