@@ -15,9 +15,10 @@ struct Outcome {
 };
 
 // The programs stand beside this one.
+std::filesystem::path ProgramsFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
 Outcome RunShell(const std::string& command) {
-  const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-  FILE* pipe = popen(("PATH='" + folder + "':$PATH; " + command + " 2>&1").c_str(), "r");
+  FILE* pipe = popen(("PATH='" + ProgramsFolder().string() + "':$PATH; " + command + " 2>&1").c_str(), "r");
   Outcome outcome;
   for (int letter; (letter = std::fgetc(pipe)) != EOF;) outcome.Output += static_cast<char>(letter);
   const int status = pclose(pipe);
@@ -51,6 +52,24 @@ TEST(Playtest, ASeedReplaysExactly) {
   };
   EXPECT_EQ(hash("7"), hash("7"));
   EXPECT_NE(hash("7"), hash("8"));
+}
+
+// Within the minute the soldiers talk, and the rules wait for each line to end: without the bank its takes are made
+// on the spot. The other heap gives every object another address and fills what it hands out.
+TEST(Playtest, ASeedReplaysWithoutTheSoundBankAndOverAnotherHeap) {
+  const auto hash = [](const std::string& program) {
+    const Outcome outcome =
+        RunShell("printf 'battle SandboxMain soldiers=40\\nwait 60\\nreport\\n' | " + program + " --seed 7 -");
+    EXPECT_EQ(outcome.Status, 0) << outcome.Output;
+    return outcome.Output.substr(outcome.Output.find("state_hash"));
+  };
+  const std::filesystem::path bare = testing::TempDir() + "motti-bankless-" + std::to_string(getpid());
+  std::filesystem::create_directories(bare);
+  std::filesystem::copy_file(ProgramsFolder() / "playtest", bare / "playtest");
+  const std::string banked = hash("playtest");
+  EXPECT_EQ(hash((bare / "playtest").string()), banked) << "without the sound bank";
+  EXPECT_EQ(hash("GLIBC_TUNABLES=glibc.malloc.tcache_count=0 MALLOC_PERTURB_=165 playtest"), banked) << "another heap";
+  std::filesystem::remove_all(bare);
 }
 
 TEST(Playtest, ANewProcessTakesUpTheSavedCampaign) {

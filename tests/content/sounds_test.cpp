@@ -15,12 +15,15 @@
 #include "platform/audio/measure.h"
 #include "platform/audio/speaker.h"
 #include "platform/audio/studio.h"
+#include "platform/core/log.h"  // for fmt
 #include "platform/core/object.h"
 
 namespace motti {
 namespace {
 
 constexpr int kFullScale = 32767;
+
+float Seconds(const Samples& samples) { return static_cast<float>(samples.size()) / kSampleRate; }
 
 // How far a sample lies off the line between its neighbours, round the loop.
 int Kink(const Samples& loop, int at) {
@@ -58,6 +61,18 @@ TEST(SoundsTest, EveryClipIsBakedAudibleAndClean) {
 TEST(SoundsTest, ARecipeGivesTheSameSamplesEveryTime) {
   Studio studio(clips::kShellExplosion.Name());
   EXPECT_TRUE(clips::kShellExplosion.Make(studio) == Bank::Installed().Read(clips::kShellExplosion.Name()));
+}
+
+// Without the bank, a game makes its clips on the spot, and its speech as silence. The rules wait for clips to end,
+// so a seed would take another course there unless every clip lasted as long either way.
+TEST(SoundsTest, AClipMadeOnTheSpotIsTheBakedOneOrSilenceAsLong) {
+  for (const Clip* clip : Clip::All()) {
+    Studio studio(clip->Name());
+    const Samples made = clip->Make(studio);
+    const Samples baked = Bank::Installed().Read(clip->Name());
+    EXPECT_EQ(made.size(), baked.size()) << clip->Name() << fmt::format(" lasts {:.5f} s baked", Seconds(baked));
+    EXPECT_TRUE(made == baked || std::ranges::count(made, 0) == std::ssize(made)) << clip->Name();
+  }
 }
 
 TEST(SoundsTest, EnginesLoopLongAndEachKindIsToldApart) {

@@ -213,5 +213,21 @@ TEST(Numbers, RoundingAndFormats) {
   for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text);
 }
 
+// The compiler works out a maths call whose argument it can see, always to the nearest float, so the program's own
+// functions must give the same or a change of inlining alone would turn a battle. The maths library misses on these.
+TEST(Numbers, MathsGivesWhatTheCompilerWorksOut) {
+  const auto unseen = [](float value) {
+    static volatile float kept;
+    kept = value;
+    return kept;
+  };
+  EXPECT_EQ(std::sin(unseen(0.68f)), 0x1.41f128p-1f);
+  EXPECT_EQ(std::sin(unseen(2.85f)), 0x1.2660a8p-2f);
+  EXPECT_EQ(std::cos(unseen(0.85f)), 0x1.51e94ep-1f);
+  EXPECT_EQ(std::cos(unseen(1.23f)), 0x1.564268p-2f);
+  EXPECT_EQ(std::atan2(unseen(0.2f), 1.7f), 0x1.dfad6ap-4f);
+  EXPECT_EQ(std::acos(unseen(0.064f)), 0x1.81ba8ap+0f);
+}
+
 }  // namespace
 }  // namespace motti

@@ -23,16 +23,18 @@ constexpr Delivery DeliveryOf(Phrase::Manner manner) {
   return {38, 150, 1, 1, 0, 0.28};
 }
 
-Wave Say(Studio& studio, std::string_view text, std::string_view language, const Delivery& delivery) {
+Wave Say(Studio& studio, const Phrase::Line& line, std::string_view language, const Delivery& delivery) {
   // The synthesiser hurries through Russian.
   const int pace = delivery.WordsPerMinute - (language == "ru" ? 35 : 0);
-  Wave voice = studio.Speak({.Text = text,
+  Wave voice = studio.Speak({.Text = line.Text,
                              .Language = language,
                              .Voice = kMen[studio.Int(0, std::size(kMen))],
                              .Pitch = delivery.Pitch + studio.Int(-11, 12),
                              .WordsPerMinute = pace + studio.Int(-12, 13)});
+  // Without the synthesiser, as in a game without the sound bank, the words are silence as long as they would last.
+  if (voice.Trim().Count() == 0) return Wave(line.Seconds);
   // Another speed is another size of chest; the flutter and the breath take the machine's evenness away.
-  voice.Trim().Speed(studio.Float(0.95, 1.06) + delivery.Strain * 0.02);
+  voice.Speed(studio.Float(0.95, 1.06) + delivery.Strain * 0.02);
   if (delivery.Raise > 1) voice.Raise(delivery.Raise * studio.Float(0.92, 1.08));
   const float seconds = voice.Length();
   voice.Shape(studio.Wander(seconds, 70, 1 - delivery.Strain * 0.11, 1));
@@ -41,15 +43,15 @@ Wave Say(Studio& studio, std::string_view text, std::string_view language, const
   voice.Layer(studio.Noise(seconds).LowPass(900).Modulate(voice), delivery.Strain * 0.025);
   voice.HighPass(70 + delivery.Strain * 45).Boost(1900, 0.9, delivery.Strain * 0.35).Drive(delivery.Strain);
   voice.HighPass(60).LowPass(5200).Fade(0.004, 0.05);
-  return voice.Echo(0.13, delivery.Strain * 0.025).Reverb(0.45, 0.15).Trim().Level(delivery.Peak);
+  voice.Echo(0.13, delivery.Strain * 0.025).Reverb(0.45, 0.15).Trim().Level(delivery.Peak);
+  return line.Seconds > 0 ? voice.Cut(line.Seconds) : voice;
 }
 
 }  // namespace
 
-Phrase::Phrase(std::string_view name, std::string_view language, Manner manner,
-               std::initializer_list<std::string_view> takes) {
-  for (const std::string_view text : takes) {
-    AddTake(name, [=](Studio& studio) { return Say(studio, text, language, DeliveryOf(manner)); });
+Phrase::Phrase(std::string_view name, std::string_view language, Manner manner, std::initializer_list<Line> takes) {
+  for (const Line& line : takes) {
+    AddTake(name, [=](Studio& studio) { return Say(studio, line, language, DeliveryOf(manner)); });
   }
   ListTakes();
 }

@@ -14,10 +14,17 @@ namespace motti {
 class Phrase {
  public:
   enum class Manner { kMuttered, kSpoken, kShouted };
+  // The words of one take, and how long it lasts. A man's lines pace what he does, so the length belongs to the
+  // rules and not to the synthesiser: what it says is cut or padded to this, and a game without the sound bank plays
+  // silence as long. The lengths are those of the baked takes, to the sample; a new take's 0 keeps what the
+  // synthesiser says, and the sound tests then name its length.
+  struct Line {
+    std::string_view Text;
+    float Seconds;
+  };
 
   // The takes are named after the phrase and numbered from 1. The language is eSpeak NG's name for it.
-  Phrase(std::string_view name, std::string_view language, Manner manner,
-         std::initializer_list<std::string_view> takes);
+  Phrase(std::string_view name, std::string_view language, Manner manner, std::initializer_list<Line> takes);
   // For wordless cries, which differ by the studio's chance.
   Phrase(std::string_view name, int count, const Clip::Recipe& recipe);
   ~Phrase();
