@@ -5,7 +5,8 @@
 namespace motti {
 
 Collider::Collider(Shape shape, float friction)
-    : state_(new ColliderState{*this, Use<Simulation>(), std::move(shape), friction}) {}
+    : state_(new ColliderState{
+          .Owner = *this, .Form = std::move(shape), .Physics = Use<Simulation>(), .Friction = friction}) {}
 
 Collider::~Collider() = default;
 

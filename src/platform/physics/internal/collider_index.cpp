@@ -17,9 +17,21 @@ void Forget(std::vector<ColliderState*>& overlaps, const ColliderState* other) {
   overlaps.pop_back();
 }
 
+// Whether the point is within a sphere, as `Solid::Contains` tells it, without the call.
+bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
+  return LengthSquared(point - sphere.Centre) <= Squared(sphere.Radius + slack);
+}
+
 bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
-  return b.IsGround() ? a.Placed.Overlaps(*b.Ground) : a.Placed.Overlaps(b.Placed);
+  if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
+  // Most of what triggers weigh is a sphere against something whose centre is within it.
+  const Solid& p = a.Placed;
+  const Solid& q = b.Placed;
+  if ((p.IsSphere() && SphereHolds(p, q.Centre, q.Radius)) || (q.IsSphere() && SphereHolds(q, p.Centre, p.Radius))) {
+    return true;
+  }
+  return p.Overlaps(q);
 }
 
 bool Crosses(const Ray& ray, Vec3 slowness, const btDbvtVolume& box) {
@@ -81,9 +93,10 @@ void ColliderIndex::Place(ColliderState& collider) {
 
   const Solid& now = collider.Placed;
   const Solid& then = collider.Watched;
+  // A sphere can turn as it likes.
   if (DistanceSquared(now.Centre, then.Centre) > Squared(kWatchedMove) ||
-      DistanceSquared(Rotate(now.Rotation, now.HalfSize), Rotate(then.Rotation, now.HalfSize)) >
-          Squared(kWatchedMove)) {
+      (!now.IsSphere() && DistanceSquared(Rotate(now.Rotation, now.HalfSize), Rotate(then.Rotation, now.HalfSize)) >
+                              Squared(kWatchedMove))) {
     Watch(collider);
   }
 }
@@ -110,7 +123,8 @@ ColliderState* ColliderIndex::GroundAt(Vec3 point) const {
 std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers, const Object* ignoring) const {
   std::optional<Found> nearest;
   const auto consider = [&](ColliderState& collider) {
-    if (!layers.Has(collider.Self().GetLayer()) || collider.IsRound()) return;
+    // Its layer is its object's: the index has caught up with every change before a ray is cast.
+    if (!layers.Has(collider.OnLayer) || collider.IsRound()) return;
     const std::optional<Crossing> crossing = CrossCollider(collider, ray);
     if (!crossing || (ignoring && collider.Self().IsWithin(*ignoring))) return;
     nearest = {&collider, *crossing};

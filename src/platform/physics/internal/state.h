@@ -16,7 +16,8 @@ namespace motti {
 
 class Simulation;
 
-struct ColliderState {
+// What the detectors' walks read of every collider they pass comes first, within two lines of the cache.
+struct alignas(64) ColliderState {
   Object& Self() const { return Owner.Self(); }
   bool IsGround() const { return Form.Kind == Shape::Form::kGround; }
   bool IsRound() const;
@@ -24,19 +25,20 @@ struct ColliderState {
   bool WantsHits() const { return Self().AnyOverrides(Hook::kHit) || BodyObject().AnyOverrides(Hook::kHit); }
 
   Collider& Owner;
-  Simulation& Physics;
-  Shape Form;
-  float Friction;
+  Solid Placed;     // while it is switched on
+  Layer OnLayer{};  // the same: its object's, taken again whenever that changes, to spare a look at the object
   bool IsTrigger = false;
+  BodyState* OfBody = nullptr;  // the same
+  std::uint64_t Mark = 0;       // for triggers
+  Shape Form;
+  Simulation& Physics;
+  float Friction;
   bool MeetsTrees = true;
 
   // While it is switched on.
   std::uint32_t Serial = 0;  // new each time, so that every touch begins afresh
-  Layer OnLayer{};           // its object's, taken again whenever that changes, to spare a look at the object
-  BodyState* OfBody = nullptr;
   Ref<Terrain> Ground;
   std::size_t GroundEditsSeen = 0;
-  Solid Placed;
   Vec3 Scale{1, 1, 1};
   btDbvtNode* Leaf = nullptr;
   bool AwaitsRegroup = false;
@@ -52,7 +54,6 @@ struct ColliderState {
   std::vector<ColliderState*> Overlaps;
   Solid Watched;  // where it was when its overlaps were last checked
   bool AwaitsWatch = false;
-  std::uint64_t Mark = 0;
 };
 
 struct BodyState {
