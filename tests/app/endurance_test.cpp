@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -15,7 +16,7 @@ namespace {
 // The script tool stands beside this program; its status and both its streams.
 std::pair<int, std::string> Play(const std::string& script, const std::string& seed) {
   const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-  const std::string file = testing::TempDir() + "motti-endurance-" + std::to_string(getpid()) + ".play";
+  const std::string file = testing::TempDir() + "motti-endurance-" + std::to_string(getpid()) + "-" + seed + ".play";
   if (FILE* out = std::fopen(file.c_str(), "w")) {
     std::fputs(script.c_str(), out);
     std::fclose(out);
@@ -61,28 +62,36 @@ TEST(Endurance, FiftyLoadsDoNotGrowMemory) {
   }
 }
 
-// An hour of the reference battle with the player idle. The dead are cleared once nobody draws them, so for forty
-// minutes the objects follow the armies' strength and stay near what the battle held at minute 10. The slowest frames
-// are printed beside them, for the record only: a loaded machine decides those.
+// An hour of the reference battle with the player idle, on two seeds at once. The dead are cleared once nobody draws
+// them, so for forty minutes the objects follow the armies' strength and stay near what the battle held at minute 10;
+// with 2718 the dead once piled up in front of the idle player. The slowest frames are printed beside them, for the
+// record only: a loaded machine decides those.
 TEST(Endurance, AnHourOfBattleStaysBounded) {
   constexpr int kReports = 6;
   constexpr int kBoundedReports = 4;
   constexpr double kMostGrowth = 1.25;
   std::string script = "battle SandboxMain soldiers=150 guns=10 tanks=10 vehicles=5 planes=5 terrain=1\n";
   for (int report = 0; report < kReports; ++report) script += "wait 600\nreport\n";
-  const auto [status, output] = Play(script, "8086");
-  ASSERT_EQ(status, 0) << output;
-  const std::vector<std::string> objects = Field(output, "objects");
-  const std::vector<std::string> slowest = Field(output, "frame_ms_p99");
-  const std::vector<std::string> soldiers[] = {Field(output, "soldiers_1"), Field(output, "soldiers_2")};
-  const std::vector<std::string> corpses[] = {Field(output, "corpses_1"), Field(output, "corpses_2")};
-  ASSERT_EQ(objects.size(), kReports) << output;
-  std::cout << "minute  objects  p99 ms  Finns living/dead  Soviets living/dead\n";
-  for (int report = 0; report < kReports; ++report) {
-    std::cout << (report + 1) * 10 << "  " << objects[report] << "  " << slowest[report] << "  " << soldiers[0][report]
-              << "/" << corpses[0][report] << "  " << soldiers[1][report] << "/" << corpses[1][report] << "\n";
-    if (report < kBoundedReports) {
-      EXPECT_LE(std::stod(objects[report]), std::stod(objects[0]) * kMostGrowth) << "minute " << (report + 1) * 10;
+  const std::string seeds[] = {"8086", "2718"};
+  std::vector<std::future<std::pair<int, std::string>>> battles;
+  for (const std::string& seed : seeds) battles.push_back(std::async(std::launch::async, Play, script, seed));
+  for (int battle = 0; battle < std::ssize(battles); ++battle) {
+    SCOPED_TRACE("seed " + seeds[battle]);
+    const auto [status, output] = battles[battle].get();
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<std::string> objects = Field(output, "objects");
+    const std::vector<std::string> slowest = Field(output, "frame_ms_p99");
+    const std::vector<std::string> soldiers[] = {Field(output, "soldiers_1"), Field(output, "soldiers_2")};
+    const std::vector<std::string> corpses[] = {Field(output, "corpses_1"), Field(output, "corpses_2")};
+    ASSERT_EQ(objects.size(), kReports) << output;
+    std::cout << "seed " << seeds[battle] << "\nminute  objects  p99 ms  Finns living/dead  Soviets living/dead\n";
+    for (int report = 0; report < kReports; ++report) {
+      std::cout << (report + 1) * 10 << "  " << objects[report] << "  " << slowest[report] << "  "
+                << soldiers[0][report] << "/" << corpses[0][report] << "  " << soldiers[1][report] << "/"
+                << corpses[1][report] << "\n";
+      if (report < kBoundedReports) {
+        EXPECT_LE(std::stod(objects[report]), std::stod(objects[0]) * kMostGrowth) << "minute " << (report + 1) * 10;
+      }
     }
   }
 }

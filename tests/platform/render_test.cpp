@@ -13,6 +13,7 @@
 #include "platform/render/kit.h"
 #include "platform/render/lamp.h"
 #include "platform/render/model_view.h"
+#include "platform/render/quality.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shelter.h"
 #include "platform/render/sign.h"
@@ -235,18 +236,27 @@ TEST_F(RenderTest, ARigGivesWayToItsStandInUnlessTheLensBringsItNear) {
   Draw();
   EXPECT_EQ(Middle(), kRed);
 
-  // Whatever the quality, the rig gives way beyond three times the stand-in's distance.
-  ModelView& rig = AddBlock({0, 0, 50}, kRed);
-  ModelView& stand_in = AddBlock({0, 0, 50}, kBlue);
+  // The finer the quality in use, the further off the rig is still drawn in its own right.
+  ModelView& rig = AddBlock(kZero, kRed);
+  ModelView& stand_in = AddBlock(kZero, kBlue);
   stand_in.StandInFor(rig.Self(), 20);
-  camera.FieldOfView = 60;
-  EXPECT_TRUE(rig.IsDrawn());
-  EXPECT_TRUE(stand_in.IsDrawn());
-  for (ModelView* view : {&rig, &stand_in}) view->Self().SetPosition({0, 0, 70});
-  EXPECT_FALSE(rig.IsDrawn());
-  EXPECT_TRUE(stand_in.IsDrawn());
-  camera.FieldOfView = 30;
-  EXPECT_TRUE(rig.IsDrawn()) << "through a lens";
+  struct Case {
+    QualityLevel level;
+    float within;  // metres to the last that the rig is drawn
+  };
+  for (const Case test :
+       {Case{QualityLevel::kLow, 20}, Case{QualityLevel::kMedium, 32}, Case{QualityLevel::kHigh, 50}}) {
+    Use<Quality>().Level = test.level;
+    for (const float metres : {test.within - 2, test.within + 2}) {
+      camera.FieldOfView = 60;
+      for (ModelView* view : {&rig, &stand_in}) view->Self().SetPosition({0, 0, metres});
+      EXPECT_EQ(rig.IsDrawn(), metres < test.within) << "at " << metres << " m on level " << Use<Quality>().Number();
+      EXPECT_TRUE(stand_in.IsDrawn()) << metres << " m";
+      camera.FieldOfView = 30;
+      EXPECT_TRUE(rig.IsDrawn()) << "through a lens, at " << metres << " m";
+    }
+  }
+  Use<Quality>().Level = QualityLevel::kLow;
 }
 
 TEST_F(RenderTest, SmokeOutlivesItsEmitterAndABurstHidesItsObject) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
+#include "platform/render/quality.h"
 
 namespace motti {
 namespace {
@@ -47,11 +48,12 @@ bool ModelView::IsDrawn() const {
   if (!IsRunning() || !Look) return false;
   const Sphere sphere = BoundsOf(*this);
   const ModelView* whole = StandIn.Find();
+  const float fineness = FinenessOf(Use<Quality>().Level);
   return std::ranges::any_of(Camera::Running(), [&](const Camera* camera) {
     if (!camera->Layers.Has(Self().GetLayer()) || !camera->Draws(sphere.Centre, sphere.Radius)) return false;
-    // As the renderer has it, at the finest quality: a rig gives way to its stand-in, and a speck is left out.
+    // As the renderer has it at the quality in use: a rig gives way to its stand-in, and a speck is left out.
     if (whole) {
-      return HalfHeightAt(*camera, whole->Position()) <= whole->StandInBeyond * kMostFineness * std::tan(Radians(30));
+      return HalfHeightAt(*camera, whole->Position()) <= whole->StandInBeyond * fineness * std::tan(Radians(30));
     }
     return Unlit || sphere.Radius > kLeastShown * HalfHeightAt(*camera, sphere.Centre);
   });

@@ -20,9 +20,10 @@ class ModelView final : public Staged<ModelView> {
   bool IsSeen() const;
   // The same for a stand-in, but false where it is so far off that none of its rig is drawn at any quality.
   bool IsRigSeen() const;
-  // Whether a running camera draws this very model at some quality: within the view and reach of a camera that draws
-  // its layer, not too small to show there, and for a part of a rig not so far off that the stand-in is drawn in its
-  // place (a stand-in counts as drawn up close too). Only cameras and models decide it, never what the renderer did.
+  // Whether a running camera draws this very model at the quality in use: within the view and reach of a camera that
+  // draws its layer, not too small to show there, and for a part of a rig not so far off that the stand-in is drawn in
+  // its place (a stand-in counts as drawn up close too). Only cameras and models decide it, never what the renderer
+  // did.
   bool IsDrawn() const;
   // Makes this the one far mesh of a jointed rig: nearer than `distance` the other views now in or below `rig` are
   // drawn, and beyond it only this one. The distance holds for a 60 degree view, and grows with zoom and quality.

@@ -28,8 +28,6 @@ std::vector<const Camera*> CamerasToDraw() {
   return cameras;
 }
 
-float FinenessOf(const View& view) { return view.ByQuality(1.0f, 1.6f, 2.5f); }
-
 void SetSolid(bool solid) {
   (solid ? glDisable : glEnable)(GL_BLEND);
   glDepthMask(solid);
@@ -86,7 +84,7 @@ void ScenePainter::GatherWithinBudget(const View& view) {
   const float most_triangles = view.ByQuality(42'000, 200'000, 600'000);
   const float most_calls = view.ByQuality(200, 500, 1000);
   while (true) {
-    const Gathering gathering{view, view, FinenessOf(view) * thrift_};
+    const Gathering gathering{view, view, FinenessOf(view.Level) * thrift_};
     batches_.Clear();
     distant_.clear();
     GatherModels(gathering, batches_);
