@@ -23,7 +23,6 @@ class SoundClipsFIN final : public Singleton<SoundClipsFIN>, public SoldierVoice
   const Clip* infantrySpotted = nullptr;
   const Clip* Reloading = nullptr;
   const Clip* Russians = nullptr;
-  const Clip* Finnish = nullptr;
   const Clip* BombsEverywhere = nullptr;
 
   // Orders.

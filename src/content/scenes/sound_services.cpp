@@ -169,7 +169,6 @@ void FillFinnish(SoundClipsFIN& voices) {
   voices.infantrySpotted = Any(kInfantrySpotted);
   voices.Reloading = Any(kReloading);
   voices.Russians = Any(kRussians);
-  voices.Finnish = Any(kFinns);
   voices.BombsEverywhere = Any(kBombsEverywhere);
   voices.OpenFire = Any(kOpenFire);
   voices.Attack = Any(kAttack);

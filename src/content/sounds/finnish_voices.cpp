@@ -11,7 +11,6 @@ const Phrase kInfantrySpotted("FinnishInfantrySpotted", "fi", kShouted,
 const Phrase kReloading("FinnishReloading", "fi", kShouted, {"Lataan!", "Lipas vaihtoon!", "Suojatkaa, lataan!"});
 const Phrase kRussians("FinnishRussians", "fi", kShouted,
                        {"Venäläisiä!", "Venäläiset tulevat!", "Siellä on venäläisiä!"});
-const Phrase kFinns("FinnishFinns", "fi", kShouted, {"Suomen pojat!", "Suomalaiset!", "Pojat, yhdessä!"});
 const Phrase kBombsEverywhere("FinnishBombsEverywhere", "fi", kShouted,
                               {"Kranaatteja! Suojaan!", "Maahan! Suojaan!", "Tykistöä! Maahan!"});
 const Phrase kWatchOut("FinnishWatchOut", "fi", kShouted, {"Varokaa!", "Varo!", "Varokaa, pojat!"});

@@ -10,7 +10,6 @@ extern const Phrase kEnemySpotted;
 extern const Phrase kInfantrySpotted;
 extern const Phrase kReloading;
 extern const Phrase kRussians;
-extern const Phrase kFinns;
 extern const Phrase kBombsEverywhere;
 extern const Phrase kWatchOut;
 
