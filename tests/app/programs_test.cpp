@@ -37,8 +37,9 @@ void ExpectOneLineOfFailure(const Outcome& outcome, const std::string& words) {
 }
 
 TEST(Playtest, ABadLineIsNamedInOneLine) {
-  for (const std::string line : {"dance", "wait soon", "wait 0 1", "tap \"Nothing\"", "tap \"Open", "battle Nowhere",
-                                 "expect scene Nowhere", "expect faults > 0", "until 0.2 text \"Never\""}) {
+  for (const std::string line :
+       {"dance", "wait soon", "wait 0 1", "tap \"Nothing\"", "tap \"Open", "battle Nowhere", "expect scene Nowhere",
+        "expect faults > 0", "until 0.2 text \"Never\"", "until 0.2 played \"Never\""}) {
     ExpectOneLineOfFailure(Play("# a comment\n" + line + "\nreport\n"), "line 2: " + line + ": ");
   }
 }

@@ -1,7 +1,9 @@
 // The commands that make a script a test.
 
 #include <algorithm>
+#include <cctype>
 
+#include "platform/audio/listener.h"
 #include "platform/audio/speaker.h"
 #include "platform/core/log.h"
 #include "platform/input/display.h"
@@ -50,18 +52,35 @@ Verdict JudgeText(const std::vector<std::string>& wanted) {
   return {false, shown.empty() ? "no text" : Joined(shown, ", ")};
 }
 
+// A phrase is named without the number of its take: "RussianStay" is any of "RussianStay1" to "RussianStay3".
+bool IsCalled(const Clip& clip, const std::vector<std::string>& names) {
+  const std::string_view called = clip.Name();
+  return std::ranges::any_of(names, [called](std::string_view name) {
+    if (!called.starts_with(name)) return false;
+    const std::string_view take = called.substr(name.size());
+    return std::ranges::all_of(take, [](char digit) { return std::isdigit(static_cast<unsigned char>(digit)); });
+  });
+}
+
 // Heard or not, a clip plays for its length, so this holds with no sound device too.
 Verdict JudgeSounding(const std::vector<std::string>& clips) {
   std::vector<std::string> playing;
   for (const Ref<Speaker>& speaker : FindAll<Speaker>()) {
     for (const Playback& playback : speaker->Playbacks()) {
-      if (std::ranges::find(clips, playback.Of->Name()) != clips.end()) return {true, "it playing"};
+      if (IsCalled(*playback.Of, clips)) return {true, "it playing"};
       playing.emplace_back(playback.Of->Name());
     }
   }
   std::ranges::sort(playing);
   playing.erase(std::unique(playing.begin(), playing.end()), playing.end());
   return {false, playing.empty() ? "nothing playing" : Joined(playing, ", ")};
+}
+
+// Since the run began, heard or not: what the list of unreached clips is made of.
+Verdict JudgePlayed(const std::vector<std::string>& clips) {
+  const auto& played = World::Current().Use<Hearing>().Played();
+  const bool holds = std::ranges::any_of(played, [&](const Clip* clip) { return IsCalled(*clip, clips); });
+  return {holds, holds ? "it played" : fmt::format("{} other clips played", played.size())};
 }
 
 bool IsShown(const std::string& name) {
@@ -136,16 +155,18 @@ Check ReadCheck(Session& session, Line& line) {
     return ReadComparison(line, "the height of \"" + name + '"', [name] { return Nearest(name).Position().y; });
   }
   if (form != "text" && form != "scene" && form != "shown" && form != "hidden" && form != "enabled" &&
-      form != "disabled" && form != "covered" && form != "sounding") {
+      form != "disabled" && form != "covered" && form != "sounding" && form != "played") {
     return ReadComparison(line, form, [&session, form] { return FieldOf(session, form); });
   }
 
   const std::string name = line.Word(form == "text" ? "a text" : "a name");
   std::vector<std::string> texts{name};
-  while ((form == "text" || form == "sounding") && line.Takes("or")) texts.push_back(line.Word("a name"));
+  while ((form == "text" || form == "sounding" || form == "played") && line.Takes("or"))
+    texts.push_back(line.Word("a name"));
   return {fmt::format("{} \"{}\"", form, Joined(texts, "\" or \"")), [=, &session]() -> Verdict {
             if (form == "text") return JudgeText(texts);
             if (form == "sounding") return JudgeSounding(texts);
+            if (form == "played") return JudgePlayed(texts);
             if (form == "enabled" || form == "disabled") return JudgeEnabled(name, form == "enabled");
             if (form == "covered") return JudgeCovered(name);
             if (form == "scene") {

@@ -164,7 +164,7 @@ void FillFinnish(SoundClipsFIN& voices) {
   voices.IdleRareVoices = Every({&kIdleRare});
   voices.OnFollowVoices = Every({&kMarching});
   voices.FollowStandingVoices = Every({&kWaiting});
-  voices.Opmode3Voices = Every({&kAdvancing});
+  voices.Opmode3Voices = Every({&kAdvancing, &kFinns});
   voices.EnemySpotted = Any(kEnemySpotted);
   voices.infantrySpotted = Any(kInfantrySpotted);
   voices.Reloading = Any(kReloading);
