@@ -196,7 +196,7 @@ const Clip kGrenadeExplosion("GrenadeExplosion", [](Studio& studio) -> Wave {
 const Clip kChargeExplosion("ChargeExplosion", [](Studio& studio) -> Wave {
   Wave blast = Explosion(studio, kCharge).Layer(Clank(studio, 260, 0.3), 0.56, 0.005);
   // The hull rings on after the blow, a low bell of armour plate.
-  blast.Layer(Clank(studio, 170, 0.9), 0.5, 0.01);
+  blast.Layer(Clank(studio, 170, 0.5), 0.5, 0.01);
   return blast.Layer(studio.Noise(0.05).HighPass(2500).Decay(0.008), 0.6).Level(0.97);
 });
 

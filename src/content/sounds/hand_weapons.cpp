@@ -93,8 +93,10 @@ const Clip kSniperRifleShot("SniperRifleShot",
 const Clip kPistolShot("PistolShot",
                        [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Echo(0.13, 0.498).Level(0.97); });
 
+// The player's own fire plays it five times a second on his three speakers, so its length decides which of his
+// bursts are heard; it keeps the length it has always had, 1.17 s, past which its echo lies some 70 dB down anyway.
 const Clip kSubmachineGunBurst("SubmachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kSubmachineGun, 3, 880).Level(0.97);
+  return Burst(studio, kSubmachineGun, 3, 880).Cut(1.17).Level(0.97);
 });
 
 // Its working parts clatter back and forth after the round.
