@@ -1,6 +1,8 @@
 // The weapons' clips, judged by measure as docs/sound.md explains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/sounds/aircraft.h"
 #include "content/sounds/guns.h"
 #include "content/sounds/hand_weapons.h"
@@ -45,8 +47,19 @@ TEST(WeaponSoundsTest, HeavyGunsBoomAndRollOn) {
   EXPECT_LT(measure::FallAfter(Baked(clips::kHowitzerFire), 1), measure::FallAfter(Baked(clips::kCannonFire), 1));
 }
 
-// The aim is 7 dB between any two. The closest today, near 6.5, are a grenade against a charge and a machine gun's
-// burst against a rocket's roar, which really do sound alike.
+// Over the loudest 400 ms, which the ear takes for loudness, every heavy gun stands over every small arm.
+TEST(WeaponSoundsTest, HeavyGunsStandOverSmallArms) {
+  float loudest_small_arm = -120;
+  for (const Clip* clip : kSmallArms) {
+    loudest_small_arm = std::max(loudest_small_arm, measure::LoudestDb(Baked(*clip), 0.4f));
+  }
+  for (const Clip* clip : kHeavyGuns) {
+    EXPECT_GT(measure::LoudestDb(Baked(*clip), 0.4f), loudest_small_arm) << clip->Name();
+  }
+}
+
+// A player tells two weapons apart at 7 dB or more; each recipe keeps some margin above it, so that a change to a
+// shared noise does not bring two of them together.
 TEST(WeaponSoundsTest, NoTwoWeaponsSoundAlike) {
   std::vector<const Clip*> all(std::begin(kSmallArms), std::end(kSmallArms));
   all.insert(all.end(), std::begin(kHeavyGuns), std::end(kHeavyGuns));
@@ -55,7 +68,7 @@ TEST(WeaponSoundsTest, NoTwoWeaponsSoundAlike) {
   for (const Clip* clip : all) pictures.push_back(measure::Picture(Baked(*clip)));
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
-      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 6) << all[i]->Name() << " and " << all[j]->Name();
+      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 7) << all[i]->Name() << " and " << all[j]->Name();
     }
   }
 }

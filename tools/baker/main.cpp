@@ -102,9 +102,9 @@ void Measure(const std::string& file, std::vector<std::string> names) {
       pairs.emplace_back(measure::Distance(pictures[i], pictures[j]), i, j);
   }
   std::ranges::sort(pairs);
-  // The eight closest, and every other pair that lies closer than two weapons should.
+  // The eight closest, and every other pair that lies within the margin that two weapons keep.
   fmt::print("closest:");
-  for (std::size_t k = 0; k < pairs.size() && (k < 8 || std::get<0>(pairs[k]) < 7); ++k) {
+  for (std::size_t k = 0; k < pairs.size() && (k < 8 || std::get<0>(pairs[k]) < 7.5f); ++k) {
     const auto [distance, i, j] = pairs[k];
     fmt::print(" {}-{} {:.1f};", names[i], names[j], distance);
   }

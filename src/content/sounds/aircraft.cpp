@@ -43,9 +43,16 @@ const Clip kAirplaneEngineCruise = Clip::Loop("AirplaneEngineCruise", [](Studio&
 });
 
 const Clip kAirplaneGuns("AirplaneGuns", [](Studio& studio) -> Wave {
-  constexpr Report kWingGun{
-      .Crack = 1.5, .CrackHertz = 2200, .BodyHertz = 1150, .BodyTime = 0.02, .ThumpHertz = 140, .TailTime = 0.16};
-  return Burst(studio, kWingGun, 7, 900).Level(0.85);
+  constexpr Report kWingGun{.Crack = 1.5,
+                            .CrackHertz = 2200,
+                            .BodyHertz = 953,
+                            .BodyTime = 0.0278,
+                            .ThumpHertz = 153,
+                            .TailTime = 0.149,
+                            .Echo = 0.308,
+                            .Roll = 0.0727,
+                            .Boom = 1.01};
+  return Burst(studio, kWingGun, 7, 1050).Level(0.97);
 });
 
 const Clip kStallAlarm("StallAlarm", [](Studio&) -> Wave {

@@ -18,7 +18,7 @@ struct Report {
   float ThumpHertz;  // the boom under it
   float TailTime;    // of the echo from the woods
   float Echo = 0.3;  // its peak against the body's
-  float Roll = 0;    // how strongly thunder rolls back from far off, 0..1
+  float Roll = 0;    // how strongly thunder rolls back from far off, 0 to about 1.6
   float Boom = 0.7;  // the boom's peak against the roar's: little for small arms, most for heavy guns
 };
 Wave Gunshot(Studio& studio, const Report& report);
@@ -27,7 +27,7 @@ Wave Burst(Studio& studio, const Report& report, int rounds, float rounds_per_mi
 struct Blast {
   float Size;          // 1 is a field gun's shell
   float Crack = 1;     // under a blanket of earth and snow, a mine's is dull
-  float Roll = 0.5;    // 0..1
+  float Roll = 0.5;    // 0 to about 1.5
   float Earth = 0.15;  // clods and snow coming down, against the body's peak
   float Boom = 0.7;
 };

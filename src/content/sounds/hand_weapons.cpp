@@ -9,57 +9,61 @@ using namespace foley;
 
 // A bullet faster than sound cracks bright; the longer the barrel and the heavier the charge, the lower and longer
 // the roar after it.
-constexpr Report kRifle{.Crack = 2.5,
-                        .CrackHertz = 2600,
-                        .BodyHertz = 950,
-                        .BodyTime = 0.035,
-                        .ThumpHertz = 120,
-                        .TailTime = 1.05,
-                        .Echo = 1.2,
-                        .Boom = 0.4};
-constexpr Report kSniperRifle{.Crack = 3.5,
-                              .CrackHertz = 3400,
-                              .BodyHertz = 1800,
-                              .BodyTime = 0.028,
-                              .ThumpHertz = 140,
+constexpr Report kRifle{.Crack = 1.8,
+                        .CrackHertz = 1560,
+                        .BodyHertz = 966,
+                        .BodyTime = 0.0356,
+                        .ThumpHertz = 72,
+                        .TailTime = 1.14,
+                        .Echo = 0.967,
+                        .Roll = 0.393,
+                        .Boom = 0.345};
+constexpr Report kSniperRifle{.Crack = 5.54,
+                              .CrackHertz = 4880,
+                              .BodyHertz = 2620,
+                              .BodyTime = 0.0244,
+                              .ThumpHertz = 154,
                               .TailTime = 1.4,
-                              .Echo = 0.22,
-                              .Roll = 0.77,
-                              .Boom = 0.2};
-constexpr Report kPistol{.Crack = 1.2,
-                         .CrackHertz = 1500,
-                         .BodyHertz = 2400,
-                         .BodyTime = 0.016,
-                         .ThumpHertz = 190,
-                         .TailTime = 0.3,
-                         .Echo = 1.2,
-                         .Boom = 0.19};
-constexpr Report kSubmachineGun{.Crack = 1.3,
-                                .CrackHertz = 1900,
-                                .BodyHertz = 2100,
+                              .Echo = 0.352,
+                              .Roll = 1.23,
+                              .Boom = 0.32};
+constexpr Report kPistol{.Crack = 1.36,
+                         .CrackHertz = 1120,
+                         .BodyHertz = 3840,
+                         .BodyTime = 0.0148,
+                         .ThumpHertz = 294,
+                         .TailTime = 0.274,
+                         .Echo = 1.01,
+                         .Roll = 0.234,
+                         .Boom = 0.304};
+constexpr Report kSubmachineGun{.Crack = 1.06,
+                                .CrackHertz = 1400,
+                                .BodyHertz = 1260,
                                 .BodyTime = 0.012,
-                                .ThumpHertz = 230,
-                                .TailTime = 0.18,
-                                .Echo = 0.3,
-                                .Boom = 0.1};
-constexpr Report kLightMachineGun{.Crack = 2.2,
-                                  .CrackHertz = 2200,
-                                  .BodyHertz = 1800,
-                                  .BodyTime = 0.04,
-                                  .ThumpHertz = 100,
-                                  .TailTime = 0.51,
-                                  .Echo = 0.78,
-                                  .Boom = 0.24};
+                                .ThumpHertz = 183,
+                                .TailTime = 0.189,
+                                .Echo = 1.2,
+                                .Roll = 0.271,
+                                .Boom = 0.0894};
+constexpr Report kLightMachineGun{.Crack = 2.17,
+                                  .CrackHertz = 3520,
+                                  .BodyHertz = 1840,
+                                  .BodyTime = 0.0469,
+                                  .ThumpHertz = 60,
+                                  .TailTime = 0.536,
+                                  .Echo = 1.25,
+                                  .Roll = 0.306,
+                                  .Boom = 0.226};
 // A 20 mm round: a rifle's crack on top of a small gun's boom, and the muzzle brake's bark.
-constexpr Report kAntiTankRifle{.Crack = 2.3,
-                                .CrackHertz = 1700,
-                                .BodyHertz = 460,
-                                .BodyTime = 0.067,
-                                .ThumpHertz = 68,
-                                .TailTime = 0.89,
-                                .Echo = 1.6,
-                                .Roll = 0.88,
-                                .Boom = 0.59};
+constexpr Report kAntiTankRifle{.Crack = 3.02,
+                                .CrackHertz = 1300,
+                                .BodyHertz = 443,
+                                .BodyTime = 0.0908,
+                                .ThumpHertz = 70.9,
+                                .TailTime = 0.855,
+                                .Echo = 0.96,
+                                .Roll = 1.41,
+                                .Boom = 0.393};
 
 Wave BoltOpening(Studio& studio) {
   Wave bolt = Clank(studio, 1500, 0.012).Level(0.6);
@@ -80,31 +84,33 @@ Wave BladeOnFlesh(Studio& studio, float tear_hertz) {
 
 }  // namespace
 
-const Clip kRifleShot("RifleShot", [](Studio& studio) -> Wave { return Gunshot(studio, kRifle).Level(0.95); });
+const Clip kRifleShot("RifleShot", [](Studio& studio) -> Wave { return Gunshot(studio, kRifle).Level(0.97); });
 
 const Clip kSniperRifleShot("SniperRifleShot",
-                            [](Studio& studio) -> Wave { return Gunshot(studio, kSniperRifle).Level(0.95); });
+                            [](Studio& studio) -> Wave { return Gunshot(studio, kSniperRifle).Level(0.97); });
 
 // Its short, bright slap comes back again and again from the trunks close around, and stands as loud as a rifle's.
 const Clip kPistolShot("PistolShot",
-                       [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Echo(0.13, 0.5).Level(0.85); });
+                       [](Studio& studio) -> Wave { return Gunshot(studio, kPistol).Echo(0.13, 0.498).Level(0.97); });
 
+// The player's own fire plays it five times a second on his three speakers, so its length decides which of his
+// bursts are heard; it keeps the length it has always had, 1.17 s, past which its echo lies some 70 dB down anyway.
 const Clip kSubmachineGunBurst("SubmachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kSubmachineGun, 3, 900).Level(0.95);
+  return Burst(studio, kSubmachineGun, 3, 880).Cut(1.17).Level(0.97);
 });
 
 // Its working parts clatter back and forth after the round.
 const Clip kLightMachineGunShot("LightMachineGunShot", [](Studio& studio) -> Wave {
   Wave action = Clank(studio, 2300, 0.01).Layer(Clank(studio, 1400, 0.016), 0.8, 0.045);
-  return Gunshot(studio, kLightMachineGun).Layer(action, 0.3, 0.012).Level(0.9);
+  return Gunshot(studio, kLightMachineGun).Layer(action, 0.48, 0.012).Level(0.97);
 });
 
 const Clip kLightMachineGunBurst("LightMachineGunBurst", [](Studio& studio) -> Wave {
-  return Burst(studio, kLightMachineGun, 6, 550).Level(0.9);
+  return Burst(studio, kLightMachineGun, 6, 600).Level(0.97);
 });
 
 const Clip kAntiTankRifleShot("AntiTankRifleShot", [](Studio& studio) -> Wave {
-  return Gunshot(studio, kAntiTankRifle).Layer(Clank(studio, 900, 0.03), 0.12, 0.004).Level(0.95);
+  return Gunshot(studio, kAntiTankRifle).Layer(Clank(studio, 900, 0.03), 0.0839, 0.004).Level(0.97);
 });
 
 const Clip kRifleBolt("RifleBolt", [](Studio& studio) -> Wave {
