@@ -4,7 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <memory>
 
+#include "floor.h"
 #include "platform/core/core.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -89,42 +91,60 @@ void WalkersInAForest(benchmark::State& state) {
   for (auto _ : state) world.RunFor(kStepsTimed * kStepTime);
 }
 
-void WalkersOnBulletAlone(benchmark::State& state) {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher(&configuration);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  const Grid<float> hills = Hills();
-  btHeightfieldTerrainShape field(kSamples, kSamples, hills.Cells().data(), 0.0f, 0.1f, 1, false);
-  field.setLocalScaling({kWidth / (kSamples - 1), kHeight, kWidth / (kSamples - 1)});
-  btCollisionObject ground;
-  ground.setCollisionShape(&field);
-  ground.getWorldTransform().setOrigin({kWidth / 2, 0.05f * kHeight, kWidth / 2});
-  ground.setFriction(1);
-  btCapsuleShape capsule(0.3f, 1.2f);
-  std::deque<btRigidBody> men;
+}  // namespace
 
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-  world.setGravity({0, -kGravity, 0});
-  world.setForceUpdateAllAabbs(false);
-  world.addCollisionObject(&ground);
-  const std::vector<Walk> walks = Walks(hills);
-  for (const Walk& walk : walks) {
-    btRigidBody& man = men.emplace_back(50, nullptr, &capsule);
+// Bullet's own parts, kept together so that a benchmark can step the floor between slices of a battle.
+struct BareWalkers::Parts {
+  btDefaultCollisionConfiguration Configuration;
+  btCollisionDispatcher Dispatcher{&Configuration};
+  btDbvtBroadphase Broadphase;
+  btSequentialImpulseConstraintSolver Solver;
+  Grid<float> Heights = Hills();
+  btHeightfieldTerrainShape Field{kSamples, kSamples, Heights.Cells().data(), 0.0f, 0.1f, 1, false};
+  btCollisionObject Ground;
+  btCapsuleShape Capsule{0.3f, 1.2f};
+  std::deque<btRigidBody> Men;
+  std::vector<Walk> Pushes = Walks(Heights);
+  btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+};
+
+BareWalkers::BareWalkers() : parts_(std::make_unique<Parts>()) {
+  Parts& parts = *parts_;
+  parts.Field.setLocalScaling({kWidth / (kSamples - 1), kHeight, kWidth / (kSamples - 1)});
+  parts.Ground.setCollisionShape(&parts.Field);
+  parts.Ground.getWorldTransform().setOrigin({kWidth / 2, 0.05f * kHeight, kWidth / 2});
+  parts.Ground.setFriction(1);
+  parts.World.setGravity({0, -kGravity, 0});
+  parts.World.setForceUpdateAllAabbs(false);
+  parts.World.addCollisionObject(&parts.Ground);
+  for (const Walk& walk : parts.Pushes) {
+    btRigidBody& man = parts.Men.emplace_back(50, nullptr, &parts.Capsule);
     man.getWorldTransform().setOrigin({walk.From.x, walk.From.y + 0.9f, walk.From.z});
     man.setFriction(0.35f);
     man.setActivationState(DISABLE_DEACTIVATION);
-    world.addRigidBody(&man);
+    parts.World.addRigidBody(&man);
   }
-  for (auto _ : state) {
-    for (int step = 0; step < kStepsTimed; ++step) {
-      for (int i = 0; i < kWalkers; ++i) {
-        men[i].setLinearVelocity(men[i].getLinearVelocity() * (1 - kStepTime));
-        men[i].applyCentralForce({walks[i].Push.x, 0, walks[i].Push.z});
-      }
-      world.stepSimulation(kStepTime, 0);
+}
+
+BareWalkers::~BareWalkers() = default;
+
+void BareWalkers::Step(int steps) {
+  Parts& parts = *parts_;
+  for (int step = 0; step < steps; ++step) {
+    for (int i = 0; i < kWalkers; ++i) {
+      btRigidBody& man = parts.Men[i];
+      man.setLinearVelocity(man.getLinearVelocity() * (1 - kStepTime));
+      man.applyCentralForce({parts.Pushes[i].Push.x, 0, parts.Pushes[i].Push.z});
     }
+    parts.World.stepSimulation(kStepTime, 0);
   }
+}
+
+namespace {
+
+void WalkersOnBulletAlone(benchmark::State& state) {
+  BareWalkers walkers;
+  for (auto _ : state) walkers.Step(kStepsTimed);
 }
 
 // Each is one game minute.
