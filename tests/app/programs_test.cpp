@@ -56,20 +56,31 @@ TEST(Playtest, ASeedReplaysExactly) {
 }
 
 // Within the minute the soldiers talk, and the rules wait for each line to end: without the bank its takes are made
-// on the spot. The other heap gives every object another address and fills what it hands out.
-TEST(Playtest, ASeedReplaysWithoutTheSoundBankAndOverAnotherHeap) {
-  const auto hash = [](const std::string& program) {
-    const Outcome outcome =
-        RunShell("printf 'battle SandboxMain soldiers=40\\nwait 60\\nreport\\n' | " + program + " --seed 7 -");
+// on the spot. The other heap gives every object another address and fills what it hands out. The last run reads the
+// script from a file, as the long battles do, from another folder, in a bare environment with another language and
+// time zone and with nothing on its input.
+TEST(Playtest, ASeedReplaysWithoutTheSoundBankOverAnotherHeapAndHoweverItIsStarted) {
+  const std::string script = "battle SandboxMain soldiers=40\nwait 60\nreport\n";
+  const auto hash = [](const std::string& command) {
+    const Outcome outcome = RunShell(command);
     EXPECT_EQ(outcome.Status, 0) << outcome.Output;
     return outcome.Output.substr(outcome.Output.find("state_hash"));
   };
+  const auto piped = [&](const std::string& program) { return "printf '" + script + "' | " + program + " --seed 7 -"; };
   const std::filesystem::path bare = testing::TempDir() + "motti-bankless-" + std::to_string(getpid());
   std::filesystem::create_directories(bare);
   std::filesystem::copy_file(ProgramsFolder() / "playtest", bare / "playtest");
-  const std::string banked = hash("playtest");
-  EXPECT_EQ(hash((bare / "playtest").string()), banked) << "without the sound bank";
-  EXPECT_EQ(hash("GLIBC_TUNABLES=glibc.malloc.tcache_count=0 MALLOC_PERTURB_=165 playtest"), banked) << "another heap";
+  const std::string banked = hash(piped("playtest"));
+  EXPECT_EQ(hash(piped((bare / "playtest").string())), banked) << "without the sound bank";
+  EXPECT_EQ(hash(piped("GLIBC_TUNABLES=glibc.malloc.tcache_count=0 MALLOC_PERTURB_=165 playtest")), banked)
+      << "another heap";
+  const std::string file = (bare / "battle.play").string();
+  RunShell("printf '" + script + "' > " + file);
+  EXPECT_EQ(hash("cd / && env -i PATH=\"$PATH\" ASAN_OPTIONS=\"$ASAN_OPTIONS\" LANG=fi_FI.UTF-8 LC_ALL=ru_RU.UTF-8 "
+                 "TZ=Asia/Kathmandu playtest --seed 7 " +
+                 file + " < /dev/null"),
+            banked)
+      << "from a file, elsewhere, in another environment";
   std::filesystem::remove_all(bare);
 }
 
