@@ -17,18 +17,13 @@ void Forget(std::vector<ColliderState*>& overlaps, const ColliderState* other) {
   overlaps.pop_back();
 }
 
-// Whether the point is within a sphere, as `Solid::Contains` tells it, without the call.
-bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
-  return LengthSquared(point - sphere.Centre) <= Squared(sphere.Radius + slack);
-}
-
 bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
   if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
   // Most of what triggers weigh is a sphere against something whose centre is within it.
   const Solid& p = a.Placed;
   const Solid& q = b.Placed;
-  if ((p.IsSphere() && SphereHolds(p, q.Centre, q.Radius)) || (q.IsSphere() && SphereHolds(q, p.Centre, p.Radius))) {
+  if ((p.IsSphere() && p.Contains(q.Centre, q.Radius)) || (q.IsSphere() && q.Contains(p.Centre, p.Radius))) {
     return true;
   }
   return p.Overlaps(q);

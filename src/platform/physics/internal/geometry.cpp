@@ -83,12 +83,6 @@ Vec3 Solid::Reach() const {
   return glm::abs(axes[0]) * HalfSize.x + glm::abs(axes[1]) * HalfSize.y + glm::abs(axes[2]) * HalfSize.z + Radius;
 }
 
-bool Solid::Contains(Vec3 point, float slack) const {
-  Vec3 outside = point - Centre;
-  if (!IsSphere()) outside = glm::max(glm::abs(Rotate(Inverse(Rotation), outside)) - HalfSize, 0.0f);
-  return LengthSquared(outside) <= Squared(Radius + slack);
-}
-
 bool Solid::Overlaps(const Solid& other) const {
   if (Contains(other.Centre, other.Radius) || other.Contains(Centre, Radius)) return true;
   if (IsSphere() || other.IsSphere() || !Contains(other.Centre, Length(other.HalfSize) + other.Radius)) return false;

@@ -35,7 +35,12 @@ struct Solid {
   bool IsSphere() const { return HalfSize == kZero; }
   // Half the size of the upright box around it.
   Vec3 Reach() const;
-  bool Contains(Vec3 point, float slack = 0) const;
+  // Inline, for the triggers weigh it for nearly every pair they pass.
+  bool Contains(Vec3 point, float slack = 0) const {
+    Vec3 outside = point - Centre;
+    if (!IsSphere()) outside = glm::max(glm::abs(Rotate(Inverse(Rotation), outside)) - HalfSize, 0.0f);
+    return LengthSquared(outside) <= Squared(Radius + slack);
+  }
   bool Overlaps(const Solid& other) const;
   bool Overlaps(const Terrain& terrain) const;
   // A ray that starts inside meets nothing.
