@@ -86,10 +86,8 @@ TEST(SoundsTest, EnginesLoopLongAndEachKindIsToldApart) {
     EXPECT_GE(samples.size(), 6 * kSampleRate) << engine->Name() << " comes round too soon";
     pictures.push_back(measure::Picture(samples));
   }
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
-      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 7) << engines[i]->Name() << " and " << engines[j]->Name();
-    }
+  for (const auto& [distance, i, j] : measure::Pairs(pictures)) {
+    EXPECT_GE(distance, 7) << engines[i]->Name() << " and " << engines[j]->Name();
   }
 }
 

@@ -66,10 +66,8 @@ TEST(WeaponSoundsTest, NoTwoWeaponsSoundAlike) {
   all.insert(all.end(), std::begin(kOthers), std::end(kOthers));
   std::vector<measure::MelPicture> pictures;
   for (const Clip* clip : all) pictures.push_back(measure::Picture(Baked(*clip)));
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    for (std::size_t j = i + 1; j < all.size(); ++j) {
-      EXPECT_GE(measure::Distance(pictures[i], pictures[j]), 7) << all[i]->Name() << " and " << all[j]->Name();
-    }
+  for (const auto& [distance, i, j] : measure::Pairs(pictures)) {
+    EXPECT_GE(distance, 7) << all[i]->Name() << " and " << all[j]->Name();
   }
 }
 

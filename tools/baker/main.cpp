@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <tuple>
 
 #include "platform/audio/bank.h"
 #include "platform/audio/measure.h"
@@ -79,34 +78,22 @@ void Measure(const std::string& file, std::vector<std::string> names) {
     pictures.push_back(measure::Picture(samples));
     clips.push_back(std::move(samples));
   }
+  const std::vector<measure::Apart> pairs = measure::Pairs(pictures);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Samples& samples = clips[i];
-    float nearest = 1e9f;
-    std::size_t which = i;
-    for (std::size_t j = 0; j < names.size(); ++j) {
-      if (j == i) continue;
-      if (const float distance = measure::Distance(pictures[i], pictures[j]); distance < nearest) {
-        nearest = distance;
-        which = j;
-      }
-    }
+    const auto nearest =
+        std::ranges::find_if(pairs, [i](const measure::Apart& pair) { return pair.One == i || pair.Other == i; });
+    const bool alone = nearest == pairs.end();
     fmt::print("{:<24} {:>7.2f} {:>6.1f} {:>7.0f}% {:>7.1f} {:>7.1f} {:>7.0f} {:>7.0f}  {:.1f} {}\n", names[i],
                static_cast<float>(samples.size()) / kSampleRate, measure::CrackRise(samples),
                100 * measure::HighShare(samples), measure::LoudestDb(samples, 0.4f), measure::FallAfter(samples, 1),
-               measure::Centroid(samples), measure::PeakHertz(samples), which == i ? 0.0f : nearest,
-               which == i ? "" : names[which]);
+               measure::Centroid(samples), measure::PeakHertz(samples), alone ? 0.0f : nearest->Distance,
+               alone ? "" : names[nearest->One == i ? nearest->Other : nearest->One]);
   }
-  std::vector<std::tuple<float, std::size_t, std::size_t>> pairs;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    for (std::size_t j = i + 1; j < names.size(); ++j)
-      pairs.emplace_back(measure::Distance(pictures[i], pictures[j]), i, j);
-  }
-  std::ranges::sort(pairs);
   // The eight closest, and every other pair that lies within the margin that two weapons keep.
   fmt::print("closest:");
-  for (std::size_t k = 0; k < pairs.size() && (k < 8 || std::get<0>(pairs[k]) < 7.5f); ++k) {
-    const auto [distance, i, j] = pairs[k];
-    fmt::print(" {}-{} {:.1f};", names[i], names[j], distance);
+  for (std::size_t k = 0; k < pairs.size() && (k < 8 || pairs[k].Distance < 7.5f); ++k) {
+    fmt::print(" {}-{} {:.1f};", names[pairs[k].One], names[pairs[k].Other], pairs[k].Distance);
   }
   fmt::print("\n");
 }

@@ -201,4 +201,13 @@ float Distance(const MelPicture& one, const MelPicture& other) {
   return counted > 0 ? static_cast<float>(sum / counted) : 0;
 }
 
+std::vector<Apart> Pairs(const std::vector<MelPicture>& pictures) {
+  std::vector<Apart> pairs;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) pairs.push_back({Distance(pictures[i], pictures[j]), i, j});
+  }
+  std::ranges::stable_sort(pairs, {}, &Apart::Distance);
+  return pairs;
+}
+
 }  // namespace motti::measure

@@ -34,4 +34,13 @@ MelPicture Picture(const Samples& samples);
 // apart; two weapons that a player tells apart, 7 or more.
 float Distance(const MelPicture& one, const MelPicture& other);
 
+// Every two of the pictures and how far apart they lie, closest first; pairs equally far keep the order of their
+// indices.
+struct Apart {
+  float Distance;
+  std::size_t One;
+  std::size_t Other;
+};
+std::vector<Apart> Pairs(const std::vector<MelPicture>& pictures);
+
 }  // namespace motti::measure
