@@ -204,6 +204,44 @@ TEST(Space, ReparentingKeepsTheWorldPoseAndThenFollows) {
   EXPECT_NEAR(rider.Heading(), 270, 0.01f);
 }
 
+// Hears of every move of its object that follows a read of its pose, as the physics' parts do.
+class MoveCounter final : public Component {
+ public:
+  int Moves = 0;
+
+ private:
+  void Moved() override { ++Moves; }
+};
+
+TEST(Space, EveryPartOfABranchFollowsItsTopAndHearsOfTheMovesAfterItWasRead) {
+  World world;
+  Object& cart = NewObject("cart");
+  Object& other = NewObject("other", {0, 0, 50});
+  Object& read = cart.AddChild("read", {1, 0, 0});
+  Object& unread = cart.AddChild("unread", {2, 0, 0});
+  Object& moved = cart.AddChild("moved there and back", {3, 0, 0});
+  Object& doomed = cart.AddChild("doomed", {4, 0, 0});
+  Object& below = read.AddChild("below", {0, 1, 0});
+  MoveCounter& heard = below.Add<MoveCounter>();
+  world.Advance();
+
+  for (const Object* part : {&read, &moved, &doomed, &below}) part->Position();
+  moved.SetParent(other);
+  moved.SetParent(cart);
+  doomed.Destroy();
+  world.Advance();
+  cart.SetPosition({10, 0, 0});
+  cart.SetPosition({20, 0, 0});  // nothing read it in between
+  EXPECT_EQ(heard.Moves, 1);
+  EXPECT_EQ(below.Position(), Vec3(21, 1, 0));
+  cart.SetPosition({30, 0, 0});
+  EXPECT_EQ(heard.Moves, 2);
+
+  const std::pair<const Object*, Vec3> expected[] = {
+      {&read, {31, 0, 0}}, {&unread, {32, 0, 0}}, {&moved, {33, 0, 0}}, {&below, {31, 1, 0}}};
+  for (const auto& [part, at] : expected) EXPECT_LT(Distance(part->Position(), at), 1e-4f) << part->Name();
+}
+
 TEST(Numbers, RoundingAndFormats) {
   EXPECT_EQ((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5f), RoundToInt(-1.5f)}),
             (std::array{0, 2, 2, -2}));

@@ -28,6 +28,7 @@ Object::Object(std::string_view name, Object* parent) : name_(name) {
 
 Object::~Object() {
   while (!children_.empty()) delete children_.back();
+  movers_.clear();
   while (!components_.empty()) components_.pop_back();
   Unlink();
   --World::Current().object_count_;
@@ -173,6 +174,7 @@ void Object::Adopt(Component* component, std::uint8_t hooks) {
   component->object_ = this;
   component->hooks_ = hooks;
   hooks_ |= hooks;
+  if (component->Overrides(Hook::kMoved)) movers_.push_back(component);
   Scheduler::Current().Enrol(*component);
 }
 
@@ -206,11 +208,13 @@ void Object::CollectChildren(Test test, std::vector<Component*>& found) const {
 void Object::Link(Object* parent) {
   parent_ = parent;
   (parent_ ? parent_->children_ : World::Current().roots_).push_back(this);
+  if (parent_ && !stale_) ++parent_->fresh_children_;
 }
 
 void Object::Unlink() {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : World::Current().roots_;
   siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+  if (parent_ && !stale_) --parent_->fresh_children_;
 }
 
 // The flags of the whole branch change before any hook runs, so that a hook never sees it half switched.
@@ -243,6 +247,7 @@ const Pose& Object::UpdatePose() const {
   if (parent_) {
     const Pose& above = parent_->WorldPose();
     world_ = {above.ToWorld(local_.Position), above.Rotation * local_.Rotation, above.Scale * local_.Scale};
+    ++parent_->fresh_children_;
   } else {
     world_ = local_;
   }
@@ -253,12 +258,13 @@ const Pose& Object::UpdatePose() const {
 void Object::MarkMoved() {
   if (stale_) return;
   stale_ = true;
-  if (AnyOverrides(Hook::kMoved)) {
-    for (const auto& component : components_) {
-      if (component->Overrides(Hook::kMoved) && component->running_) component->Moved();
-    }
+  if (parent_) --parent_->fresh_children_;
+  // Only the engine's own parts hear of moves, so most objects have no such component, and a body a few of its many.
+  for (Component* component : movers_) {
+    if (component->running_) component->Moved();
   }
-  for (Object* child : children_) child->MarkMoved();
+  // The children that are stale already are not looked at: a man has many, and few have been read since he last moved.
+  for (auto child = children_.begin(); fresh_children_ > 0 && child != children_.end(); ++child) (*child)->MarkMoved();
 }
 
 }  // namespace motti

@@ -200,9 +200,9 @@ class Object final : public Referable {
   const Pose& UpdatePose() const;
   void MarkMoved();
 
-  Pose local_;
-  mutable Pose world_;
-  mutable bool stale_ = true;  // if an object is stale, so is everything below it
+  // What marking a branch as moved reads of every object in it lies together at the start.
+  mutable std::uint32_t fresh_children_ = 0;  // those of its children that are not stale
+  mutable bool stale_ = true;                 // if an object is stale, so is everything below it
   bool shown_ = true;
   bool active_ = true;
   bool persists_ = false;
@@ -210,7 +210,10 @@ class Object final : public Referable {
   Layer layer_{};
   std::uint8_t hooks_ = 0;
   Object* parent_ = nullptr;
-  std::vector<Object*> children_;  // owned
+  std::vector<Object*> children_;   // owned
+  std::vector<Component*> movers_;  // those of its components that hear of moves, in the order of making
+  Pose local_;
+  mutable Pose world_;
   std::vector<std::unique_ptr<Component>> components_;
   const DrawLag* draw_lag_ = nullptr;
   Tag tag_;
