@@ -74,6 +74,9 @@ void Scheduler::Switch(Component& component) {
   const bool running = component.created_ && component.enabled_ && component.Self().IsActive();
   if (std::exchange(component.running_, running) == running) return;
   if (!running) {
+    for (Hook hook : kRoundHooks) {
+      if (component.listed_ & BitOf(hook)) rounds_[static_cast<int>(hook)].Leaving.push_back(&component);
+    }
     Guard(component, "SwitchedOff", [&] { component.SwitchedOff(); });
     return;
   }
@@ -114,18 +117,24 @@ void Scheduler::Join(Component& component) {
   }
 }
 
+// Only a component switched off since the last tidying can have stopped, so the others are not looked at: the round's
+// list is long, and its components lie all over the heap.
 void Scheduler::Tidy(Hook hook) {
-  auto& [members, joining] = rounds_[static_cast<int>(hook)];
+  auto& [members, joining, leaving] = rounds_[static_cast<int>(hook)];
   if (!joining.empty()) {
     std::ranges::sort(joining, {}, &Component::serial_);
     const auto newcomers = members.insert(members.end(), joining.begin(), joining.end());
     std::ranges::inplace_merge(members, newcomers, {}, &Component::serial_);
     joining.clear();
   }
-  std::erase_if(members, [hook](Component* component) {
-    if (!component->running_) component->listed_ &= ~BitOf(hook);
-    return !component->running_;
+  if (leaving.empty()) return;
+  std::ranges::sort(leaving);
+  std::erase_if(members, [hook, &leaving](Component* component) {
+    if (!std::ranges::binary_search(leaving, component) || component->running_) return false;
+    component->listed_ &= ~BitOf(hook);
+    return true;
   });
+  leaving.clear();
 }
 
 void Scheduler::RunRound(Hook hook) {

@@ -69,6 +69,7 @@ class Scheduler {
   struct Round {
     std::vector<Component*> Members;  // in order of making
     std::vector<Component*> Joining;
+    std::vector<Component*> Leaving;  // switched off while listed, perhaps on again since
   };
   struct Appointment {
     double Due;
