@@ -59,11 +59,15 @@ void Accelerate(BodyState& body) {
   rigid.setAngularVelocity(axes * ((spin * axes) * btVector3(!frozen.Pitch, !frozen.Heading, !frozen.Roll)));
 }
 
+// The body need not follow a pose that physics gave it, so it does not hear of this move; any later one it hears of,
+// since its pose is read here.
 void TakePose(BodyState& body, Vec3 position, Quat rotation) {
   Object& object = body.Self();
   body.Undo = {object.Position() - position, object.Rotation() * Inverse(rotation)};
+  const bool awaited = std::exchange(body.AwaitsPlacing, true);
   object.SetPose(position, rotation);
   body.Known = object.WorldPose();
+  body.AwaitsPlacing = awaited;
 }
 
 }  // namespace
