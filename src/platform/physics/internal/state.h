@@ -64,13 +64,19 @@ struct BodyState {
   bool IsRigid() const { return IsFree() && Settings.Swept == Sweep::kNone; }
   Vec3 Velocity() const { return FromBullet(Rigid.getLinearVelocity()); }
 
+  // What every step reads or sets of every moving body, awake or not, comes first.
   Body& Owner;
   Simulation& Physics;
+  bool Held = false;
   BodySettings Settings;
+  // Of the last step.
+  Vec3 VelocityBefore = kZero;
+  DrawLag Undo;  // would take the step back
+  DrawLag Lag;
+
   btRigidBody Rigid;  // holds the velocities also when it is not in the solver
   Vec3 Force = kZero;
   Vec3 Torque = kZero;
-  bool Held = false;
 
   // While it is switched on.
   std::vector<ColliderState*> Members;
@@ -84,11 +90,6 @@ struct BodyState {
   bool AwaitsRebuild = false;
   bool AwaitsPlacing = false;
   Pose Known;  // the object's pose as physics last saw it
-
-  // Of the last step.
-  Vec3 VelocityBefore = kZero;
-  DrawLag Undo;  // would take the step back
-  DrawLag Lag;
 
   // For swept bodies.
   bool Spent = false;
