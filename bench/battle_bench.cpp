@@ -2,9 +2,13 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/scenes/scenes.h"
 #include "floor.h"
 #include "shell/game_manager.h"
+#include "vehicles/tanks/tank_ai.h"
 
 namespace motti {
 namespace {
@@ -85,6 +89,109 @@ void StepOverTheFloor(benchmark::State& state) {
   state.counters["over_floor"] = battle / bare;
 }
 
+constexpr int kFramesBetweenPulses = 90 * kFramesPerSecond / kStepsPerSecond;  // a vehicle shows its detector
+
+// Apart, so that a profiler can count these frames alone.
+[[gnu::noipa]] void ShowingFrame(World& world) { world.Advance(); }
+[[gnu::noipa]] void HidingFrame(World& world) { world.Advance(); }
+// Half a pulse later, with as many steps as those.
+[[gnu::noipa]] void LikeShowingFrame(World& world) { world.Advance(); }
+[[gnu::noipa]] void LikeHidingFrame(World& world) { world.Advance(); }
+
+int DetectorsShown(const std::vector<Ref<TankAI>>& brains) {
+  return static_cast<int>(std::ranges::count_if(
+      brains, [](const Ref<TankAI>& brain) { return brain && brain->Detect && brain->Detect->IsShown(); }));
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+  std::ranges::nth_element(values, at);
+  return *at;
+}
+
+// The frames in which every vehicle's detector is shown, and those in which they are hidden again, against the
+// battle's other frames.
+void PulseOfTheDetectors(benchmark::State& state) {
+  World world({.Scenes = GameScenes()});
+  LoadBattle(world, state);
+  std::vector<Ref<TankAI>> brains;
+  world.ForEachObject([&](Object& object) {
+    if (const Ref<TankAI> brain = object.Get<TankAI>()) brains.push_back(brain);
+  });
+
+  std::vector<double> showing;
+  std::vector<double> hiding;
+  std::vector<double> one_step;
+  std::vector<double> two_steps;
+  std::vector<double> all;
+  int missed = 0;
+  int steps_showing = 0;
+  int steps_hiding = 0;
+  for (auto _ : state) {
+    int shown = DetectorsShown(brains);
+    int next_show = -1;
+    int last_show = -2;
+    for (int frame = 0; frame < state.range(3) * kFramesPerSecond; ++frame) {
+      const float remainder = world.StepRemainder();
+      const bool shows = frame == next_show;
+      const bool hides = frame == last_show + 1;
+      const int since = frame - last_show;
+      const double start = ThreadSeconds();
+      if (shows) {
+        ShowingFrame(world);
+      } else if (hides) {
+        HidingFrame(world);
+      } else if (since == kFramesBetweenPulses / 2) {
+        LikeShowingFrame(world);
+      } else if (since == kFramesBetweenPulses / 2 + 1) {
+        LikeHidingFrame(world);
+      } else {
+        world.Advance();
+      }
+      const double took = 1000 * (ThreadSeconds() - start);
+      const int steps = RoundToInt(remainder - world.StepRemainder() + 1.0f * kStepsPerSecond / kFramesPerSecond);
+      const int now_shown = DetectorsShown(brains);
+      const int change = now_shown - std::exchange(shown, now_shown);
+      // Most come and go together; a few that were made later keep their own time.
+      const bool showed = change > static_cast<int>(brains.size()) / 2;
+      const bool hid = -change > static_cast<int>(brains.size()) / 2;
+      if (next_show >= 0 && (showed != shows || hid != hides)) ++missed;
+      if (showed) {
+        last_show = frame;
+        next_show = frame + kFramesBetweenPulses;
+      }
+      all.push_back(took);
+      if (showed) {
+        steps_showing = steps;
+        showing.push_back(took);
+      } else if (hid) {
+        steps_hiding = steps;
+        hiding.push_back(took);
+      } else {
+        (steps == 1 ? one_step : two_steps).push_back(took);
+      }
+    }
+  }
+  const double one_step_ms = Percentile(one_step, 0.5);
+  const double two_steps_ms = Percentile(two_steps, 0.5);
+  const auto over_its_like = [&](double ms, int steps) { return ms / (steps == 1 ? one_step_ms : two_steps_ms); };
+  state.counters["vehicles"] = static_cast<double>(brains.size());
+  state.counters["showing_ms"] = Percentile(showing, 0.5);
+  state.counters["hiding_ms"] = Percentile(hiding, 0.5);
+  // Over the median frame of as many steps: the load of a shared machine moves these less than the times.
+  state.counters["showing_over"] = over_its_like(Percentile(showing, 0.5), steps_showing);
+  state.counters["hiding_over"] = over_its_like(Percentile(hiding, 0.5), steps_hiding);
+  state.counters["steps_showing"] = steps_showing;
+  state.counters["steps_hiding"] = steps_hiding;
+  state.counters["two_steps_ms"] = two_steps_ms;
+  state.counters["one_step_ms"] = one_step_ms;
+  state.counters["frame_ms_p50"] = Percentile(all, 0.5);
+  state.counters["frame_ms_p99"] = Percentile(all, 0.99);
+  state.counters["pulses"] = static_cast<double>(showing.size());
+  state.counters["missed"] = missed;
+}
+
 BENCHMARK(GenerateTheRichestField)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(FightFor10Minutes)
     ->Args({75, 5, 2})
@@ -93,6 +200,13 @@ BENCHMARK(FightFor10Minutes)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK(StepOverTheFloor)->Args({150, 10, 5})->Args({150, 30, 30})->Iterations(1)->Unit(benchmark::kSecond);
+// The last argument is the game seconds timed; the short run is for counting the instructions of the frames named
+// above.
+BENCHMARK(PulseOfTheDetectors)
+    ->Args({150, 30, 30, 120})
+    ->Args({150, 30, 30, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace motti

@@ -268,6 +268,51 @@ TEST(Triggers, APulseReportsWhatANaiveTestFindsEveryTime) {
   }
 }
 
+// Wide detectors shown in the same step search the trees together; each must hear of the same things in the same
+// order as when it is shown alone, and so must the small ones shown among them.
+TEST(Triggers, DetectorsShownTogetherHearWhatEachHearsAlone) {
+  const auto entries = [](bool together) {
+    World world;
+    SetLayersMeet(Layer{1}, {Layer{1}}, false);
+    Generator chance(7);
+    std::vector<Object*> balls;
+    for (int i = 0; i < 600; ++i) {
+      Object& ball = NewObject("Ball", chance.InsideSphere() * 300.0f);
+      ball.Add<Collider>(Shape::Sphere(chance.Float(0.3f, 4)));
+      if (i % 3 == 0) ball.Add<Body>(BodySettings{.Kinematic = true});
+      balls.push_back(&ball);
+    }
+    std::vector<Object*> detectors;
+    for (int i = 0; i < 15; ++i) {
+      Object& detector = NewObject("Detector", chance.InsideSphere() * 150.0f);
+      detector.SetLayer(Layer{1});
+      detector.Add<Trigger>(Shape::Sphere(i % 3 == 2 ? 30 : chance.Float(110, 200)));
+      detector.Add<Recorder>();
+      detector.Hide();
+      detectors.push_back(&detector);
+    }
+    world.Advance();
+    for (Object* detector : detectors) {
+      detector->Show();
+      if (together) continue;
+      world.Advance();
+      detector->Hide();
+    }
+    world.Advance();
+
+    std::vector<std::vector<std::ptrdiff_t>> heard;
+    for (Object* detector : detectors) {
+      heard.emplace_back();
+      for (Object* ball : detector->Get<Recorder>()->Entries)
+        heard.back().push_back(std::ranges::find(balls, ball) - balls.begin());
+    }
+    return heard;
+  };
+  const std::vector<std::vector<std::ptrdiff_t>> alone = entries(false);
+  EXPECT_EQ(entries(true), alone);
+  EXPECT_GE(std::ranges::count_if(alone, [](const auto& heard) { return heard.size() > 20; }), 10);
+}
+
 TEST(Triggers, ALayerChangeActsAtTheNextPulse) {
   World world;
   SetLayersMeet(Layer{1}, {Layer{0}}, false);

@@ -6,6 +6,8 @@ namespace {
 constexpr float kLeafMargin = 1;       // metres that a collider may move before the tree has to change
 constexpr float kWatchedMove = 0.01f;  // metres
 constexpr int kRoundsBetweenRebuilds = 250;
+constexpr float kWideReach = 100;              // metres from the centre, beyond which colliders share their walks
+constexpr std::uint32_t kHoldsAll = 1u << 31;  // marks a walker whose box holds the node, and so all below it
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -15,6 +17,12 @@ btDbvtVolume BoundsOf(const ColliderState& collider) {
 void Forget(std::vector<ColliderState*>& overlaps, const ColliderState* other) {
   *std::find(overlaps.rbegin(), overlaps.rend(), other) = overlaps.back();
   overlaps.pop_back();
+}
+
+// About as far as it reaches from its centre, without turning it.
+bool IsWide(const ColliderState& collider) {
+  const Solid& solid = collider.Placed;
+  return solid.Radius + std::max({solid.HalfSize.x, solid.HalfSize.y, solid.HalfSize.z}) >= kWideReach;
 }
 
 bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
@@ -135,43 +143,130 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
   return nearest;
 }
 
-std::vector<ColliderIndex::Passage> ColliderIndex::TakePassages() {
+void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
   // Leaves that come and go one by one leave a tree ever slower to search.
   if (++rounds_ % kRoundsBetweenRebuilds == 0) {
     for (btDbvt* tree : {&solids_, &triggers_}) tree->optimizeTopDown(2);
   }
-  std::vector<Passage> passages;
+  // The wide ones walk the trees together first; then each in turn takes in what it has found. A small one walks
+  // alone when its turn comes, while what it finds is still at hand.
+  checked_.clear();
+  for (const Ref<Collider>& collider : watched_) {
+    if (collider && collider->IsRunning() && IsWide(collider->State())) {
+      checked_.push_back(&collider->State());
+    }
+  }
+  FindOverlaps();
+  passages.clear();
+  std::size_t wide = 0;
   for (const Ref<Collider>& collider : watched_) {
     if (!collider) continue;
-    collider->State().AwaitsWatch = false;
-    if (collider->IsRunning()) CheckOverlaps(collider->State(), passages);
+    ColliderState& state = collider->State();
+    state.AwaitsWatch = false;
+    if (!collider->IsRunning()) continue;
+    if (wide < checked_.size() && checked_[wide] == &state) {
+      const std::vector<ColliderState*>& found = found_[wide++];
+      Settle(state, passages, [&](const auto& enter) {
+        for (ColliderState* other : found) enter(*other);
+      });
+    } else {
+      Settle(state, passages, [&](const auto& enter) {
+        const auto consider = [&](ColliderState& other) {
+          if (MayOverlap(state, other) && AreOverlapping(state, other)) enter(other);
+        };
+        const btDbvtVolume bounds = BoundsOf(state);
+        Walk(triggers_.m_root, bounds, consider);
+        if (state.IsTrigger) Walk(solids_.m_root, bounds, consider);
+      });
+    }
   }
   watched_.clear();
-  return passages;
 }
 
 bool ColliderIndex::MayOverlap(const ColliderState& a, const ColliderState& b) const {
   return &a != &b && (!a.OfBody || a.OfBody != b.OfBody) && layers_.Meet(a, b);
 }
 
-void ColliderIndex::CheckOverlaps(ColliderState& collider, std::vector<Passage>& passages) {
+// One walk through each tree serves every wide collider checked in the round: a node is read once for all whose
+// boxes reach it. Each still finds what its own walk would, in the same order, and nothing that the round changes is
+// read.
+void ColliderIndex::FindOverlaps() {
+  boxes_.clear();
+  for (const ColliderState* collider : checked_) boxes_.push_back(BoundsOf(*collider));
+  if (found_.size() < checked_.size()) found_.resize(checked_.size());
+  for (std::size_t i = 0; i < checked_.size(); ++i) found_[i].clear();
+
+  // Every collider is checked against the triggers, and then a trigger against what is solid.
+  walking_.clear();
+  for (std::uint32_t i = 0; i < checked_.size(); ++i) walking_.push_back(i);
+  WalkTogether(triggers_.m_root, 0, false);
+  walking_.clear();
+  for (std::uint32_t i = 0; i < checked_.size(); ++i) {
+    if (checked_[i]->IsTrigger) walking_.push_back(i);
+  }
+  WalkTogether(solids_.m_root, 0, false);
+}
+
+// Those in `walking_` from `from` on have come this far; those of them whose boxes meet the node follow, and are
+// taken off again on the way back. One whose box holds the whole node meets all below it untested, and where all
+// hold it, they go on down as they are.
+void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold) {
+  const std::size_t arrived = walking_.size();
+  if (!node || from == arrived) return;
+  std::size_t begin = from;
+  std::size_t end = arrived;
+  if (!all_hold) {
+    all_hold = true;
+    for (std::size_t i = from; i < arrived; ++i) {
+      const std::uint32_t entry = walking_[i];
+      if (entry & kHoldsAll) {
+        walking_.push_back(entry);
+        continue;
+      }
+      const btDbvtVolume& box = boxes_[entry];
+      if (!Intersect(node->volume, box)) continue;
+      const bool holds = box.Contain(node->volume);
+      walking_.push_back(holds ? entry | kHoldsAll : entry);
+      all_hold = all_hold && holds;
+    }
+    begin = arrived;
+    end = walking_.size();
+    if (begin == end) return;
+  }
+  if (node->isleaf()) {
+    ColliderState& other = *static_cast<ColliderState*>(node->data);
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::uint32_t index = walking_[i] & ~kHoldsAll;
+      if (MayOverlap(*checked_[index], other) && AreOverlapping(*checked_[index], other)) {
+        found_[index].push_back(&other);
+      }
+    }
+  } else {
+    WalkTogether(node->childs[0], begin, all_hold);
+    WalkTogether(node->childs[1], begin, all_hold);
+  }
+  walking_.resize(arrived);
+}
+
+// Finds are weighed in the order of the walk, for that is the order in which the rules hear of them.
+template <class Find>
+void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passages, Find find) {
   collider.Watched = collider.Placed;
   const std::uint64_t earlier = ++mark_;
   const std::uint64_t present = ++mark_;
   for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
 
-  const auto consider = [&](ColliderState& other) {
-    if (!MayOverlap(collider, other) || !AreOverlapping(collider, other)) return;
+  const auto enter = [&](ColliderState& other) {
     if (std::exchange(other.Mark, present) == earlier) return;
     collider.Overlaps.push_back(&other);
     other.Overlaps.push_back(&collider);
     passages.push_back({&collider.Self(), &other.Self(), true});
   };
-  const btDbvtVolume bounds = BoundsOf(collider);
-  Walk(triggers_.m_root, bounds, consider);
+  find(enter);
   if (collider.IsTrigger) {
-    Walk(solids_.m_root, bounds, consider);
-    for (ColliderState* ground : grounds_) consider(*ground);
+    for (ColliderState* ground : grounds_) {
+      if (MayOverlap(collider, *ground) && AreOverlapping(collider, *ground)) enter(*ground);
+    }
   }
 
   std::erase_if(collider.Overlaps, [&](ColliderState* other) {

@@ -39,8 +39,8 @@ class ColliderIndex {
     Walk(solids_.m_root, btDbvtVolume::FromMM(ToBullet(low), ToBullet(high)), visit);
   }
 
-  // What has come into a trigger or gone out of one since the last call.
-  std::vector<Passage> TakePassages();
+  // What has come into a trigger or gone out of one since the last call, in place of what the list held.
+  void TakePassages(std::vector<Passage>& passages);
 
  private:
   template <class Visit>
@@ -56,13 +56,22 @@ class ColliderIndex {
 
   btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
-  void CheckOverlaps(ColliderState& collider, std::vector<Passage>& passages);
+  void FindOverlaps();
+  void WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold);
+  template <class Find>
+  void Settle(ColliderState& collider, std::vector<Passage>& passages, Find find);
 
   const LayerTable& layers_;
   btDbvt solids_;
   btDbvt triggers_;
   std::vector<ColliderState*> grounds_;
   std::vector<Ref<Collider>> watched_;
+  // Of the wide colliders checked in one round, each with the box it searches and what it was found to overlap, in
+  // the order of its own walk through the trees.
+  std::vector<ColliderState*> checked_;
+  std::vector<btDbvtVolume> boxes_;
+  std::vector<std::vector<ColliderState*>> found_;  // kept for their room
+  std::vector<std::uint32_t> walking_;              // those whose boxes meet each node on the way down, a level a run
   std::uint64_t mark_ = 0;
   std::uint64_t rounds_ = 0;
 };

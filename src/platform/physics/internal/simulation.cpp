@@ -343,7 +343,8 @@ void Simulation::NoteImpact(const Touch& touch) {
 // Objects are only destroyed at the end of a frame, so these pointers hold whatever the hooks do.
 void Simulation::Deliver() {
   Scheduler& scheduler = Scheduler::Current();
-  for (const auto& [a, b, entered] : index_.TakePassages()) {
+  index_.TakePassages(passages_);
+  for (const auto& [a, b, entered] : passages_) {
     for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
       if (entered) {
         scheduler.Deliver(*own, Hook::kEntered, "Entered", [other = other](Component& to) { to.Entered(*other); });
