@@ -5,6 +5,8 @@
 
 #include "campaign/stronghold_manager.h"
 #include "common/tags.h"
+#include "infantry/cavalry/cavalry_ai.h"
+#include "infantry/cavalry/cavalry_motor.h"
 #include "infantry/foot_brain.h"
 #include "infantry/soldier_motor.h"
 #include "platform/core/log.h"
@@ -195,15 +197,18 @@ Fields RuleFields() {
   const Ref<WarManager> war = WarManager::Instance;
   const Ref<PlayerStats> stats = PlayerStats::Instance;
   const std::vector<Ref<SoldierMotor>> men = FindAll<SoldierMotor>();
+  const std::vector<Ref<CavalryMotor>> riders = FindAll<CavalryMotor>();
   Fields fields;
   for (const Side side : kBothSides) {
     const auto add = [&](std::string_view name, double value) {
       fields.emplace_back(fmt::format("{}_{}", name, static_cast<int>(side)), value);
     };
     int deaths = 0;
+    int spawns = 0;
     int strongholds = 0;
     for (int sector = 1; war && sector <= sectors::kCount; ++sector) {
       deaths += WarManager::In(war->SectorDeaths(side), sector);
+      spawns += WarManager::In(war->SectorSpawns(side), sector);
       strongholds += StrongholdManager::Instance->Strongholds(side, sector).Count();
     }
     add("soldiers", std::ranges::count_if(men, [side](Ref<SoldierMotor> man) {
@@ -212,7 +217,11 @@ Fields RuleFields() {
     add("corpses", std::ranges::count_if(men, [side](Ref<SoldierMotor> man) {
           return man->Dead && man->Brain() && man->Brain()->Faction == side;
         }));
+    add("riders", std::ranges::count_if(riders, [side](Ref<CavalryMotor> rider) {
+          return !rider->Dead && rider->FromCavalryAI->Faction == side;
+        }));
     add("deaths", deaths);
+    add("spawns", spawns);
     add("strongholds", strongholds);
     add("captures", Use<CaptureWatch>().Taken[side == Side::kSoviet]);
     add("vehicles_short", VehiclesShort(side));
