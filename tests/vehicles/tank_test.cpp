@@ -167,7 +167,8 @@ TEST_F(Tanks, ADeadEntryNeitherWinsNorBlindsTheGunner) {
   EXPECT_EQ(brain.Targets.Count(), 1);
 }
 
-TEST_F(Tanks, ALossUndoesItsStartInTheTalliesAndIsReplaced) {
+// A truck is listed, so it comes in as three men, but it is lost as two; the whole force count keeps both.
+TEST_F(Tanks, ALossCountsInTheSectorTalliesButNotInTheForceCountAndIsReplaced) {
   Begin();
   WarManager& war = *WarManager::Instance;
   const Ref<TankControl> lost = Field(kStuG3F, 50, 50);
@@ -177,8 +178,8 @@ TEST_F(Tanks, ALossUndoesItsStartInTheTalliesAndIsReplaced) {
   lost->HP = truck->HP = -5;
   Wait(31);
   EXPECT_FALSE(lost || truck);
-  EXPECT_EQ(war.ConfederateForceCount, 0);
-  EXPECT_EQ(WarManager::In(war.ConfederateSectorForces, sectors::kSandbox), 0);
+  EXPECT_EQ(war.ConfederateForceCount, 6);
+  EXPECT_EQ(WarManager::In(war.ConfederateSectorForces, sectors::kSandbox), 1);
   EXPECT_EQ(WarManager::In(war.ConfederateSectorDeathsCav, sectors::kSandbox), 2);
 
   const List<Ref<Object>>& listed = TankManager::Instance->T26TanksFIN;

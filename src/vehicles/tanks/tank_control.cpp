@@ -43,10 +43,10 @@ void TankControl::SwitchedOn() {
 void TankControl::Started() {
   StartPosition = Position();
   if (Passive || Faction() == Side::kNone) return;
-  enlisted_ = {RefTankMotor->Sector, IsListedKind() ? 3 : 2};
+  const int weight = IsListedKind() ? 3 : 2;
   WarManager& war = *WarManager::Instance;
-  war.ForceCount(Faction()) += enlisted_.Weight;
-  WarManager::Add(war.SectorForces(Faction()), enlisted_.Sector, enlisted_.Weight);
+  war.ForceCount(Faction()) += weight;
+  WarManager::Add(war.SectorForces(Faction()), RefTankMotor->Sector, weight);
   if (IsListedKind()) TankManager::Instance->T26Tanks(Faction()).AddOnce(Self());
 }
 
@@ -142,14 +142,13 @@ void TankControl::Destruct() {
     manager.ActiveTank = nullptr;
     TankUI::Instance->NearTankUI->Hide();
   }
-  WarManager& war = *WarManager::Instance;
-  war.ForceCount(Faction()) -= enlisted_.Weight;
-  WarManager::Add(war.SectorForces(Faction()), enlisted_.Sector, -enlisted_.Weight);
   if (!Passive) WriteOff();
   Self().Destroy();
 }
 
-// Counts the loss, and asks for a replacement.
+// Counts the loss in the sector being fought over, and asks for a replacement. The loss weighs by the kind of vehicle
+// where its start weighed by whether it is listed, so a truck comes in as three and goes as two; and the side's whole
+// force count keeps it.
 void TankControl::WriteOff() const {
   TankManager& manager = *TankManager::Instance;
   const bool was_listed = manager.T26Tanks(Faction()).Remove(Self());
@@ -157,7 +156,9 @@ void TankControl::WriteOff() const {
     manager.TankSpawns(Faction()).Add({StartPosition, Type, SubType});
   }
   WarManager& war = *WarManager::Instance;
-  WarManager::Add(war.SectorDeaths(Faction()), war.ActiveSector, Type <= VehicleKind::kArmouredCar ? 3 : 2);
+  const int crew = Type <= VehicleKind::kArmouredCar ? 3 : 2;
+  WarManager::Add(war.SectorDeaths(Faction()), war.ActiveSector, crew);
+  WarManager::Add(war.SectorForces(Faction()), war.ActiveSector, -crew);
 }
 
 Object& TankControl::SpawnAtMuzzle(const Template* round) {

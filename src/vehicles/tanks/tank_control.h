@@ -95,12 +95,6 @@ class TankControl final : public Component {
   Ref<Object> RespawnBase;  // if set, it is replaced only while its side holds this stronghold
 
  private:
-  // What it added to its side's forces, and takes away again.
-  struct Enlistment {
-    int Sector = 0;
-    int Weight = 0;
-  };
-
   void SwitchedOn() override;
   void Started() override;
   Loop MainTimer();
@@ -124,8 +118,6 @@ class TankControl final : public Component {
   void SpawnFlamesOnGround() const;
   void Bm13RocketLaunch();
   void BM13FireEnded();
-
-  Enlistment enlisted_;
 };
 
 }  // namespace motti
