@@ -40,12 +40,16 @@ std::vector<std::string> Field(const std::string& output, const std::string& nam
   return values;
 }
 
-// Freed pages go back to the system unevenly, so one scene may weigh a little more each round; what counts is that
-// no load ever needs more than the warm rounds did.
+// What every load holds must not grow: the bytes in use from the allocator, per scene, and the objects. The resident
+// size is held only to a ceiling, since how many freed pages the heap keeps follows its layout, and that turns on
+// trifles: two runs of this script, alike to the byte in use, once kept 4 MB apart at the same load because a report
+// had printed a timing with one digit more.
 TEST(Endurance, FiftyLoadsDoNotGrowMemory) {
   constexpr int kLoads = 50;
   constexpr int kWarmLoads = 18;  // three rounds of the six scenes fill the pools and caches
-  constexpr double kLeewayMb = 1;
+  constexpr double kHeapLeewayMb = 1;
+  constexpr double kObjectLeeway = 1.1;    // the battle's first five seconds vary with the stream of chance
+  constexpr double kResidentLeewayMb = 8;  // twice the widest swing the heap's layout has shown
   const std::vector<std::string> scenes{"GameMain side=1 start=2",      "Naykkijarvi side=2 start=8",
                                         "Suomussalmi side=1 start=1",   "Tolvajarvi side=2 start=6",
                                         "TolvajarviAir side=1 start=7", "SandboxMain soldiers=20 tanks=2 planes=2"};
@@ -53,12 +57,29 @@ TEST(Endurance, FiftyLoadsDoNotGrowMemory) {
   for (int load = 0; load < kLoads; ++load) script += "battle " + scenes[load % scenes.size()] + "\nwait 5\nreport\n";
   const auto [status, output] = Play(script, "3");
   ASSERT_EQ(status, 0) << output;
-  std::vector<double> memory;
-  for (const std::string& megabytes : Field(output, "rss_mb")) memory.push_back(std::stod(megabytes));
-  ASSERT_EQ(memory.size(), kLoads) << output;
-  const double warm = *std::max_element(memory.begin(), memory.begin() + kWarmLoads);
+  const auto numbers = [&output](const std::string& name) {
+    std::vector<double> values;
+    for (const std::string& value : Field(output, name)) values.push_back(std::stod(value));
+    return values;
+  };
+  const std::vector<double> heap = numbers("heap_mb");
+  const std::vector<double> objects = numbers("objects");
+  const std::vector<double> resident = numbers("rss_mb");
+  ASSERT_EQ(heap.size(), kLoads) << output;
+  ASSERT_EQ(objects.size(), kLoads) << output;
+  ASSERT_EQ(resident.size(), kLoads) << output;
+  std::vector<double> warm_heap(scenes.size());
+  std::vector<double> warm_objects(scenes.size());
+  for (int load = 0; load < kWarmLoads; ++load) {
+    warm_heap[load % scenes.size()] = std::max(warm_heap[load % scenes.size()], heap[load]);
+    warm_objects[load % scenes.size()] = std::max(warm_objects[load % scenes.size()], objects[load]);
+  }
+  const double warm_resident = *std::max_element(resident.begin(), resident.begin() + kWarmLoads);
   for (int load = kWarmLoads; load < kLoads; ++load) {
-    EXPECT_LE(memory[load], warm + kLeewayMb) << "load " << load + 1 << ", " << scenes[load % scenes.size()];
+    SCOPED_TRACE("load " + std::to_string(load + 1) + ", " + scenes[load % scenes.size()]);
+    EXPECT_LE(heap[load], warm_heap[load % scenes.size()] + kHeapLeewayMb);
+    EXPECT_LE(objects[load], warm_objects[load % scenes.size()] * kObjectLeeway);
+    EXPECT_LE(resident[load], warm_resident + kResidentLeewayMb);
   }
 }
 

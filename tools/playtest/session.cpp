@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,17 @@ double ResidentMegabytes() {
   double resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+// What the program holds from the allocator, pages it keeps but has freed left out: the resident size also counts
+// those, and how many the heap's layout keeps varies from run to run.
+double HeapMegabytes() {
+#ifdef __GLIBC__
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#else
+  return 0;
+#endif
 }
 
 }  // namespace
@@ -117,6 +129,7 @@ Fields Session::Measure() const {
                                {"triangles", last_shot_.Triangles},
                                {"draw_calls", last_shot_.DrawCalls},
                                {"rss_mb", ResidentMegabytes()},
+                               {"heap_mb", HeapMegabytes()},
                                {"quitting", world_.IsQuitting()}});
   std::ranges::copy(last_heard_, std::back_inserter(fields));
   return fields;
