@@ -29,6 +29,11 @@ float HalfHeightAt(const Camera& camera, Vec3 point) {
 
 }  // namespace
 
+void ModelView::SwitchedOn() {
+  Staged::SwitchedOn();
+  if (Look) Look->GetBounds();
+}
+
 bool ModelView::IsSeen() const {
   if (!IsRunning()) return false;
   const Sphere sphere = BoundsOf(*this);

@@ -35,6 +35,11 @@ class ModelView final : public Staged<ModelView> {
   bool Unlit = false;       // keeps its own colours whatever the light and fog: markers and map icons
   Ref<ModelView> StandIn;   // what is drawn in its place from afar
   float StandInBeyond = 0;  // above 0 on a stand-in
+
+ private:
+  // Measures its model then, so that whatever is on at the scene's start is built within the loading rather than on
+  // the first check of whether it is seen.
+  void SwitchedOn() override;
 };
 
 }  // namespace motti
