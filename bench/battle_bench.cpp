@@ -103,13 +103,6 @@ int DetectorsShown(const std::vector<Ref<TankAI>>& brains) {
       brains, [](const Ref<TankAI>& brain) { return brain && brain->Detect && brain->Detect->IsShown(); }));
 }
 
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-  std::ranges::nth_element(values, at);
-  return *at;
-}
-
 // The frames in which every vehicle's detector is shown, and those in which they are hidden again, against the
 // battle's other frames.
 void PulseOfTheDetectors(benchmark::State& state) {

@@ -18,13 +18,6 @@
 namespace motti::playtest {
 namespace {
 
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const auto nth = values.begin() + std::lround(share * static_cast<double>(values.size() - 1));
-  std::ranges::nth_element(values, nth);
-  return *nth;
-}
-
 double ResidentMegabytes() {
   double pages = 0;
   double resident = 0;

@@ -1,5 +1,7 @@
 #include "platform/core/maths.h"
 
+#include <algorithm>
+
 #include <glm/gtc/noise.hpp>
 
 namespace motti {
@@ -68,6 +70,13 @@ float AngleBetween(Quat a, Quat b) {
 Quat TurnTowards(Quat from, Quat to, float most_degrees) {
   const float angle = AngleBetween(from, to);
   return angle <= most_degrees ? to : Slerp(from, to, most_degrees / angle);
+}
+
+double Percentile(std::vector<double> sample, double share) {
+  if (sample.empty()) return 0;
+  const auto nth = sample.begin() + std::lround(share * static_cast<double>(sample.size() - 1));
+  std::ranges::nth_element(sample, nth);
+  return *nth;
 }
 
 }  // namespace motti

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace motti {
 
@@ -92,5 +93,8 @@ struct Pose {
   Vec3 ToWorld(Vec3 local_point) const { return Position + Rotate(Rotation, local_point * Scale); }
   Vec3 ToLocal(Vec3 world_point) const { return Rotate(Inverse(Rotation), world_point - Position) / Scale; }
 };
+
+// The value below which `share` of the sample lies (the nearest rank, halves up); 0 for an empty sample.
+double Percentile(std::vector<double> sample, double share);
 
 }  // namespace motti
