@@ -102,14 +102,16 @@ TEST(Endurance, AnHourOfBattleStaysBounded) {
     ASSERT_EQ(status, 0) << output;
     const std::vector<std::string> objects = Field(output, "objects");
     const std::vector<std::string> slowest = Field(output, "frame_ms_p99");
+    const std::vector<std::string> slowest_cpu = Field(output, "frame_cpu_ms_p99");
     const std::vector<std::string> soldiers[] = {Field(output, "soldiers_1"), Field(output, "soldiers_2")};
     const std::vector<std::string> corpses[] = {Field(output, "corpses_1"), Field(output, "corpses_2")};
     ASSERT_EQ(objects.size(), kReports) << output;
-    std::cout << "seed " << seeds[battle] << "\nminute  objects  p99 ms  Finns living/dead  Soviets living/dead\n";
+    std::cout << "seed " << seeds[battle]
+              << "\nminute  objects  p99 ms  p99 ms of CPU  Finns living/dead  Soviets living/dead\n";
     for (int report = 0; report < kReports; ++report) {
       std::cout << (report + 1) * 10 << "  " << objects[report] << "  " << slowest[report] << "  "
-                << soldiers[0][report] << "/" << corpses[0][report] << "  " << soldiers[1][report] << "/"
-                << corpses[1][report] << "\n";
+                << slowest_cpu[report] << "  " << soldiers[0][report] << "/" << corpses[0][report] << "  "
+                << soldiers[1][report] << "/" << corpses[1][report] << "\n";
       if (report < kBoundedReports) {
         EXPECT_LE(std::stod(objects[report]), std::stod(objects[0]) * kMostGrowth) << "minute " << (report + 1) * 10;
       }

@@ -107,6 +107,25 @@ TEST(Playtest, TakingPicturesChangesNothing) {
   EXPECT_EQ(hash(""), hash("shot /dev/null\n"));
 }
 
+// A frame's time on the main thread's own clock cannot exceed its time on the wall, frame by frame, so neither can any
+// share of the frames; a clock of the whole process would also count the renderer's and the sound's threads.
+TEST(Playtest, FramesOnTheThreadsClockAreNoLongerThanOnTheWall) {
+  const Outcome outcome = Play("battle SandboxMain soldiers=20 tanks=2\nwait 5\nreport\n");
+  ASSERT_EQ(outcome.Status, 0) << outcome.Output;
+  const auto field = [&](const std::string& name) {
+    const std::size_t at = outcome.Output.find("\"" + name + "\": ");
+    EXPECT_NE(at, std::string::npos) << name << " is not reported";
+    return at == std::string::npos ? 0 : std::stod(outcome.Output.substr(at + name.size() + 4));
+  };
+  for (const std::string share : {"p50", "p99"}) {
+    SCOPED_TRACE(share);
+    const double cpu = field("frame_cpu_ms_" + share);
+    EXPECT_GT(cpu, 0);
+    // The report rounds each to a microsecond.
+    EXPECT_LE(cpu, field("frame_ms_" + share) + 0.002);
+  }
+}
+
 TEST(Motti, SaysSoWhenThereIsNoDisplay) {
   ExpectOneLineOfFailure(RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 motti"),
                          "no display");

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,12 @@
 
 namespace motti::playtest {
 namespace {
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
 
 double ResidentMegabytes() {
   double pages = 0;
@@ -48,8 +55,12 @@ void Session::Advance(int frames) {
   for (; frames > 0; --frames) {
     const bool loads = world_.IsLoadPending();
     const Clock::time_point start = Clock::now();
+    const double cpu_start = ThreadMilliseconds();
     world_.Advance();
-    if (!loads) frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (!loads) {
+      frame_cpu_ms_.push_back(ThreadMilliseconds() - cpu_start);
+      frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     WatchRules();
   }
 }
@@ -118,6 +129,8 @@ Fields Session::Measure() const {
   std::ranges::move(RuleFields(), std::back_inserter(fields));
   fields.insert(fields.end(), {{"frame_ms_p50", Percentile(frame_ms_, 0.5)},
                                {"frame_ms_p99", Percentile(frame_ms_, 0.99)},
+                               {"frame_cpu_ms_p50", Percentile(frame_cpu_ms_, 0.5)},
+                               {"frame_cpu_ms_p99", Percentile(frame_cpu_ms_, 0.99)},
                                {"draw_ms", last_shot_.Milliseconds},
                                {"triangles", last_shot_.Triangles},
                                {"draw_calls", last_shot_.DrawCalls},
@@ -136,6 +149,7 @@ std::string Session::Report() {
                         std::isfinite(value) ? fmt::format("{}", std::round(value * 1000) / 1000) : "null");
   }
   frame_ms_.clear();
+  frame_cpu_ms_.clear();
   return json + fmt::format(R"(, "state_hash": "{:016x}"}})", StateHash());
 }
 

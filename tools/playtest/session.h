@@ -47,6 +47,7 @@ class Session {
   std::optional<ui::Painter> painter_;
   World world_;
   std::vector<double> frame_ms_;
+  std::vector<double> frame_cpu_ms_;  // the same frames on this thread's own clock, which other work moves less
   DrawCost last_shot_;
   Fields last_heard_{{"sound_peak", 0}, {"sound_rms_db", -100}, {"sound_clipped", 0}};
 };
