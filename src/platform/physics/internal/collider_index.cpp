@@ -117,6 +117,7 @@ void ColliderIndex::Remove(ColliderState& collider) {
 }
 
 void ColliderIndex::ForgetLeavers() {
+  // A few are taken out one by one, in the order they left; an overlap between two of them goes with both lists.
   if (leavers_.size() < kFewLeavers) {
     for (ColliderState* leaver : leavers_) {
       for (ColliderState* other : leaver->Overlaps) {
