@@ -313,6 +313,55 @@ TEST(Triggers, DetectorsShownTogetherHearWhatEachHearsAlone) {
   EXPECT_GE(std::ranges::count_if(alone, [](const auto& heard) { return heard.size() > 20; }), 10);
 }
 
+// Colliders switched off in the same frame leave the lists of what they overlapped as if each had left alone, so
+// what those later leave is heard of in the same order.
+TEST(Triggers, ThoseSwitchedOffTogetherLeaveWhatTheyOverlappedAsWhenOneByOne) {
+  const auto exits = [](bool together) {
+    World world;
+    Generator chance(11);
+    std::vector<Object*> balls;
+    for (int i = 0; i < 200; ++i) {
+      Object& ball = NewObject("Ball", chance.InsideSphere() * 60.0f);
+      ball.Add<Collider>(Shape::Sphere(chance.Float(0.3f, 2)));
+      ball.Add<Recorder>();
+      if (i % 3 == 0) ball.Add<Body>(BodySettings{.Kinematic = true});
+      balls.push_back(&ball);
+    }
+    std::vector<Object*> detectors;
+    for (int i = 0; i < 40; ++i) {
+      Object& detector = NewObject("Detector", chance.InsideSphere() * 40.0f);
+      detector.Add<Trigger>(Shape::Sphere(chance.Float(20, 130)));
+      detectors.push_back(&detector);
+    }
+    world.Advance();
+
+    // Two balls and ten detectors are freed at the end of a frame; then ten more are hidden, the later ones first.
+    const auto after = [&](auto change) {
+      change();
+      if (!together) world.Advance();
+    };
+    after([&] { balls[1]->Destroy(); });
+    after([&] { balls[0]->Destroy(); });
+    for (int i = 0; i < 20; i += 2) after([&] { detectors[i]->Destroy(); });
+    world.Advance();
+    for (int i = 19; i > 0; i -= 2) after([&] { detectors[i]->Hide(); });
+    world.Advance();
+
+    for (std::size_t i = 2; i < balls.size(); ++i) balls[i]->SetPosition({1000.0f + i * 10, 0, 0});
+    world.Advance();
+    std::vector<std::vector<std::ptrdiff_t>> heard;
+    for (std::size_t i = 2; i < balls.size(); ++i) {
+      heard.emplace_back();
+      for (Object* detector : balls[i]->Get<Recorder>()->Exits)
+        heard.back().push_back(std::ranges::find(detectors, detector) - detectors.begin());
+    }
+    return heard;
+  };
+  const std::vector<std::vector<std::ptrdiff_t>> alone = exits(false);
+  EXPECT_EQ(exits(true), alone);
+  EXPECT_GE(std::ranges::count_if(alone, [](const auto& heard) { return heard.size() > 10; }), 50);
+}
+
 TEST(Triggers, ALayerChangeActsAtTheNextPulse) {
   World world;
   SetLayersMeet(Layer{1}, {Layer{0}}, false);

@@ -8,7 +8,9 @@ Collider::Collider(Shape shape, float friction)
     : state_(new ColliderState{
           .Owner = *this, .Form = std::move(shape), .Physics = Use<Simulation>(), .Friction = friction}) {}
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+  if (state_->Leaving) state_->Physics.ForgetLeavers();
+}
 
 const Shape& Collider::GetShape() const { return state_->Form; }
 

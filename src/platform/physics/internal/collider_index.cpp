@@ -1,5 +1,7 @@
 #include "platform/physics/internal/collider_index.h"
 
+#include <bit>
+
 namespace motti {
 namespace {
 
@@ -8,6 +10,7 @@ constexpr float kWatchedMove = 0.01f;  // metres
 constexpr int kRoundsBetweenRebuilds = 250;
 constexpr float kWideReach = 100;              // metres from the centre, beyond which colliders share their walks
 constexpr std::uint32_t kHoldsAll = 1u << 31;  // marks a walker whose box holds the node, and so all below it
+constexpr std::size_t kFewLeavers = 8;         // switched off in one round, forgotten one by one
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -107,8 +110,69 @@ void ColliderIndex::Place(ColliderState& collider) {
 void ColliderIndex::Remove(ColliderState& collider) {
   std::erase(grounds_, &collider);
   if (collider.Leaf) TreeOf(collider).remove(std::exchange(collider.Leaf, nullptr));
-  for (ColliderState* other : collider.Overlaps) Forget(other->Overlaps, &collider);
-  collider.Overlaps.clear();
+  // Nothing reads the lists before the next round, so its partners forget it then, together with whatever else left.
+  if (collider.Leaving || collider.Overlaps.empty()) return;
+  leavers_.push_back(&collider);
+  collider.Leaving = static_cast<std::uint32_t>(leavers_.size());
+}
+
+void ColliderIndex::ForgetLeavers() {
+  // A few are taken out one by one, in the order they left; an overlap between two of them goes with both lists.
+  if (leavers_.size() < kFewLeavers) {
+    for (ColliderState* leaver : leavers_) {
+      for (ColliderState* other : leaver->Overlaps) {
+        if (!other->Leaving) Forget(other->Overlaps, leaver);
+      }
+    }
+  } else {
+    ForgetTogether();
+  }
+  for (ColliderState* leaver : leavers_) {
+    leaver->Overlaps.clear();
+    leaver->Leaving = 0;
+  }
+  leavers_.clear();
+}
+
+// A vehicle's wide detector going out leaves hundreds of lists, each holding many that go out with it. Each partner's
+// list is searched once, from the back, and its leavers are then taken out in the order they left, each replaced by
+// the last entry as when they left one by one: the lists keep the order in which the rules later hear of passages.
+// An overlap between two leavers is gone with both lists.
+void ColliderIndex::ForgetTogether() {
+  forgetting_.clear();
+  for (const ColliderState* leaver : leavers_) {
+    for (ColliderState* other : leaver->Overlaps) {
+      if (!other->Leaving && other->LeaversListed++ == 0) forgetting_.push_back(other);
+    }
+  }
+
+  // Each partner's leavers are picked out of a set of bits by their places, so in the order they left.
+  leaver_at_.resize(leavers_.size());
+  listed_.assign((leavers_.size() + 63) / 64, 0);
+  for (ColliderState* partner : forgetting_) {
+    std::vector<ColliderState*>& overlaps = partner->Overlaps;
+    std::size_t first = listed_.size();
+    std::size_t last = 0;
+    for (std::size_t at = overlaps.size(), left = std::exchange(partner->LeaversListed, 0); left > 0;) {
+      const std::uint32_t leaving = overlaps[--at]->Leaving;
+      if (!leaving) continue;
+      --left;
+      const std::uint32_t number = leaving - 1;
+      leaver_at_[number] = static_cast<std::uint32_t>(at);
+      listed_[number / 64] |= std::uint64_t{1} << (number % 64);
+      first = std::min<std::size_t>(first, number / 64);
+      last = std::max<std::size_t>(last, number / 64);
+    }
+    for (std::size_t word = first; word <= last; ++word) {
+      for (std::uint64_t bits = std::exchange(listed_[word], 0); bits != 0; bits &= bits - 1) {
+        const std::uint32_t at = leaver_at_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        ColliderState* moved = overlaps.back();
+        overlaps[at] = moved;
+        if (moved->Leaving) leaver_at_[moved->Leaving - 1] = at;
+        overlaps.pop_back();
+      }
+    }
+  }
 }
 
 void ColliderIndex::Watch(ColliderState& collider) {
@@ -144,6 +208,7 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
 }
 
 void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
+  ForgetLeavers();
   // Leaves that come and go one by one leave a tree ever slower to search.
   if (++rounds_ % kRoundsBetweenRebuilds == 0) {
     for (btDbvt* tree : {&solids_, &triggers_}) tree->optimizeTopDown(2);

@@ -27,8 +27,10 @@ class ColliderIndex {
   void AddGround(ColliderState& ground) { grounds_.push_back(&ground); }
   // Adds it, or follows it to where it is now placed.
   void Place(ColliderState& collider);
-  // Forgets it, and its overlaps without a word.
+  // Forgets it, and its overlaps without a word (its partners' lists before the next passages are taken).
   void Remove(ColliderState& collider);
+  // What has left since the last round is forgotten by its partners; before a leaver is freed, at the latest.
+  void ForgetLeavers();
   void Watch(ColliderState& collider);
 
   const std::vector<ColliderState*>& Grounds() const { return grounds_; }
@@ -60,6 +62,7 @@ class ColliderIndex {
   void WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold);
   template <class Find>
   void Settle(ColliderState& collider, std::vector<Passage>& passages, Find find);
+  void ForgetTogether();
 
   const LayerTable& layers_;
   btDbvt solids_;
@@ -74,6 +77,11 @@ class ColliderIndex {
   std::vector<std::uint32_t> walking_;              // those whose boxes meet each node on the way down, a level a run
   std::uint64_t mark_ = 0;
   std::uint64_t rounds_ = 0;
+  // Switched off since the last round, in the order they left, each still listing what it overlapped.
+  std::vector<ColliderState*> leavers_;
+  std::vector<ColliderState*> forgetting_;  // the partners that still list them
+  std::vector<std::uint64_t> listed_;       // by their places, those that one partner lists
+  std::vector<std::uint32_t> leaver_at_;    // where in that partner's list each stands
 };
 
 }  // namespace motti

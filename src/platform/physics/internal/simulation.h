@@ -13,6 +13,8 @@ class Simulation final : public Service {
  public:
   void Add(ColliderState& collider);
   void Remove(ColliderState& collider);
+  // Before a collider that has left is freed: what it overlapped forgets it now, not at the next step.
+  void ForgetLeavers() { index_.ForgetLeavers(); }
   void Regroup(ColliderState& collider);
   void NoteMoved(ColliderState& collider);
 

@@ -52,7 +52,10 @@ struct alignas(64) ColliderState {
 
   // For triggers. An overlap is listed at both ends.
   std::vector<ColliderState*> Overlaps;
-  Solid Watched;  // where it was when its overlaps were last checked
+  // Once switched off, until its partners forget it: its place among those that leave with it, from 1.
+  std::uint32_t Leaving = 0;
+  std::uint32_t LeaversListed = 0;  // of those, how many this one lists, while they are forgotten
+  Solid Watched;                    // where it was when its overlaps were last checked
   bool AwaitsWatch = false;
 };
 
