@@ -217,7 +217,7 @@ void Simulation::Follow(ColliderState& collider) {
 
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
   index_.Place(collider);
-  if (collider.Footing) Solver::MoveMember(collider);
+  Solver::MoveMember(collider);
   if (!collider.Fixture || (before.Centre == collider.Placed.Centre && before.Rotation == collider.Placed.Rotation)) {
     return;
   }

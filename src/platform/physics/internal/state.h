@@ -28,7 +28,8 @@ struct alignas(64) ColliderState {
   Solid Placed;     // while it is switched on
   Layer OnLayer{};  // the same: its object's, taken again whenever that changes, to spare a look at the object
   bool IsTrigger = false;
-  BodyState* OfBody = nullptr;  // the same
+  std::int16_t Child = -1;      // its place in its body's compound, while in the solver, unless it is the body's own
+  BodyState* OfBody = nullptr;  // while it is switched on
   std::uint64_t Mark = 0;       // for triggers
   Shape Form;
   Simulation& Physics;
