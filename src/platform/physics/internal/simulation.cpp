@@ -160,6 +160,7 @@ void Simulation::CatchUp() {
 }
 
 void Simulation::Leave(ColliderState& collider) {
+  collider.HitsWantedAt = 0;  // its body may change
   solver_.RemoveFixture(collider);
   BodyState* body = std::exchange(collider.OfBody, nullptr);
   if (!body) return;

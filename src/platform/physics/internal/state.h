@@ -22,7 +22,8 @@ struct alignas(64) ColliderState {
   bool IsGround() const { return Form.Kind == Shape::Form::kGround; }
   bool IsRound() const;
   Object& BodyObject() const;
-  bool WantsHits() const { return Self().AnyOverrides(Hook::kHit) || BodyObject().AnyOverrides(Hook::kHit); }
+  // Whether its object or its body's listens for hits: asked of every contact after every step, and kept.
+  bool WantsHits() const;
 
   Collider& Owner;
   Solid Placed;     // while it is switched on
@@ -44,6 +45,8 @@ struct alignas(64) ColliderState {
   btDbvtNode* Leaf = nullptr;
   bool AwaitsRegroup = false;
   bool AwaitsPlacing = false;
+  mutable bool HitsWanted = false;
+  mutable std::uint32_t HitsWantedAt = 0;  // Object::HitListenersGained() when HitsWanted was taken; 0 when it is not
 
   // For the solver.
   std::unique_ptr<btConvexShape> Convex;
@@ -99,6 +102,13 @@ struct BodyState {
 
 inline bool ColliderState::IsRound() const { return OfBody && OfBody->Settings.Swept != Sweep::kNone; }
 inline Object& ColliderState::BodyObject() const { return OfBody ? OfBody->Self() : Self(); }
+inline bool ColliderState::WantsHits() const {
+  if (HitsWantedAt != Object::HitListenersGained()) {
+    HitsWanted = Self().AnyOverrides(Hook::kHit) || BodyObject().AnyOverrides(Hook::kHit);
+    HitsWantedAt = Object::HitListenersGained();
+  }
+  return HitsWanted;
+}
 
 class LayerTable {
  public:
