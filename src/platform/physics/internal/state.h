@@ -33,7 +33,7 @@ struct alignas(64) ColliderState {
   BodyState* OfBody = nullptr;  // while it is switched on
   std::uint64_t Mark = 0;       // for triggers
   Shape Form;
-  Simulation& Physics;
+  std::unique_ptr<btConvexShape> Convex;  // for the solver
   float Friction;
   bool MeetsTrees = true;
 
@@ -48,8 +48,8 @@ struct alignas(64) ColliderState {
   mutable bool HitsWanted = false;
   mutable std::uint32_t HitsWantedAt = 0;  // Object::HitListenersGained() when HitsWanted was taken; 0 when it is not
 
+  Simulation& Physics;  // beside the flag that a move sets
   // For the solver.
-  std::unique_ptr<btConvexShape> Convex;
   std::unique_ptr<btCollisionObject> Fixture;  // its immovable form, unless its body's rigid form stands for it
   btPersistentManifold* Footing = nullptr;     // its contacts with ground and trunks
   Ref<Collider> StandsOn;                      // the ground of those contacts
