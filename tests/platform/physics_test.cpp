@@ -202,6 +202,21 @@ TEST(Contacts, NameTheColliderAndSeeTheVelocitiesFromBeforeTheImpact) {
   EXPECT_NEAR(victim.Velocity().z, 3, 0.1f);
 }
 
+// Whether a collider listens for hits is kept between steps, and must be taken again once its object gains a listener.
+TEST(Contacts, AListenerAddedLaterHearsTheNextImpact) {
+  World world;
+  Object& floor = NewObject("Floor", {0, -1, 0});
+  floor.Add<Collider>(Shape::Box({20, 2, 20}));
+  Body& victim = AddCrate({0, 1, 0}, Vec3(2), {});
+  world.RunFor(1);  // resting on the floor, and asked after every step whether it listens
+
+  const Recorder& recorder = victim.Self().Add<Recorder>();
+  Body& ram = AddCrate({0, 1, -6}, Vec3(2), {.Gravity = false, .Constraints = kRotationFrozen});
+  ram.SetVelocity(kForward * 8.0f);
+  world.RunFor(1);
+  EXPECT_TRUE(std::ranges::any_of(recorder.Hits, [&](const Contact& hit) { return &hit.Other == &ram.Self(); }));
+}
+
 TEST(Contacts, ALayerChangeActsAtOnce) {
   World world;
   SetLayersMeet(Layer{1}, {Layer{0}}, false);

@@ -173,6 +173,7 @@ void Object::Adopt(Component* component, std::uint8_t hooks) {
   components_.emplace_back(component);
   component->object_ = this;
   component->hooks_ = hooks;
+  if (hooks & ~hooks_ & 1 << static_cast<int>(Hook::kHit)) ++hit_listeners_gained_;
   hooks_ |= hooks;
   if (component->Overrides(Hook::kMoved)) movers_.push_back(component);
   Scheduler::Current().Enrol(*component);

@@ -135,6 +135,9 @@ class Object final : public Referable {
   }
   std::span<const std::unique_ptr<Component>> Components() const { return components_; }
   bool AnyOverrides(Hook hook) const { return hooks_ >> static_cast<int>(hook) & 1; }
+  // Grows whenever an object comes to have a component that hears of hits where it had none, so that whoever keeps
+  // what it read of AnyOverrides(Hook::kHit) knows when to read it again. Never 0.
+  static std::uint32_t HitListenersGained() { return hit_listeners_gained_; }
 
   // The pose in the world.
   const Pose& WorldPose() const { return stale_ ? UpdatePose() : world_; }
@@ -209,6 +212,7 @@ class Object final : public Referable {
   bool doomed_ = false;
   Layer layer_{};
   std::uint8_t hooks_ = 0;
+  static inline std::uint32_t hit_listeners_gained_ = 1;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;   // owned
   std::vector<Component*> movers_;  // those of its components that hear of moves, in the order of making

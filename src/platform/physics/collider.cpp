@@ -6,7 +6,7 @@ namespace motti {
 
 Collider::Collider(Shape shape, float friction)
     : state_(new ColliderState{
-          .Owner = *this, .Form = std::move(shape), .Physics = Use<Simulation>(), .Friction = friction}) {}
+          .Owner = *this, .Form = std::move(shape), .Friction = friction, .Physics = Use<Simulation>()}) {}
 
 Collider::~Collider() {
   if (state_->Leaving) state_->Physics.ForgetLeavers();

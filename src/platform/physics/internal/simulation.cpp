@@ -160,6 +160,7 @@ void Simulation::CatchUp() {
 }
 
 void Simulation::Leave(ColliderState& collider) {
+  collider.HitsWantedAt = 0;  // its body may change
   solver_.RemoveFixture(collider);
   BodyState* body = std::exchange(collider.OfBody, nullptr);
   if (!body) return;
@@ -217,7 +218,7 @@ void Simulation::Follow(ColliderState& collider) {
 
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
   index_.Place(collider);
-  if (collider.Footing) Solver::MoveMember(collider);
+  Solver::MoveMember(collider);
   if (!collider.Fixture || (before.Centre == collider.Placed.Centre && before.Rotation == collider.Placed.Rotation)) {
     return;
   }

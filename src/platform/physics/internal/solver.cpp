@@ -195,6 +195,8 @@ void Solver::AddRigid(BodyState& body) {
   } else {
     body.Compound = std::make_unique<btCompoundShape>(false);
     for (ColliderState* collider : body.Solids) {
+      if (&collider->Self() != &body.Self())
+        collider->Child = static_cast<std::int16_t>(body.Compound->getNumChildShapes());
       body.Compound->addChildShape(WithinBody(*collider), collider->Convex.get());
     }
     body.Rigid.setCollisionShape(body.Compound.get());
@@ -209,6 +211,7 @@ void Solver::AddRigid(BodyState& body) {
 void Solver::RemoveRigid(BodyState& body) {
   for (ColliderState* collider : body.Solids) {
     if (collider->Footing) dispatcher_->releaseManifold(std::exchange(collider->Footing, nullptr));
+    collider->Child = -1;
   }
   if (body.Rigid.isInWorld()) dynamics_->removeRigidBody(&body.Rigid);
   body.Compound.reset();
@@ -234,10 +237,7 @@ void Solver::MoveRigid(BodyState& body) {
 }
 
 void Solver::MoveMember(ColliderState& collider) {
-  BodyState& body = *collider.OfBody;
-  if (!body.Compound || &collider.Self() == &body.Self()) return;
-  const int child = std::ranges::find(body.Solids, &collider) - body.Solids.begin();
-  body.Compound->updateChildTransform(child, WithinBody(collider));
+  if (collider.Child >= 0) collider.OfBody->Compound->updateChildTransform(collider.Child, WithinBody(collider));
 }
 
 void Solver::Step(std::span<BodyState* const> awake) {
@@ -249,18 +249,21 @@ void Solver::Step(std::span<BodyState* const> awake) {
 
 std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
   std::vector<Touch> touches;
-  const auto note = [&](ColliderState& a, ColliderState& b, const btManifoldPoint& point) {
-    if (!a.WantsHits() && !b.WantsHits()) return;
+  const auto add = [&](ColliderState& a, ColliderState& b, const btManifoldPoint& point) {
     touches.push_back({&a, &b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB),
                        point.m_distance1 < kFirmGap || point.m_appliedImpulse > 0});
   };
-  ForEachContact(*dispatcher_, ground_, note);
+  ForEachContact(*dispatcher_, ground_, [&](ColliderState& a, ColliderState& b, const btManifoldPoint& point) {
+    if (a.WantsHits() || b.WantsHits()) add(a, b, point);
+  });
+  // A collider's footing is asked once whether either end listens, not once for each of its points.
   for (const BodyState* body : bodies) {
     for (ColliderState* collider : body->Solids) {
-      if (!collider->Footing || !collider->StandsOn) continue;
-      for (int i = 0; i < collider->Footing->getNumContacts(); ++i) {
-        note(*collider, collider->StandsOn->State(), collider->Footing->getContactPoint(i));
-      }
+      const btPersistentManifold* footing = collider->Footing;
+      if (!footing || footing->getNumContacts() == 0 || !collider->StandsOn) continue;
+      ColliderState& ground = collider->StandsOn->State();
+      if (!collider->WantsHits() && !ground.WantsHits()) continue;
+      for (int i = 0; i < footing->getNumContacts(); ++i) add(*collider, ground, footing->getContactPoint(i));
     }
   }
   return touches;

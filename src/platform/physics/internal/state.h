@@ -22,16 +22,18 @@ struct alignas(64) ColliderState {
   bool IsGround() const { return Form.Kind == Shape::Form::kGround; }
   bool IsRound() const;
   Object& BodyObject() const;
-  bool WantsHits() const { return Self().AnyOverrides(Hook::kHit) || BodyObject().AnyOverrides(Hook::kHit); }
+  // Whether its object or its body's listens for hits: asked of every contact after every step, and kept.
+  bool WantsHits() const;
 
   Collider& Owner;
   Solid Placed;     // while it is switched on
   Layer OnLayer{};  // the same: its object's, taken again whenever that changes, to spare a look at the object
   bool IsTrigger = false;
-  BodyState* OfBody = nullptr;  // the same
+  std::int16_t Child = -1;      // its place in its body's compound, while in the solver, unless it is the body's own
+  BodyState* OfBody = nullptr;  // while it is switched on
   std::uint64_t Mark = 0;       // for triggers
   Shape Form;
-  Simulation& Physics;
+  std::unique_ptr<btConvexShape> Convex;  // for the solver
   float Friction;
   bool MeetsTrees = true;
 
@@ -43,9 +45,11 @@ struct alignas(64) ColliderState {
   btDbvtNode* Leaf = nullptr;
   bool AwaitsRegroup = false;
   bool AwaitsPlacing = false;
+  mutable bool HitsWanted = false;
+  mutable std::uint32_t HitsWantedAt = 0;  // Object::HitListenersGained() when HitsWanted was taken; 0 when it is not
 
+  Simulation& Physics;  // beside the flag that a move sets
   // For the solver.
-  std::unique_ptr<btConvexShape> Convex;
   std::unique_ptr<btCollisionObject> Fixture;  // its immovable form, unless its body's rigid form stands for it
   btPersistentManifold* Footing = nullptr;     // its contacts with ground and trunks
   Ref<Collider> StandsOn;                      // the ground of those contacts
@@ -101,6 +105,13 @@ struct BodyState {
 
 inline bool ColliderState::IsRound() const { return OfBody && OfBody->Settings.Swept != Sweep::kNone; }
 inline Object& ColliderState::BodyObject() const { return OfBody ? OfBody->Self() : Self(); }
+inline bool ColliderState::WantsHits() const {
+  if (HitsWantedAt != Object::HitListenersGained()) {
+    HitsWanted = Self().AnyOverrides(Hook::kHit) || BodyObject().AnyOverrides(Hook::kHit);
+    HitsWantedAt = Object::HitListenersGained();
+  }
+  return HitsWanted;
+}
 
 class LayerTable {
  public:
