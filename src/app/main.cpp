@@ -5,6 +5,7 @@
 
 #include "content/scenes/scenes.h"
 #include "platform/audio/output.h"
+#include "platform/core/large_pages.h"
 #include "platform/core/log.h"
 #include "platform/input/display.h"
 #include "platform/render/renderer.h"
@@ -60,7 +61,8 @@ void Play() {
 }  // namespace
 }  // namespace motti
 
-int main() {
+int main(int, char** arguments) {
+  motti::StartWithLargePages(arguments);
   try {
     motti::Play();
     return 0;

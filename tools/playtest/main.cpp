@@ -5,6 +5,7 @@
 
 #include "content/scenes/scenes.h"
 #include "platform/audio/listener.h"
+#include "platform/core/large_pages.h"
 #include "platform/core/log.h"
 #include "platform/core/template.h"
 #include "playtest/commands.h"
@@ -90,6 +91,7 @@ void Run(std::span<char*> arguments) {
 }  // namespace motti::playtest
 
 int main(int count, char** arguments) {
+  motti::StartWithLargePages(arguments);
   try {
     motti::playtest::Run({arguments + 1, arguments + count});
     return 0;
