@@ -1,12 +1,12 @@
 // Whole battles on the generated field, without drawing.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "content/scenes/scenes.h"
 #include "floor.h"
+#include "platform/core/thread_clock.h"
 #include "shell/game_manager.h"
 #include "vehicles/tanks/tank_ai.h"
 
@@ -54,12 +54,6 @@ void FightFor10Minutes(benchmark::State& state) {
   LoadBattle(world, state);
   for (auto _ : state) world.RunFor(kLength);
   state.counters["times_real_time"] = benchmark::Counter(kLength, benchmark::Counter::kIsRate);
-}
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // Ten game minutes of a battle against the bare-physics floor, a minute of each in turn on one thread, so that both

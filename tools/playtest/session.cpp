@@ -1,7 +1,6 @@
 #include "playtest/session.h"
 
 #include <malloc.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,18 +11,13 @@
 #include "platform/audio/listener.h"
 #include "platform/audio/speaker.h"
 #include "platform/core/log.h"
+#include "platform/core/thread_clock.h"
 #include "platform/input/display.h"
 #include "platform/physics/physics.h"
 #include "playtest/staging.h"
 
 namespace motti::playtest {
 namespace {
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
-}
 
 double ResidentMegabytes() {
   double pages = 0;
@@ -55,10 +49,10 @@ void Session::Advance(int frames) {
   for (; frames > 0; --frames) {
     const bool loads = world_.IsLoadPending();
     const Clock::time_point start = Clock::now();
-    const double cpu_start = ThreadMilliseconds();
+    const double cpu_start = ThreadSeconds();
     world_.Advance();
     if (!loads) {
-      frame_cpu_ms_.push_back(ThreadMilliseconds() - cpu_start);
+      frame_cpu_ms_.push_back(1e3 * (ThreadSeconds() - cpu_start));
       frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     WatchRules();
