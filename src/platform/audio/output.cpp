@@ -5,7 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 
@@ -24,6 +26,7 @@ constexpr float kClearAir = 10;          // metres within which the air takes no
 constexpr float kMufflingDistance = 80;  // metres of air and trees beyond that, which take the highs down to 37 %
 constexpr float kBesideTheHead = 2;      // metres within which a sound moves to the middle
 constexpr float kFreshFor = 0.1f;        // seconds within which a clip still starts from its very beginning
+constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
 // A playback that could be heard this frame.
 struct Candidate {
@@ -35,9 +38,20 @@ struct Candidate {
   bool Loops() const { return From->Loops && !Sound->IsOneShot; }
 };
 
+// What a source was last given, so that a frame tells the device only what changed. Not a number until then.
+struct Settings {
+  Vec3 Place{kUnset};
+  float Radius = kUnset;
+  float Gain = kUnset;
+  float Pitch = kUnset;
+  float HighGain = kUnset;  // of the air's filter, as the source took it
+  int Loops = -1;
+};
+
 struct Voice {
   ALuint Source = 0;
   std::uint64_t Serial = 0;  // of its playback; 0 when free
+  Settings Given;
 };
 
 class Output final : public Service {
@@ -59,7 +73,7 @@ class Output final : public Service {
   // Keeps what each clip came to, while the mix is recorded.
   void Note(Vec3 ear);
   Voice* VoiceOf(std::uint64_t serial);
-  void Adjust(ALuint source, const Candidate& candidate, const Pose& ear) const;
+  void Adjust(Voice& voice, const Candidate& candidate, const Pose& ear) const;
   void Start(ALuint source, const Playback& playback);
 
   ALCdevice* device_ = nullptr;
@@ -68,6 +82,7 @@ class Output final : public Service {
   std::array<Voice, kVoiceCount> voices_;
   std::unordered_map<const Clip*, ALuint> buffers_;
   std::vector<Candidate> chosen_;
+  std::array<std::uint64_t, kVoiceCount> held_{};  // the voices' serials in order, for the contest
   std::unordered_map<const Clip*, Passage> passages_;
   bool recording_ = false;
 };
@@ -115,7 +130,7 @@ void Output::EndFrame() {
     Voice* held = VoiceOf(candidate.Sound->Serial);
     Voice& voice = held ? *held : *VoiceOf(0);
     voice.Serial = candidate.Sound->Serial;
-    Adjust(voice.Source, candidate, ear);
+    Adjust(voice, candidate, ear);
     if (!held) Start(voice.Source, *candidate.Sound);
   }
 }
@@ -123,13 +138,16 @@ void Output::EndFrame() {
 void Output::ChooseCandidates(Vec3 ear) {
   chosen_.clear();
   if (Listener::IsPaused()) return;
+  std::ranges::transform(voices_, held_.begin(), &Voice::Serial);
+  std::ranges::sort(held_);
   for (const Ref<Speaker>& speaker : Use<Hearing>().Playing()) {
     if (!speaker) continue;
     const float carried = Clamp01(speaker->Volume) * speaker->Gain * speaker->Carry(ear);
     for (const Playback& playback : speaker->Playbacks()) {
       const float gain = Clamp01(carried * playback.Volume);
       if (!(gain > kFaintest)) continue;
-      Candidate candidate{speaker.Find(), &playback, gain, VoiceOf(playback.Serial) ? gain * kIncumbentEdge : gain};
+      const bool held = std::ranges::binary_search(held_, playback.Serial);
+      Candidate candidate{speaker.Find(), &playback, gain, held ? gain * kIncumbentEdge : gain};
       // Most clips die away, so a shot's tail yields to a new shot.
       if (!candidate.Loops()) candidate.Claim *= 1 - playback.Elapsed / playback.Of->Length();
       chosen_.push_back(candidate);
@@ -165,17 +183,26 @@ Voice* Output::VoiceOf(std::uint64_t serial) {
 }
 
 // The device's listener never moves: every source is placed as seen from the ear.
-void Output::Adjust(ALuint source, const Candidate& candidate, const Pose& ear) const {
+void Output::Adjust(Voice& voice, const Candidate& candidate, const Pose& ear) const {
   const Speaker& speaker = *candidate.From;
+  const ALuint source = voice.Source;
+  Settings& given = voice.Given;
   const Vec3 place = speaker.Positional ? Rotate(Inverse(ear.Rotation), speaker.Position() - ear.Position) : kZero;
-  alSource3f(source, AL_POSITION, place.x, place.y, -place.z);
-  alSourcef(source, AL_SOURCE_RADIUS, speaker.Positional ? kBesideTheHead : 0);
-  alSourcef(source, AL_GAIN, candidate.Gain);
-  alSourcef(source, AL_PITCH, speaker.Rate());
-  alSourcei(source, AL_LOOPING, candidate.Loops());
+  if (place != given.Place) alSource3f(source, AL_POSITION, place.x, place.y, -place.z);
+  const float radius = speaker.Positional ? kBesideTheHead : 0;
+  if (radius != given.Radius) alSourcef(source, AL_SOURCE_RADIUS, radius);
+  if (candidate.Gain != given.Gain) alSourcef(source, AL_GAIN, candidate.Gain);
+  const float pitch = speaker.Rate();
+  if (pitch != given.Pitch) alSourcef(source, AL_PITCH, pitch);
+  const int loops = candidate.Loops();
+  if (loops != given.Loops) alSourcei(source, AL_LOOPING, loops);
   const float muffled = std::max(0.0f, Length(place) - kClearAir) / kMufflingDistance;
-  alFilterf(air_filter_, AL_LOWPASS_GAINHF, std::exp(-muffled));
-  alSourcei(source, AL_DIRECT_FILTER, air_filter_);
+  const float high_gain = std::exp(-muffled);
+  if (high_gain != given.HighGain) {
+    alFilterf(air_filter_, AL_LOWPASS_GAINHF, high_gain);
+    alSourcei(source, AL_DIRECT_FILTER, static_cast<ALint>(air_filter_));
+  }
+  given = {place, radius, candidate.Gain, pitch, high_gain, loops};
 }
 
 void Output::Start(ALuint source, const Playback& playback) {
