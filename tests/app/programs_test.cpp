@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -108,22 +109,30 @@ TEST(Playtest, TakingPicturesChangesNothing) {
 }
 
 // A frame's time on the main thread's own clock cannot exceed its time on the wall, frame by frame, so neither can any
-// share of the frames; a clock of the whole process would also count the renderer's and the sound's threads.
+// share of the frames; a clock of the whole process would also count the renderer's and the sound's threads. The frames
+// of a `listen` are timed too, as the game's frames with a sound device.
 TEST(Playtest, FramesOnTheThreadsClockAreNoLongerThanOnTheWall) {
-  const Outcome outcome = Play("battle SandboxMain soldiers=20 tanks=2\nwait 5\nreport\n");
+  const Outcome outcome = Play("battle SandboxMain soldiers=20 tanks=2\nwait 5\nreport\nlisten 2\nreport\n");
   ASSERT_EQ(outcome.Status, 0) << outcome.Output;
-  const auto field = [&](const std::string& name) {
-    const std::size_t at = outcome.Output.find("\"" + name + "\": ");
-    EXPECT_NE(at, std::string::npos) << name << " is not reported";
-    return at == std::string::npos ? 0 : std::stod(outcome.Output.substr(at + name.size() + 4));
-  };
-  for (const std::string share : {"p50", "p99"}) {
-    SCOPED_TRACE(share);
-    const double cpu = field("frame_cpu_ms_" + share);
-    EXPECT_GT(cpu, 0);
-    // The report rounds each to a microsecond.
-    EXPECT_LE(cpu, field("frame_ms_" + share) + 0.002);
+  std::istringstream lines(outcome.Output);
+  int reports = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("{")) continue;
+    SCOPED_TRACE(++reports);
+    const auto field = [&](const std::string& name) {
+      const std::size_t at = line.find("\"" + name + "\": ");
+      EXPECT_NE(at, std::string::npos) << name << " is not reported";
+      return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 4));
+    };
+    for (const std::string share : {"p50", "p99"}) {
+      SCOPED_TRACE(share);
+      const double cpu = field("frame_cpu_ms_" + share);
+      EXPECT_GT(cpu, 0);
+      // The report rounds each to a microsecond.
+      EXPECT_LE(cpu, field("frame_ms_" + share) + 0.002);
+    }
   }
+  EXPECT_EQ(reports, 2);
 }
 
 TEST(Motti, SaysSoWhenThereIsNoDisplay) {

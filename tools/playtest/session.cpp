@@ -47,15 +47,19 @@ Session::Session(WorldOptions options, Vec2 screen_size) : MonkeyChance(~options
 
 void Session::Advance(int frames) {
   for (; frames > 0; --frames) {
-    const bool loads = world_.IsLoadPending();
-    const Clock::time_point start = Clock::now();
-    const double cpu_start = ThreadSeconds();
-    world_.Advance();
-    if (!loads) {
-      frame_cpu_ms_.push_back(1e3 * (ThreadSeconds() - cpu_start));
-      frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    TimedFrame();
     WatchRules();
+  }
+}
+
+void Session::TimedFrame() {
+  const bool loads = world_.IsLoadPending();
+  const Clock::time_point start = Clock::now();
+  const double cpu_start = ThreadSeconds();
+  world_.Advance();
+  if (!loads) {
+    frame_cpu_ms_.push_back(1e3 * (ThreadSeconds() - cpu_start));
+    frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
 }
 
@@ -81,7 +85,8 @@ Recording Session::Listen(int frames, std::set<const Clip*>& heard) {
   constexpr float kFullScale = 0.999f;
   Recording mix;
   for (; frames > 0; --frames) {
-    const Recording piece = RecordSound(kFrameTime);
+    // Timed as a frame of the game with its sound device, whose mixing is on a thread of its own.
+    const Recording piece = RecordSound(kFrameTime, [this] { TimedFrame(); });
     WatchRules();
     for (const Ref<Speaker>& speaker : Use<Hearing>().Playing()) {
       if (!speaker) continue;

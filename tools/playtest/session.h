@@ -42,6 +42,9 @@ class Session {
  private:
   using Clock = std::chrono::steady_clock;
 
+  // One frame of the world, its time kept for the report unless it loads a scene.
+  void TimedFrame();
+
   Clock::time_point began_ = Clock::now();
   std::optional<Renderer> renderer_;
   std::optional<ui::Painter> painter_;

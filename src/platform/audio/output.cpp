@@ -227,6 +227,10 @@ void SuspendSoundDevice(bool suspended) {
 }
 
 Recording RecordSound(float seconds) {
+  return RecordSound(seconds, [] { World::Current().Advance(); });
+}
+
+Recording RecordSound(float seconds, const std::function<void()>& advance) {
   Output& output = Use<Output>();
   if (!output.Device()) {
     output.Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT,
@@ -237,7 +241,7 @@ Recording RecordSound(float seconds) {
   Recording recording;
   std::array<std::array<float, 2>, kSampleRate / kFramesPerSecond> mixed{};
   for (int frames = RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) {
-    World::Current().Advance();
+    advance();
     alcRenderSamplesSOFT(output.Device(), mixed.data(), mixed.size());
     for (const auto& [left, right] : mixed) {
       recording.Left.push_back(left);

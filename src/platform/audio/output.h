@@ -1,6 +1,7 @@
 // The sound device. It gives a real voice to the playbacks that matter most; without one the game is silent.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,5 +30,8 @@ struct Recording {
 
 // Runs the world for that long, and mixes its sound into memory in place of a device.
 Recording RecordSound(float seconds);
+// The same, with `advance` running each frame of the world: a caller may wrap it, say to time the frame without the
+// mixing, which a device does on a thread of its own.
+Recording RecordSound(float seconds, const std::function<void()>& advance);
 
 }  // namespace motti
