@@ -188,13 +188,22 @@ std::vector<int> Terrain::TreesNear(Vec3 point, float distance) const {
   return near;
 }
 
-bool Terrain::Covers(float x, float z) const {
-  const Vec3 origin = Origin();
+bool Terrain::Covers(float x, float z) const { return CoversFrom(Origin(), x, z); }
+
+bool Terrain::CoversFrom(Vec3 origin, float x, float z) const {
   return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
 }
 
 Surface Terrain::SurfaceAt(float x, float z) const {
   const Vec3 origin = Origin();
+  Surface surface = LocalSurface(x - origin.x, z - origin.z);
+  surface.Height += origin.y;
+  return surface;
+}
+
+std::optional<Surface> Terrain::SurfaceOver(float x, float z) const {
+  const Vec3 origin = Origin();
+  if (!CoversFrom(origin, x, z)) return std::nullopt;
   Surface surface = LocalSurface(x - origin.x, z - origin.z);
   surface.Height += origin.y;
   return surface;
