@@ -99,7 +99,9 @@ void KeepNearer(std::optional<TerrainHit>& nearest, const std::optional<TerrainH
 }  // namespace
 
 Terrain::Terrain(const TerrainLayout& layout)
-    : layout_(layout), heights_(layout.HeightResolution, layout.HeightResolution, layout.StartHeight) {
+    : layout_(layout),
+      cell_size_(Vec2(layout.Size.x, layout.Size.z) / (layout.HeightResolution - 1.0f)),
+      heights_(layout.HeightResolution, layout.HeightResolution, layout.StartHeight) {
   const int blocks = (layout.HeightResolution - 2) / kBlockCells + 1;
   blocks_ = Grid<Block>(blocks, blocks, {.Top = layout.StartHeight * layout.Size.y});
 }
@@ -261,8 +263,6 @@ bool Terrain::AnyGroundIn(Vec3 low, Vec3 high, const std::function<bool(Vec3)>& 
   });
   return found;
 }
-
-Vec2 Terrain::CellSize() const { return Vec2(Size().x, Size().z) / (HeightResolution() - 1.0f); }
 
 Surface Terrain::LocalSurface(float x, float z) const {
   const Vec2 cell = CellSize();

@@ -165,7 +165,7 @@ class Terrain final : public Component {
     std::vector<int> Trees;  // those whose trunk may reach into it
   };
 
-  Vec2 CellSize() const;
+  Vec2 CellSize() const { return cell_size_; }
   bool CoversFrom(Vec3 origin, float x, float z) const;
   Surface LocalSurface(float x, float z) const;
   GridWindow BlocksOver(Vec3 local_low, Vec3 local_high) const;
@@ -178,6 +178,7 @@ class Terrain final : public Component {
   void Announce(TerrainEdit::Of what, GridWindow where, int layer);
 
   TerrainLayout layout_;
+  Vec2 cell_size_;  // of the height grid, asked for under every point that feels the ground
   Grid<float> heights_;
   Grid<Block> blocks_;
   std::vector<const GroundCover*> covers_;
