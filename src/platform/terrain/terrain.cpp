@@ -99,7 +99,9 @@ void KeepNearer(std::optional<TerrainHit>& nearest, const std::optional<TerrainH
 }  // namespace
 
 Terrain::Terrain(const TerrainLayout& layout)
-    : layout_(layout), heights_(layout.HeightResolution, layout.HeightResolution, layout.StartHeight) {
+    : layout_(layout),
+      cell_size_(Vec2(layout.Size.x, layout.Size.z) / (layout.HeightResolution - 1.0f)),
+      heights_(layout.HeightResolution, layout.HeightResolution, layout.StartHeight) {
   const int blocks = (layout.HeightResolution - 2) / kBlockCells + 1;
   blocks_ = Grid<Block>(blocks, blocks, {.Top = layout.StartHeight * layout.Size.y});
 }
@@ -188,13 +190,22 @@ std::vector<int> Terrain::TreesNear(Vec3 point, float distance) const {
   return near;
 }
 
-bool Terrain::Covers(float x, float z) const {
-  const Vec3 origin = Origin();
+bool Terrain::Covers(float x, float z) const { return CoversFrom(Origin(), x, z); }
+
+bool Terrain::CoversFrom(Vec3 origin, float x, float z) const {
   return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
 }
 
 Surface Terrain::SurfaceAt(float x, float z) const {
   const Vec3 origin = Origin();
+  Surface surface = LocalSurface(x - origin.x, z - origin.z);
+  surface.Height += origin.y;
+  return surface;
+}
+
+std::optional<Surface> Terrain::SurfaceOver(float x, float z) const {
+  const Vec3 origin = Origin();
+  if (!CoversFrom(origin, x, z)) return std::nullopt;
   Surface surface = LocalSurface(x - origin.x, z - origin.z);
   surface.Height += origin.y;
   return surface;
@@ -252,8 +263,6 @@ bool Terrain::AnyGroundIn(Vec3 low, Vec3 high, const std::function<bool(Vec3)>& 
   });
   return found;
 }
-
-Vec2 Terrain::CellSize() const { return Vec2(Size().x, Size().z) / (HeightResolution() - 1.0f); }
 
 Surface Terrain::LocalSurface(float x, float z) const {
   const Vec2 cell = CellSize();

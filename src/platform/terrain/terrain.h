@@ -147,6 +147,8 @@ class Terrain final : public Component {
   // The shape of the ground, in world coordinates.
   bool Covers(float x, float z) const;
   Surface SurfaceAt(float x, float z) const;  // beyond the edge: as at the edge
+  // Only where it covers.
+  std::optional<Surface> SurfaceOver(float x, float z) const;
   // Meets the upper side of the ground, and trunks. `direction` has length 1.
   std::optional<TerrainHit> CastRay(Vec3 from, Vec3 direction, float length) const;
   // Adds the trunks that may reach into that square.
@@ -163,7 +165,8 @@ class Terrain final : public Component {
     std::vector<int> Trees;  // those whose trunk may reach into it
   };
 
-  Vec2 CellSize() const;
+  Vec2 CellSize() const { return cell_size_; }
+  bool CoversFrom(Vec3 origin, float x, float z) const;
   Surface LocalSurface(float x, float z) const;
   GridWindow BlocksOver(Vec3 local_low, Vec3 local_high) const;
   GridWindow BlocksOf(const Tree& tree) const;
@@ -175,6 +178,7 @@ class Terrain final : public Component {
   void Announce(TerrainEdit::Of what, GridWindow where, int layer);
 
   TerrainLayout layout_;
+  Vec2 cell_size_;  // of the height grid, asked for under every point that feels the ground
   Grid<float> heights_;
   Grid<Block> blocks_;
   std::vector<const GroundCover*> covers_;

@@ -315,11 +315,21 @@ void Solver::FeelGround(ColliderState& collider) {
     }
     footing.addManifoldPoint(point, true);
   };
+  // An upright capsule's two ends stand over the same point of the ground, which is then read once.
+  Vec2 surveyed(std::numeric_limits<float>::quiet_NaN());
+  std::optional<Surface> surface;
   const auto feel = [&](Vec3 corner) {
     ++feeler;
-    const ColliderState* ground = below->Ground->Covers(corner.x, corner.z) ? below : index_.GroundAt(corner);
-    if (!ground) return;
-    const auto [height, normal] = ground->Ground->SurfaceAt(corner.x, corner.z);
+    if (corner.x != surveyed.x || corner.z != surveyed.y) {
+      surveyed = Vec2(corner.x, corner.z);
+      surface = below->Ground->SurfaceOver(corner.x, corner.z);
+      if (!surface) {
+        const ColliderState* ground = index_.GroundAt(corner);
+        if (ground) surface = ground->Ground->SurfaceAt(corner.x, corner.z);
+      }
+    }
+    if (!surface) return;
+    const auto [height, normal] = *surface;
     const float gap = (corner.y - height) * normal.y - solid.Radius;
     if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
   };
