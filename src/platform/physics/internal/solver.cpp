@@ -117,6 +117,26 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
 
   void Step() { internalSingleStepSimulation(kStepTime); }
 
+  // As Bullet's own, less the work whose results nothing reads: a body asleep keeps its pose and its bounds, so its
+  // motion is not foretold; and a damping of 0 (ours is drag, applied before the step) leaves every speed as it was.
+  void predictUnconstraintMotion(btScalar step) override {
+    for (btRigidBody* body : Bodies()) {
+      if (body->isStaticOrKinematicObject()) continue;
+      if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(step);
+      if (body->isActive()) body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+    }
+  }
+
+  // Only a body swept for fast motion makes such contacts, and ours are never swept: of the rest, Bullet foretells
+  // the motion and drops it.
+  void createPredictiveContacts(btScalar step) override {
+    releasePredictiveContacts();
+    for (btRigidBody*& body : Bodies()) {
+      body->setHitFraction(1);
+      if (body->getCcdSquareMotionThreshold() != 0) createPredictiveContactsInternal(&body, 1, step);
+    }
+  }
+
   void performDiscreteCollisionDetection() override {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     ForEachContact(*getDispatcher(), ground_, [](ColliderState& a, ColliderState& b, btManifoldPoint& point) {
@@ -126,6 +146,11 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   }
 
  private:
+  std::span<btRigidBody*> Bodies() {
+    if (m_nonStaticRigidBodies.size() == 0) return {};
+    return {&m_nonStaticRigidBodies[0], static_cast<std::size_t>(m_nonStaticRigidBodies.size())};
+  }
+
   const btCollisionObject& ground_;
 };
 
@@ -214,6 +239,7 @@ void Solver::RemoveRigid(BodyState& body) {
     collider->Child = -1;
   }
   if (body.Rigid.isInWorld()) dynamics_->removeRigidBody(&body.Rigid);
+  if (std::exchange(body.Reshaped, false)) std::erase(reshaped_, &body);
   body.Compound.reset();
 }
 
@@ -236,11 +262,21 @@ void Solver::MoveRigid(BodyState& body) {
   body.Rigid.activate(true);
 }
 
+// The box around a compound's parts is taken afresh from all of them, so once before the step, however many have
+// moved, gives the box that taking it after each would leave: nothing reads it in between.
 void Solver::MoveMember(ColliderState& collider) {
-  if (collider.Child >= 0) collider.OfBody->Compound->updateChildTransform(collider.Child, WithinBody(collider));
+  if (collider.Child < 0) return;
+  BodyState& body = *collider.OfBody;
+  body.Compound->updateChildTransform(collider.Child, WithinBody(collider), false);
+  if (!std::exchange(body.Reshaped, true)) reshaped_.push_back(&body);
 }
 
 void Solver::Step(std::span<BodyState* const> awake) {
+  for (BodyState* body : reshaped_) {
+    body->Reshaped = false;
+    body->Compound->recalculateLocalAabb();
+  }
+  reshaped_.clear();
   for (BodyState* body : awake) {
     for (ColliderState* collider : body->Solids) FeelGround(*collider);
   }

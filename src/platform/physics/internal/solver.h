@@ -32,7 +32,7 @@ class Solver {
   // The object was moved by code or by its parent.
   void MoveRigid(BodyState& body);
   // The collider may have moved within its body.
-  static void MoveMember(ColliderState& collider);
+  void MoveMember(ColliderState& collider);
 
   void Step(std::span<BodyState* const> awake);
   // Of the last step, where at least one of the two listens.
@@ -58,6 +58,7 @@ class Solver {
   btSphereShape no_shape_{1};
   btCollisionObject ground_;
   std::vector<Trunk> trunks_;
+  std::vector<BodyState*> reshaped_;  // whose compounds want their boxes taken again before the step
 };
 
 }  // namespace motti
