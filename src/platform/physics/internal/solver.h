@@ -41,6 +41,7 @@ class Solver {
  private:
   class Dispatcher;
   class Dynamics;
+  class Islands;
   class PairFilter;
 
   void FeelGround(ColliderState& collider);
