@@ -64,7 +64,7 @@ struct RayLanes {
 Lanes Least(Lanes a, Lanes b) { return b < a ? b : a; }
 Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
 
-bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
+[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
   const Lanes to_low = (LanesOf(box.Mins()) - lanes.From) * lanes.Slowness;
   const Lanes to_high = (LanesOf(box.Maxs()) - lanes.From) * lanes.Slowness;
   Lanes enter = Least(to_low, to_high);
@@ -101,15 +101,12 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
   return hit ? std::optional(Crossing{hit->Distance, hit->Normal}) : std::nullopt;
 }
 
-// The visitor may shorten the ray.
+// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first.
 template <class Visit>
 void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
-  if (!node || !Crosses(ray, lanes, node->volume)) return;
-  if (node->isleaf()) {
-    visit(*static_cast<ColliderState*>(node->data));
-  } else {
-    WalkRay(node->childs[0], ray, lanes, visit);
-    WalkRay(node->childs[1], ray, lanes, visit);
+  if (node->isleaf()) return visit(*static_cast<ColliderState*>(node->data));
+  for (const btDbvtNode* child : node->childs) {
+    if (Crosses(ray, lanes, child->volume)) WalkRay(child, ray, lanes, visit);
   }
 }
 
@@ -230,7 +227,7 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
     ray.Length = crossing->Distance;
   };
   const RayLanes lanes(ray);
-  WalkRay(solids_.m_root, ray, lanes, consider);
+  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(solids_.m_root, ray, lanes, consider);
   for (ColliderState* ground : grounds_) {
     const Solid& box = ground->Placed;
     const Vec3 with_trees = box.HalfSize + kUp * 100.0f;
