@@ -309,7 +309,7 @@ void Solver::RemoveRigid(BodyState& body) {
     collider->Child = -1;
   }
   if (body.Rigid.isInWorld()) dynamics_->Remove(body.Rigid);
-  if (std::exchange(body.Reshaped, false)) std::erase(reshaped_, &body);
+  if (reshaped_ == &body) reshaped_ = nullptr;
   body.Compound.reset();
 }
 
@@ -332,21 +332,23 @@ void Solver::MoveRigid(BodyState& body) {
   body.Rigid.activate(true);
 }
 
-// The box around a compound's parts is taken afresh from all of them, so once before the step, however many have
-// moved, gives the box that taking it after each would leave: nothing reads it in between.
+// The box around a compound's parts is taken afresh from all of them, so taking it once after the last of a run of
+// its parts, however many have moved, gives the box that taking it after each would leave: nothing reads it in
+// between, and the step takes whatever box is still due.
 void Solver::MoveMember(ColliderState& collider) {
   if (collider.Child < 0) return;
-  BodyState& body = *collider.OfBody;
-  body.Compound->updateChildTransform(collider.Child, WithinBody(collider), false);
-  if (!std::exchange(body.Reshaped, true)) reshaped_.push_back(&body);
+  BodyState* body = collider.OfBody;
+  body->Compound->updateChildTransform(collider.Child, WithinBody(collider), false);
+  if (body != reshaped_) TakeReshapedBox();
+  reshaped_ = body;
+}
+
+void Solver::TakeReshapedBox() {
+  if (reshaped_) std::exchange(reshaped_, nullptr)->Compound->recalculateLocalAabb();
 }
 
 void Solver::Step(std::span<BodyState* const> awake) {
-  for (BodyState* body : reshaped_) {
-    body->Reshaped = false;
-    body->Compound->recalculateLocalAabb();
-  }
-  reshaped_.clear();
+  TakeReshapedBox();
   for (BodyState* body : awake) {
     for (ColliderState* collider : body->Solids) FeelGround(*collider);
   }

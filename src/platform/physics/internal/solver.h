@@ -44,6 +44,7 @@ class Solver {
   class Islands;
   class PairFilter;
 
+  void TakeReshapedBox();
   void FeelGround(ColliderState& collider);
   void FeelTrunks(ColliderState& collider, float reach, const auto& add_contact);
 
@@ -59,7 +60,7 @@ class Solver {
   btSphereShape no_shape_{1};
   btCollisionObject ground_;
   std::vector<Trunk> trunks_;
-  std::vector<BodyState*> reshaped_;  // whose compounds want their boxes taken again before the step
+  BodyState* reshaped_ = nullptr;  // whose compound's box is still to be taken again
 };
 
 }  // namespace motti

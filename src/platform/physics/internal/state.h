@@ -91,10 +91,9 @@ struct BodyState {
   std::unique_ptr<btCompoundShape> Compound;
   Vec3 Centre = kZero;  // of mass, along the object's axes
   Vec3 Extent{1, 1, 1};
-  int Depth = 0;          // the number of bodies above it
-  bool Carries = false;   // a rigid body hangs below it, and needs fixtures to stand on
-  bool Moving = false;    // listed among the simulation's moving bodies
-  bool Reshaped = false;  // a part has moved within its compound since the compound's box was taken
+  int Depth = 0;         // the number of bodies above it
+  bool Carries = false;  // a rigid body hangs below it, and needs fixtures to stand on
+  bool Moving = false;   // listed among the simulation's moving bodies
   bool AwaitsRebuild = false;
   bool AwaitsPlacing = false;
   Pose Known;  // the object's pose as physics last saw it
