@@ -1,6 +1,7 @@
 #include "platform/physics/internal/collider_index.h"
 
 #include <bit>
+#include <cstring>
 
 namespace motti {
 namespace {
@@ -40,12 +41,39 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   return p.Overlaps(q);
 }
 
-bool Crosses(const Ray& ray, Vec3 slowness, const btDbvtVolume& box) {
-  const Vec3 to_low = (FromBullet(box.Mins()) - ray.From) * slowness;
-  const Vec3 to_high = (FromBullet(box.Maxs()) - ray.From) * slowness;
-  const Vec3 enter = glm::min(to_low, to_high);
-  const Vec3 leave = glm::max(to_low, to_high);
-  return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, ray.Length});
+// Four floats side by side, of which a ray's box tests use three: each test is a handful of instructions on all three
+// axes at once, for a ray walks past a hundred boxes of the tree or more.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LanesOf(const btVector3& v) {
+  Lanes lanes;
+  std::memcpy(&lanes, v.m_floats, sizeof lanes);
+  return __builtin_shufflevector(lanes, lanes, 0, 1, 2, 2);  // the fourth of a box's corner need not be set
+}
+Lanes LanesOf(Vec3 v) { return Lanes{v.x, v.y, v.z, v.z}; }
+
+// The ray's start, and for each axis how long it takes to go a metre along it.
+struct RayLanes {
+  explicit RayLanes(const Ray& ray)
+      : From(LanesOf(ray.From)), Slowness(LanesOf(glm::clamp(1.0f / ray.Direction, -1e20f, 1e20f))) {}
+
+  Lanes From;
+  Lanes Slowness;
+};
+
+Lanes Least(Lanes a, Lanes b) { return b < a ? b : a; }
+Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
+
+[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
+  const Lanes to_low = (LanesOf(box.Mins()) - lanes.From) * lanes.Slowness;
+  const Lanes to_high = (LanesOf(box.Maxs()) - lanes.From) * lanes.Slowness;
+  Lanes enter = Least(to_low, to_high);
+  Lanes leave = Most(to_low, to_high);
+  enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 3, 0, 1));
+  leave = Least(leave, __builtin_shufflevector(leave, leave, 2, 3, 0, 1));
+  enter = Most(enter, __builtin_shufflevector(enter, enter, 1, 0, 3, 2));
+  leave = Least(leave, __builtin_shufflevector(leave, leave, 1, 0, 3, 2));
+  return std::max(enter[0], 0.0f) <= std::min(leave[0], ray.Length);
 }
 
 std::optional<Crossing> CrossHull(const ColliderState& hull, const Ray& ray) {
@@ -73,15 +101,12 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
   return hit ? std::optional(Crossing{hit->Distance, hit->Normal}) : std::nullopt;
 }
 
-// The visitor may shorten the ray.
+// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first.
 template <class Visit>
-void WalkRay(const btDbvtNode* node, const Ray& ray, Vec3 slowness, Visit& visit) {
-  if (!node || !Crosses(ray, slowness, node->volume)) return;
-  if (node->isleaf()) {
-    visit(*static_cast<ColliderState*>(node->data));
-  } else {
-    WalkRay(node->childs[0], ray, slowness, visit);
-    WalkRay(node->childs[1], ray, slowness, visit);
+void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
+  if (node->isleaf()) return visit(*static_cast<ColliderState*>(node->data));
+  for (const btDbvtNode* child : node->childs) {
+    if (Crosses(ray, lanes, child->volume)) WalkRay(child, ray, lanes, visit);
   }
 }
 
@@ -192,17 +217,21 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
   const auto consider = [&](ColliderState& collider) {
     // Its layer is its object's: the index has caught up with every change before a ray is cast.
     if (!layers.Has(collider.OnLayer) || collider.IsRound()) return;
+    // Crossing a hull is dear, and a ray cast from within a vehicle passes its own hulls first.
+    const bool hull = collider.Form.Kind == Shape::Form::kHull;
+    const auto ignored = [&] { return ignoring && collider.Self().IsWithin(*ignoring); };
+    if (hull && ignored()) return;
     const std::optional<Crossing> crossing = CrossCollider(collider, ray);
-    if (!crossing || (ignoring && collider.Self().IsWithin(*ignoring))) return;
+    if (!crossing || (!hull && ignored())) return;
     nearest = {&collider, *crossing};
     ray.Length = crossing->Distance;
   };
-  const Vec3 slowness = glm::clamp(1.0f / ray.Direction, -1e20f, 1e20f);
-  WalkRay(solids_.m_root, ray, slowness, consider);
+  const RayLanes lanes(ray);
+  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(solids_.m_root, ray, lanes, consider);
   for (ColliderState* ground : grounds_) {
     const Solid& box = ground->Placed;
     const Vec3 with_trees = box.HalfSize + kUp * 100.0f;
-    if (Crosses(ray, slowness, btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(with_trees)))) consider(*ground);
+    if (Crosses(ray, lanes, btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(with_trees)))) consider(*ground);
   }
   return nearest;
 }

@@ -218,7 +218,7 @@ void Simulation::Follow(ColliderState& collider) {
 
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
   index_.Place(collider);
-  Solver::MoveMember(collider);
+  solver_.MoveMember(collider);
   if (!collider.Fixture || (before.Centre == collider.Placed.Centre && before.Rotation == collider.Placed.Rotation)) {
     return;
   }

@@ -1,6 +1,7 @@
 #include "platform/physics/internal/solver.h"
 
 #include <BulletCollision/CollisionDispatch/btEmptyCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "platform/core/world.h"
 
@@ -108,14 +109,99 @@ class Solver::PairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// Bullet walks all its objects to number the bodies for its islands, though only bodies join islands: a fixture is
+// immovable to it and keeps the tag that says so. These walks take the rigid bodies alone, in the order of Bullet's
+// list of objects, so that every body gets the number it would get there.
+class Solver::Islands final : public btSimulationIslandManager {
+ public:
+  explicit Islands(const std::vector<btCollisionObject*>& bodies) : bodies_(bodies) {}
+
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+    int index = 0;
+    for (btCollisionObject* body : bodies_) {
+      if (!body->isStaticOrKinematicObject()) body->setIslandTag(index++);
+      body->setHitFraction(1);
+      body->setCompanionId(-1);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+  }
+
+  void storeIslandActivationState(btCollisionWorld* /*world*/) override {
+    int index = 0;
+    for (btCollisionObject* body : bodies_) {
+      if (body->isStaticOrKinematicObject()) {
+        body->setIslandTag(-1);
+        body->setCompanionId(-2);
+        continue;
+      }
+      body->setIslandTag(getUnionFind().find(index));
+      getUnionFind().getElement(index).m_sz = body->getWorldArrayIndex();
+      body->setCompanionId(-1);
+      ++index;
+    }
+  }
+
+ private:
+  const std::vector<btCollisionObject*>& bodies_;
+};
+
 class Solver::Dynamics final : public btDiscreteDynamicsWorld {
  public:
   explicit Dynamics(Solver& solver)
       : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
                                 &solver.configuration_),
-        ground_(solver.ground_) {}
+        ground_(solver.ground_) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+  }
 
   void Step() { internalSingleStepSimulation(kStepTime); }
+
+  void Add(btCollisionObject& fixture) { addCollisionObject(&fixture); }
+  void Add(btRigidBody& body) {
+    addRigidBody(&body);
+    if (body.isInWorld()) bodies_.push_back(&body);  // last in Bullet's list
+  }
+  // Bullet fills the gap with the last of its list.
+  void Remove(btCollisionObject& object) {
+    btCollisionObject* last = m_collisionObjects[m_collisionObjects.size() - 1];
+    const int gap = object.getWorldArrayIndex();
+    removeCollisionObject(&object);
+    if (btRigidBody::upcast(&object)) std::erase(bodies_, &object);
+    if (last == &object || !btRigidBody::upcast(last)) return;
+    bodies_.pop_back();
+    bodies_.insert(std::ranges::upper_bound(bodies_, gap, {}, &btCollisionObject::getWorldArrayIndex), last);
+  }
+
+  // Only a rigid body can wake; a fixture is asleep from the start.
+  void updateAabbs() override {
+    for (btCollisionObject* body : bodies_) {
+      if (body->isActive()) updateSingleAabb(body);
+    }
+  }
+
+  // As Bullet's own, less the work whose results nothing reads: a body asleep keeps its pose and its bounds, so its
+  // motion is not foretold; and a damping of 0 (ours is drag, applied before the step) leaves every speed as it was.
+  void predictUnconstraintMotion(btScalar step) override {
+    for (btRigidBody* body : Bodies()) {
+      if (body->isStaticOrKinematicObject()) continue;
+      if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0) body->applyDamping(step);
+      if (body->isActive()) body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+    }
+  }
+
+  // Only a body swept for fast motion makes such contacts, and ours are never swept: of the rest, Bullet foretells
+  // the motion and drops it.
+  void createPredictiveContacts(btScalar step) override {
+    releasePredictiveContacts();
+    for (btRigidBody*& body : Bodies()) {
+      body->setHitFraction(1);
+      if (body->getCcdSquareMotionThreshold() != 0) createPredictiveContactsInternal(&body, 1, step);
+    }
+  }
 
   void performDiscreteCollisionDetection() override {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
@@ -126,6 +212,15 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   }
 
  private:
+  // Bullet's rigid bodies, in the order of its list of objects.
+  std::vector<btCollisionObject*> bodies_;
+  Islands islands_{bodies_};
+
+  std::span<btRigidBody*> Bodies() {
+    if (m_nonStaticRigidBodies.size() == 0) return {};
+    return {&m_nonStaticRigidBodies[0], static_cast<std::size_t>(m_nonStaticRigidBodies.size())};
+  }
+
   const btCollisionObject& ground_;
 };
 
@@ -173,7 +268,7 @@ void Solver::AddFixture(ColliderState& collider) {
   collider.Fixture->setWorldTransform(ToBullet(collider.Placed.Centre, collider.Placed.Rotation));
   collider.Fixture->setActivationState(ISLAND_SLEEPING);
   collider.Fixture->setUserPointer(&collider);
-  dynamics_->addCollisionObject(collider.Fixture.get());
+  dynamics_->Add(*collider.Fixture);
 }
 
 void Solver::MoveFixture(ColliderState& collider) {
@@ -182,7 +277,7 @@ void Solver::MoveFixture(ColliderState& collider) {
 }
 
 void Solver::RemoveFixture(ColliderState& collider) {
-  if (collider.Fixture) dynamics_->removeCollisionObject(std::exchange(collider.Fixture, nullptr).get());
+  if (collider.Fixture) dynamics_->Remove(*std::exchange(collider.Fixture, nullptr));
 }
 
 void Solver::AddRigid(BodyState& body) {
@@ -204,7 +299,7 @@ void Solver::AddRigid(BodyState& body) {
   body.Rigid.setSleepingThresholds(kRestingSpeed, kRestingSpeed);
   MoveRigid(body);
   UpdateMass(body);
-  dynamics_->addRigidBody(&body.Rigid);
+  dynamics_->Add(body.Rigid);
   for (ColliderState* collider : body.Solids) collider->Footing = dispatcher_->getNewManifold(&body.Rigid, &ground_);
 }
 
@@ -213,7 +308,8 @@ void Solver::RemoveRigid(BodyState& body) {
     if (collider->Footing) dispatcher_->releaseManifold(std::exchange(collider->Footing, nullptr));
     collider->Child = -1;
   }
-  if (body.Rigid.isInWorld()) dynamics_->removeRigidBody(&body.Rigid);
+  if (body.Rigid.isInWorld()) dynamics_->Remove(body.Rigid);
+  if (reshaped_ == &body) reshaped_ = nullptr;
   body.Compound.reset();
 }
 
@@ -236,11 +332,23 @@ void Solver::MoveRigid(BodyState& body) {
   body.Rigid.activate(true);
 }
 
+// The box around a compound's parts is taken afresh from all of them, so taking it once after the last of a run of
+// its parts, however many have moved, gives the box that taking it after each would leave: nothing reads it in
+// between, and the step takes whatever box is still due.
 void Solver::MoveMember(ColliderState& collider) {
-  if (collider.Child >= 0) collider.OfBody->Compound->updateChildTransform(collider.Child, WithinBody(collider));
+  if (collider.Child < 0) return;
+  BodyState* body = collider.OfBody;
+  body->Compound->updateChildTransform(collider.Child, WithinBody(collider), false);
+  if (body != reshaped_) TakeReshapedBox();
+  reshaped_ = body;
+}
+
+void Solver::TakeReshapedBox() {
+  if (reshaped_) std::exchange(reshaped_, nullptr)->Compound->recalculateLocalAabb();
 }
 
 void Solver::Step(std::span<BodyState* const> awake) {
+  TakeReshapedBox();
   for (BodyState* body : awake) {
     for (ColliderState* collider : body->Solids) FeelGround(*collider);
   }

@@ -32,7 +32,7 @@ class Solver {
   // The object was moved by code or by its parent.
   void MoveRigid(BodyState& body);
   // The collider may have moved within its body.
-  static void MoveMember(ColliderState& collider);
+  void MoveMember(ColliderState& collider);
 
   void Step(std::span<BodyState* const> awake);
   // Of the last step, where at least one of the two listens.
@@ -41,8 +41,10 @@ class Solver {
  private:
   class Dispatcher;
   class Dynamics;
+  class Islands;
   class PairFilter;
 
+  void TakeReshapedBox();
   void FeelGround(ColliderState& collider);
   void FeelTrunks(ColliderState& collider, float reach, const auto& add_contact);
 
@@ -58,6 +60,7 @@ class Solver {
   btSphereShape no_shape_{1};
   btCollisionObject ground_;
   std::vector<Trunk> trunks_;
+  BodyState* reshaped_ = nullptr;  // whose compound's box is still to be taken again
 };
 
 }  // namespace motti
