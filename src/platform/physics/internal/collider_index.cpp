@@ -320,12 +320,13 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
   const std::uint64_t earlier = ++mark_;
   const std::uint64_t present = ++mark_;
   for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
+  const std::size_t listed = collider.Overlaps.size();
 
   const auto enter = [&](ColliderState& other) {
     if (std::exchange(other.Mark, present) == earlier) return;
     collider.Overlaps.push_back(&other);
     other.Overlaps.push_back(&collider);
-    passages.push_back({&collider.Self(), &other.Self(), true});
+    passages.push_back({collider.Of, other.Of, true});
   };
   find(enter);
   if (collider.IsTrigger) {
@@ -334,12 +335,15 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
     }
   }
 
-  std::erase_if(collider.Overlaps, [&](ColliderState* other) {
-    if (other->Mark == present) return false;
-    Forget(other->Overlaps, &collider);
-    if (MayOverlap(collider, *other)) passages.push_back({&collider.Self(), &other->Self(), false});
-    return true;
-  });
+  // Those that have just come in are present; of the rest, those not found again have gone out.
+  const auto stayed =
+      std::remove_if(collider.Overlaps.begin(), collider.Overlaps.begin() + listed, [&](ColliderState* other) {
+        if (other->Mark == present) return false;
+        Forget(other->Overlaps, &collider);
+        if (MayOverlap(collider, *other)) passages.push_back({collider.Of, other->Of, false});
+        return true;
+      });
+  collider.Overlaps.erase(stayed, collider.Overlaps.begin() + listed);
 }
 
 }  // namespace motti
