@@ -40,6 +40,12 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   return p.Overlaps(q);
 }
 
+// What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
+// pair a second time as the general test would.
+bool SphereMeets(const Solid& sphere, const Solid& other) {
+  return sphere.Contains(other.Centre, other.Radius) || other.Contains(sphere.Centre, sphere.Radius);
+}
+
 bool Crosses(const Ray& ray, Vec3 slowness, const btDbvtVolume& box) {
   const Vec3 to_low = (FromBullet(box.Mins()) - ray.From) * slowness;
   const Vec3 to_high = (FromBullet(box.Maxs()) - ray.From) * slowness;
@@ -257,7 +263,11 @@ bool ColliderIndex::MayOverlap(const ColliderState& a, const ColliderState& b) c
 // read.
 void ColliderIndex::FindOverlaps() {
   boxes_.clear();
-  for (const ColliderState* collider : checked_) boxes_.push_back(BoundsOf(*collider));
+  spheres_.clear();
+  for (const ColliderState* collider : checked_) {
+    boxes_.push_back(BoundsOf(*collider));
+    spheres_.push_back(!collider->IsGround() && collider->Placed.IsSphere());
+  }
   if (found_.size() < checked_.size()) found_.resize(checked_.size());
   for (std::size_t i = 0; i < checked_.size(); ++i) found_[i].clear();
 
@@ -302,7 +312,9 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
     ColliderState& other = *static_cast<ColliderState*>(node->data);
     for (std::size_t i = begin; i < end; ++i) {
       const std::uint32_t index = walking_[i] & ~kHoldsAll;
-      if (MayOverlap(*checked_[index], other) && AreOverlapping(*checked_[index], other)) {
+      const ColliderState& walker = *checked_[index];
+      if (MayOverlap(walker, other) &&
+          (spheres_[index] ? SphereMeets(walker.Placed, other.Placed) : AreOverlapping(walker, other))) {
         found_[index].push_back(&other);
       }
     }
