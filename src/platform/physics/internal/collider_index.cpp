@@ -8,7 +8,7 @@ namespace {
 constexpr float kLeafMargin = 1;       // metres that a collider may move before the tree has to change
 constexpr float kWatchedMove = 0.01f;  // metres
 constexpr int kRoundsBetweenRebuilds = 250;
-constexpr float kWideReach = 100;              // metres from the centre, beyond which colliders share their walks
+constexpr float kWideReach = 90;               // metres from the centre, beyond which colliders share their walks
 constexpr std::uint32_t kHoldsAll = 1u << 31;  // marks a walker whose box holds the node, and so all below it
 constexpr std::size_t kFewLeavers = 8;         // switched off in one round, forgotten one by one
 
