@@ -283,6 +283,44 @@ TEST(Triggers, APulseReportsWhatANaiveTestFindsEveryTime) {
   }
 }
 
+// A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but
+// whose corners or ends reach in must still be heard of, and those that stay out must not.
+TEST(Triggers, AWideSphereHearsTurnedBoxesAndCapsulesThatReachIntoIt) {
+  constexpr float kReach = 120;
+  World world;
+  Generator chance(3);
+  std::vector<std::pair<Object*, bool>> things;  // with whether it reaches into the sphere
+  int reaching_in_from_outside = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Vec3 angles{chance.Float(0, 360), chance.Float(0, 360), chance.Float(0, 360)};
+    const bool box = i % 2 == 0;
+    const float radius = box ? 0 : chance.Float(0.3f, 2);
+    const Vec3 half_size = box ? Vec3(chance.Float(0.5f, 8), chance.Float(0.5f, 8), chance.Float(0.5f, 8))
+                               : Vec3(0, chance.Float(0.5f, 6), 0);
+    const Vec3 centre = Normalised(chance.InsideSphere()) * (kReach + chance.Float(-3, 12));
+    Object& thing = NewObject("Thing", centre);
+    thing.Add<Collider>(box ? Shape::Box(half_size * 2.0f, kZero, angles)
+                            : Shape::Capsule(radius, 2 * (half_size.y + radius), kZero, angles));
+    // How far the sphere's centre lies from the thing, in the thing's own frame.
+    const Vec3 local = glm::abs(Rotate(Inverse(FromAngles(angles)), -centre));
+    const float gap = Length(glm::max(local - half_size, 0.0f)) - radius - kReach;
+    if (std::abs(gap) < 0.01f) continue;  // too close to call
+    things.emplace_back(&thing, gap < 0);
+    if (gap < 0 && Length(centre) > kReach + radius) ++reaching_in_from_outside;
+  }
+  world.Advance();
+  // Shown once they stand still, so that only its own walk finds them.
+  Object& detector = NewObject("Detector");
+  detector.Add<Trigger>(Shape::Sphere(kReach));
+  Recorder& recorder = detector.Add<Recorder>();
+  world.Advance();
+
+  for (const auto& [thing, inside] : things) {
+    EXPECT_EQ(std::ranges::count(recorder.Entries, thing), inside ? 1 : 0) << thing->Position().x;
+  }
+  EXPECT_GE(reaching_in_from_outside, 20);
+}
+
 // Wide detectors shown in the same step search the trees together; each must hear of the same things in the same
 // order as when it is shown alone, and so must the small ones shown among them.
 TEST(Triggers, DetectorsShownTogetherHearWhatEachHearsAlone) {

@@ -212,6 +212,7 @@ class Object final : public Referable {
   bool doomed_ = false;
   Layer layer_{};
   std::uint8_t hooks_ = 0;
+  Tag tag_;  // beside the hooks: what hears of a passage reads both of the object it met
   static inline std::uint32_t hit_listeners_gained_ = 1;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;   // owned
@@ -220,7 +221,6 @@ class Object final : public Referable {
   mutable Pose world_;
   std::vector<std::unique_ptr<Component>> components_;
   const DrawLag* draw_lag_ = nullptr;
-  Tag tag_;
   std::string name_;
 };
 

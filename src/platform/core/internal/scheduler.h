@@ -53,7 +53,7 @@ class Scheduler {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
       Component& component = *object.Components()[i];
       if (!component.Overrides(hook) || !component.running_) continue;
-      Start(component);
+      if (!component.started_) Start(component);
       Guard(component, name, [&] { call(component); });
     }
   }

@@ -9,7 +9,7 @@ namespace {
 constexpr float kLeafMargin = 1;       // metres that a collider may move before the tree has to change
 constexpr float kWatchedMove = 0.01f;  // metres
 constexpr int kRoundsBetweenRebuilds = 250;
-constexpr float kWideReach = 100;              // metres from the centre, beyond which colliders share their walks
+constexpr float kWideReach = 90;               // metres from the centre, beyond which colliders share their walks
 constexpr std::uint32_t kHoldsAll = 1u << 31;  // marks a walker whose box holds the node, and so all below it
 constexpr std::size_t kFewLeavers = 8;         // switched off in one round, forgotten one by one
 
@@ -39,6 +39,12 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
     return true;
   }
   return p.Overlaps(q);
+}
+
+// What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
+// pair a second time as the general test would.
+bool SphereMeets(const Solid& sphere, const Solid& other) {
+  return sphere.Contains(other.Centre, other.Radius) || other.Contains(sphere.Centre, sphere.Radius);
 }
 
 // Four floats side by side, of which a ray's box tests use three: each test is a handful of instructions on all three
@@ -286,7 +292,11 @@ bool ColliderIndex::MayOverlap(const ColliderState& a, const ColliderState& b) c
 // read.
 void ColliderIndex::FindOverlaps() {
   boxes_.clear();
-  for (const ColliderState* collider : checked_) boxes_.push_back(BoundsOf(*collider));
+  spheres_.clear();
+  for (const ColliderState* collider : checked_) {
+    boxes_.push_back(BoundsOf(*collider));
+    spheres_.push_back(!collider->IsGround() && collider->Placed.IsSphere());
+  }
   if (found_.size() < checked_.size()) found_.resize(checked_.size());
   for (std::size_t i = 0; i < checked_.size(); ++i) found_[i].clear();
 
@@ -331,7 +341,9 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
     ColliderState& other = *static_cast<ColliderState*>(node->data);
     for (std::size_t i = begin; i < end; ++i) {
       const std::uint32_t index = walking_[i] & ~kHoldsAll;
-      if (MayOverlap(*checked_[index], other) && AreOverlapping(*checked_[index], other)) {
+      const ColliderState& walker = *checked_[index];
+      if (MayOverlap(walker, other) &&
+          (spheres_[index] ? SphereMeets(walker.Placed, other.Placed) : AreOverlapping(walker, other))) {
         found_[index].push_back(&other);
       }
     }
@@ -349,12 +361,13 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
   const std::uint64_t earlier = ++mark_;
   const std::uint64_t present = ++mark_;
   for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
+  const std::size_t listed = collider.Overlaps.size();
 
   const auto enter = [&](ColliderState& other) {
     if (std::exchange(other.Mark, present) == earlier) return;
     collider.Overlaps.push_back(&other);
     other.Overlaps.push_back(&collider);
-    passages.push_back({&collider.Self(), &other.Self(), true});
+    passages.push_back({collider.Of, other.Of, true});
   };
   find(enter);
   if (collider.IsTrigger) {
@@ -363,12 +376,15 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
     }
   }
 
-  std::erase_if(collider.Overlaps, [&](ColliderState* other) {
-    if (other->Mark == present) return false;
-    Forget(other->Overlaps, &collider);
-    if (MayOverlap(collider, *other)) passages.push_back({&collider.Self(), &other->Self(), false});
-    return true;
-  });
+  // Those that have just come in are present; of the rest, those not found again have gone out.
+  const auto stayed =
+      std::remove_if(collider.Overlaps.begin(), collider.Overlaps.begin() + listed, [&](ColliderState* other) {
+        if (other->Mark == present) return false;
+        Forget(other->Overlaps, &collider);
+        if (MayOverlap(collider, *other)) passages.push_back({collider.Of, other->Of, false});
+        return true;
+      });
+  collider.Overlaps.erase(stayed, collider.Overlaps.begin() + listed);
 }
 
 }  // namespace motti

@@ -73,6 +73,7 @@ class ColliderIndex {
   // the order of its own walk through the trees.
   std::vector<ColliderState*> checked_;
   std::vector<btDbvtVolume> boxes_;
+  std::vector<std::uint8_t> spheres_;               // whether each is a sphere, which needs less weighing
   std::vector<std::vector<ColliderState*>> found_;  // kept for their room
   std::vector<std::uint32_t> walking_;              // those whose boxes meet each node on the way down, a level a run
   std::uint64_t mark_ = 0;

@@ -73,6 +73,7 @@ void TakePose(BodyState& body, Vec3 position, Quat rotation) {
 }  // namespace
 
 void Simulation::Add(ColliderState& collider) {
+  collider.Of = &collider.Self();
   collider.Serial = ++last_serial_;
   if (collider.IsGround()) {
     collider.Ground = collider.Self().Get<Terrain>();

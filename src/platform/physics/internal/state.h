@@ -31,7 +31,14 @@ struct alignas(64) ColliderState {
   bool IsTrigger = false;
   std::int16_t Child = -1;      // its place in its body's compound, while in the solver, unless it is the body's own
   BodyState* OfBody = nullptr;  // while it is switched on
-  std::uint64_t Mark = 0;       // for triggers
+  // For triggers. An overlap is listed at both ends. What takes in an overlap or forgets one reads these, in one line
+  // of the cache with the form, which the walks read.
+  std::uint64_t Mark = 0;
+  std::vector<ColliderState*> Overlaps;
+  Object* Of = nullptr;  // its object, while it is switched on, to spare a look at its component
+  // Once switched off, until its partners forget it: its place among those that leave with it, from 1.
+  std::uint32_t Leaving = 0;
+  std::uint32_t LeaversListed = 0;  // of those, how many this one lists, while they are forgotten
   Shape Form;
   std::unique_ptr<btConvexShape> Convex;  // for the solver
   float Friction;
@@ -54,12 +61,7 @@ struct alignas(64) ColliderState {
   btPersistentManifold* Footing = nullptr;     // its contacts with ground and trunks
   Ref<Collider> StandsOn;                      // the ground of those contacts
 
-  // For triggers. An overlap is listed at both ends.
-  std::vector<ColliderState*> Overlaps;
-  // Once switched off, until its partners forget it: its place among those that leave with it, from 1.
-  std::uint32_t Leaving = 0;
-  std::uint32_t LeaversListed = 0;  // of those, how many this one lists, while they are forgotten
-  Solid Watched;                    // where it was when its overlaps were last checked
+  Solid Watched;  // where it was when its overlaps were last checked
   bool AwaitsWatch = false;
 };
 
