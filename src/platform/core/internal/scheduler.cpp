@@ -143,7 +143,13 @@ void Scheduler::Tidy(Hook hook) {
 void Scheduler::RunRound(Hook hook) {
   StartWaiting();
   Tidy(hook);
-  for (Component* component : rounds_[static_cast<int>(hook)].Members) {
+  // The members lie all over the heap, and each hook first reads its component and then that component's object: both
+  // are asked for a member or two ahead, so that they are on their way while the hooks before them run.
+  const std::vector<Component*>& members = rounds_[static_cast<int>(hook)].Members;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i + 2 < members.size()) __builtin_prefetch(members[i + 2]);
+    if (i + 1 < members.size()) __builtin_prefetch(members[i + 1]->object_);
+    Component* component = members[i];
     if (!component->started_) Start(*component);
     if (!component->running_) continue;
     if (hook == Hook::kStep) {
