@@ -18,6 +18,25 @@ float Animator::GetFloat(std::string_view name) const {
   return 0;
 }
 
+float Animator::Find(std::string_view name, Slot& slot) const {
+  if (std::exchange(slot.Of, this) != this) slot = {this};
+  for (std::uint32_t i = std::exchange(slot.Looked, static_cast<std::uint32_t>(parameters_.size()));
+       i < parameters_.size(); ++i) {
+    if (parameters_[i].first != name) continue;
+    slot.Index = i;
+    return parameters_[i].second;
+  }
+  return 0;
+}
+
+void Animator::Place(std::string_view name, Slot& slot) {
+  Find(name, slot);
+  if (slot.Index != Slot::kNowhere) return;
+  slot.Index = static_cast<std::uint32_t>(parameters_.size());
+  parameters_.emplace_back(name, 0.0f);
+  slot.Looked = static_cast<std::uint32_t>(parameters_.size());
+}
+
 void Animator::Bind(std::string_view event, std::function<void()> action) {
   actions_.emplace_back(event, std::move(action));
 }
