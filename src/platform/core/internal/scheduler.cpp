@@ -16,6 +16,9 @@ constexpr int kMostFaultsLogged = 50;
 // A wait of 0.1f is a hair more than three frames, and must not take four.
 constexpr double kTimeSlack = 1e-4;
 constexpr std::array kRoundHooks{Hook::kStep, Hook::kFrame};
+// Of the cache, and how many of a component's lines a round asks for ahead of its hook.
+constexpr int kLine = 64;
+constexpr int kLinesAhead = 4;
 
 constexpr std::uint8_t BitOf(Hook hook) { return 1 << static_cast<int>(hook); }
 
@@ -144,10 +147,14 @@ void Scheduler::RunRound(Hook hook) {
   StartWaiting();
   Tidy(hook);
   // The members lie all over the heap, and each hook first reads its component and then that component's object: both
-  // are asked for a member or two ahead, so that they are on their way while the hooks before them run.
+  // are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
+  // fields reach past the first line of its component.
   const std::vector<Component*>& members = rounds_[static_cast<int>(hook)].Members;
   for (std::size_t i = 0; i < members.size(); ++i) {
-    if (i + 2 < members.size()) __builtin_prefetch(members[i + 2]);
+    if (i + 2 < members.size()) {
+      const char* ahead = reinterpret_cast<const char*>(members[i + 2]);
+      for (int line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + line * kLine);
+    }
     if (i + 1 < members.size()) __builtin_prefetch(members[i + 1]->object_);
     Component* component = members[i];
     if (!component->started_) Start(*component);
