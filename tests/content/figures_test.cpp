@@ -62,12 +62,12 @@ TEST(Animators, ASlotReadsAndWritesWhatTheNameDoesAsParametersComeAndChange) {
   EXPECT_EQ(read(animator), std::pair(2.0f, 2.0f));
   animator.SetFloat("Speed", 3);
   EXPECT_EQ(read(animator), std::pair(3.0f, 3.0f));
-  // Taken to another animator, the slot looks again.
-  other.SetFloat("Speed", 5, slot);
-  EXPECT_EQ(read(other), std::pair(5.0f, 5.0f));
-  other.SetFloat("Aim", 6);
-  other.SetFloat("Speed", 7, slot);
-  EXPECT_EQ(std::pair(other.GetFloat("Aim"), other.GetFloat("Speed")), std::pair(6.0f, 7.0f));
+  // A slot that finds nothing places the parameter when it writes.
+  Animator::Slot aim;
+  other.SetFloat("Aim", 5, aim);
+  other.SetFloat("Speed", 6);
+  other.SetFloat("Aim", 7, aim);
+  EXPECT_EQ(std::pair(other.GetFloat("Aim"), other.GetFloat("Speed")), std::pair(7.0f, 6.0f));
   EXPECT_EQ(read(animator), std::pair(3.0f, 3.0f));
 }
 

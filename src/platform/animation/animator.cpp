@@ -19,9 +19,10 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 float Animator::Find(std::string_view name, Slot& slot) const {
-  if (std::exchange(slot.Of, this) != this) slot = {this};
-  for (std::uint32_t i = std::exchange(slot.Looked, static_cast<std::uint32_t>(parameters_.size()));
-       i < parameters_.size(); ++i) {
+  if (parameters_.size() >= Slot::kNowhere) return GetFloat(name);
+  if (slot.Looked > parameters_.size()) slot = {};
+  for (auto i = std::exchange(slot.Looked, static_cast<std::uint16_t>(parameters_.size())); i < parameters_.size();
+       ++i) {
     if (parameters_[i].first != name) continue;
     slot.Index = i;
     return parameters_[i].second;
@@ -29,12 +30,10 @@ float Animator::Find(std::string_view name, Slot& slot) const {
   return 0;
 }
 
-void Animator::Place(std::string_view name, Slot& slot) {
+void Animator::Place(std::string_view name, float value, Slot& slot) {
   Find(name, slot);
-  if (slot.Index != Slot::kNowhere) return;
-  slot.Index = static_cast<std::uint32_t>(parameters_.size());
-  parameters_.emplace_back(name, 0.0f);
-  slot.Looked = static_cast<std::uint32_t>(parameters_.size());
+  if (slot.Index >= parameters_.size()) return SetFloat(name, value);
+  parameters_[slot.Index].second = value;
 }
 
 void Animator::Bind(std::string_view event, std::function<void()> action) {

@@ -40,21 +40,24 @@ class Animator final : public Component {
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
   // For a reader or writer that names the same parameter every frame or step: where it was found, or how many were
-  // looked at without finding it. Parameters are only ever added, so a slot stays true for its animator and name.
+  // looked at without finding it. Parameters are only ever added, so a slot stays true for its name on the one
+  // animator it serves. It is small, as a figure keeps a dozen.
   struct Slot {
-    static constexpr std::uint32_t kNowhere = -1;
-    const Animator* Of = nullptr;
-    std::uint32_t Index = kNowhere;
-    std::uint32_t Looked = 0;
+    static constexpr std::uint16_t kNowhere = 0xFFFF;
+    std::uint16_t Index = kNowhere;
+    std::uint16_t Looked = 0;
   };
   float GetFloat(std::string_view name, Slot& slot) const {
-    if (slot.Of == this && slot.Index != Slot::kNowhere) return parameters_[slot.Index].second;
-    return slot.Of == this && slot.Looked == parameters_.size() ? 0 : Find(name, slot);
+    if (slot.Index < parameters_.size()) return parameters_[slot.Index].second;
+    return slot.Looked == parameters_.size() ? 0 : Find(name, slot);
   }
   bool GetBool(std::string_view name, Slot& slot) const { return GetFloat(name, slot) != 0; }
   void SetFloat(std::string_view name, float value, Slot& slot) {
-    if (slot.Of != this || slot.Index == Slot::kNowhere) Place(name, slot);
-    parameters_[slot.Index].second = value;
+    if (slot.Index < parameters_.size()) {
+      parameters_[slot.Index].second = value;
+    } else {
+      Place(name, value, slot);
+    }
   }
 
   // The rig raises events at set moments of a movement. One that nothing is bound to passes unnoticed.
@@ -69,7 +72,7 @@ class Animator final : public Component {
 
  private:
   float Find(std::string_view name, Slot& slot) const;
-  void Place(std::string_view name, Slot& slot);
+  void Place(std::string_view name, float value, Slot& slot);
   void Frame() override;
   void SwitchedOff() override;
 
