@@ -129,7 +129,7 @@ void SoldierMotor::Step() {
   if (!Musician) SoundFootsteps(pace);
   if (!InFormation || Opmode == SoldierOpmode::kFire) Move();
   if (Opmode != SoldierOpmode::kCutWood) SwingAxe(false);
-  HumanAnimator->SetFloat("WalkSpeed", Ski_Infantry ? 0 : pace / 2);
+  HumanAnimator->SetFloat("WalkSpeed", Ski_Infantry ? 0 : pace / 2, walk_speed_);
   if (in_ranks) KeepToSlot(*HumanRigidBody);
   PointWeapon();
 }

@@ -4,6 +4,7 @@
 
 #include "common/side.h"
 #include "infantry/foot_brain.h"
+#include "platform/animation/animator.h"
 #include "platform/core/core.h"
 
 namespace motti {
@@ -210,6 +211,7 @@ class SoldierMotor final : public Component {
 
   int steps_since_aim_ = 0;
   int steps_since_probe_ = 0;
+  Animator::Slot walk_speed_;  // of HumanAnimator
   bool swinging_axe_ = false;
   Vec3 last_position_ = kZero;
 };

@@ -48,6 +48,29 @@ TEST_F(Figures, AWeaponPointsAheadInEveryPoseAndKeepsWhatCodeHasTurned) {
   EXPECT_NEAR(figure_.Weapon->Position().y, figure_.Muzzle->Position().y, 0.02f);
 }
 
+TEST(Animators, ASlotReadsAndWritesWhatTheNameDoesAsParametersComeAndChange) {
+  World world;
+  Animator& animator = NewObject("a").Add<Animator>();
+  Animator& other = NewObject("b").Add<Animator>();
+  Animator::Slot slot;
+  const auto read = [&](Animator& from) { return std::pair(from.GetFloat("Speed", slot), from.GetFloat("Speed")); };
+  EXPECT_EQ(read(animator), std::pair(0.0f, 0.0f));
+  animator.SetFloat("Aim", 1);
+  EXPECT_EQ(read(animator), std::pair(0.0f, 0.0f));
+  animator.SetFloat("Speed", 2);
+  animator.SetFloat("Sped", 4);
+  EXPECT_EQ(read(animator), std::pair(2.0f, 2.0f));
+  animator.SetFloat("Speed", 3);
+  EXPECT_EQ(read(animator), std::pair(3.0f, 3.0f));
+  // A slot that finds nothing places the parameter when it writes.
+  Animator::Slot aim;
+  other.SetFloat("Aim", 5, aim);
+  other.SetFloat("Speed", 6);
+  other.SetFloat("Aim", 7, aim);
+  EXPECT_EQ(std::pair(other.GetFloat("Aim"), other.GetFloat("Speed")), std::pair(7.0f, 6.0f));
+  EXPECT_EQ(read(animator), std::pair(3.0f, 3.0f));
+}
+
 TEST_F(Figures, AReloadRaisesItsEventsOnceEvenUnseen) {
   camera_.Disable();
   std::string events;

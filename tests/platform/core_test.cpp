@@ -138,6 +138,34 @@ TEST(Timers, ADelayOfZeroRunsOnALaterPass) {
   EXPECT_EQ(clockwork.Rings, 31);
 }
 
+// Calls booked near and far (beyond a few seconds), and from within a pass, meet in the pass that first finds them
+// due, in the order of their due times and then of their booking.
+TEST(Timers, CallsRunInTheFirstPassThatFindsThemDueInTheOrderOfTheirTimes) {
+  class Caller final : public Component {
+   public:
+    void Note(int id) { Notes.push_back(fmt::format("{}:{}", World::Current().FrameCount(), id)); }
+    void Relay(int id, float seconds) {
+      Note(id);
+      CallAfter<&Caller::Note>(seconds, id + 1);
+    }
+    Diary Notes;
+  };
+  World world;
+  Caller& caller = NewObject("a").Add<Caller>();
+  caller.CallAfter<&Caller::Note>(20, 1);
+  caller.CallAfter<&Caller::Note>(19.99995f, 2);
+  caller.CallAfter<&Caller::Note>(20, 3);
+  caller.CallAfter<&Caller::Relay>(19, 4, 1.0f);
+  caller.CallAfter<&Caller::Relay>(19, 6, 0.99996f);
+  caller.CallAfter<&Caller::Note>(0.0333f, 8);
+  caller.CallAfter<&Caller::Note>(8.6f, 9);
+  caller.CallAfter<&Caller::Note>(0.1f, 10);
+  caller.CallAfter<&Caller::Note>(300, 11);
+  world.RunFor(301);
+  EXPECT_EQ(caller.Notes,
+            (Diary{"1:8", "3:10", "258:9", "570:4", "570:6", "600:2", "600:7", "600:1", "600:3", "600:5", "9000:11"}));
+}
+
 TEST(Faults, ALoopThatThrowsIsCountedAndRestarted) {
   World world;
   Clockwork& clockwork = NewObject("a").Add<Clockwork>();

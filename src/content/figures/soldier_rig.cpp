@@ -88,18 +88,20 @@ SoldierRig::SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const 
 }
 
 void SoldierRig::Advance(Animator& animator) {
-  const bool kneeling = animator.GetBool("AimCrouching");
-  const Orders orders{
-      .Kneeling = kneeling,
-      .Aiming = kneeling || animator.GetBool("Aim"),
-      .Charging = animator.GetBool("BayonetCharge") || animator.GetBool("SaberCharge"),
-      .Chopping = animator.GetBool("AxeSwing"),
-      .Striking = animator.GetBool("Saber") || animator.GetBool("SaberAttack") || animator.GetBool("ArtilleristAttack"),
-      .Riding = animator.GetBool("Riding"),
-      .Sitting = animator.GetBool("Sitting")};
+  const bool kneeling = animator.GetBool("AimCrouching", slots_.AimCrouching);
+  const Orders orders{.Kneeling = kneeling,
+                      .Aiming = kneeling || animator.GetBool("Aim", slots_.Aim),
+                      .Charging = animator.GetBool("BayonetCharge", slots_.BayonetCharge) ||
+                                  animator.GetBool("SaberCharge", slots_.SaberCharge),
+                      .Chopping = animator.GetBool("AxeSwing", slots_.AxeSwing),
+                      .Striking = animator.GetBool("Saber", slots_.Saber) ||
+                                  animator.GetBool("SaberAttack", slots_.SaberAttack) ||
+                                  animator.GetBool("ArtilleristAttack", slots_.ArtilleristAttack),
+                      .Riding = animator.GetBool("Riding", slots_.Riding),
+                      .Sitting = animator.GetBool("Sitting", slots_.Sitting)};
   Pace(animator, orders);
 
-  reload_.StartOn(!animator.GetBool("MusketLoaded"));
+  reload_.StartOn(!animator.GetBool("MusketLoaded", slots_.MusketLoaded));
   reload_.Advance(kReloadSeconds);
   if (reload_.Passed(0.25f)) animator.Raise("MusketToLeftHand");
   if (reload_.Passed(0.85f)) animator.Raise("MusketToRightHand");
@@ -138,7 +140,7 @@ void SoldierRig::Pace(const Animator& animator, const Orders& orders) {
   if (clock_ == 0) clock_ = stride_ = 1 + Noise(position.x * 0.77f, position.z * 0.77f) * 9;
   // The rules give a skier no walking speed.
   const float slid = Length(Level(position - last_position_)) / kFrameTime;
-  const float wanted = outfit_.Skis ? slid : 2 * animator.GetFloat("WalkSpeed");
+  const float wanted = outfit_.Skis ? slid : 2 * animator.GetFloat("WalkSpeed", slots_.WalkSpeed);
   last_position_ = position;
   speed_ = Lerp(speed_, orders.Riding || orders.Sitting ? 0 : Clamp(wanted, 0, 7), 0.25f);
   stride_ += kFrameTime * (outfit_.Skis ? 0.45f + 0.07f * speed_ : 0.65f + 0.21f * speed_);

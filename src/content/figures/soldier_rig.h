@@ -67,6 +67,22 @@ class SoldierRig final : public Rig {
   void PoseTrunk(const Footing& footing);
   Vec3 FreeHand(int side) const;
 
+  // Where the animator keeps what is read of it every frame.
+  struct Slots {
+    Animator::Slot AimCrouching;
+    Animator::Slot Aim;
+    Animator::Slot BayonetCharge;
+    Animator::Slot SaberCharge;
+    Animator::Slot AxeSwing;
+    Animator::Slot Saber;
+    Animator::Slot SaberAttack;
+    Animator::Slot ArtilleristAttack;
+    Animator::Slot Riding;
+    Animator::Slot Sitting;
+    Animator::Slot MusketLoaded;
+    Animator::Slot WalkSpeed;
+  };
+
   Outfit outfit_;
   SoldierFigure figure_;
   SoldierJoints joints_;
@@ -80,6 +96,7 @@ class SoldierRig final : public Rig {
   float clock_ = 0;   // seconds
   float slack_ = 0;   // 1 when dead
   Vec3 last_position_ = kZero;
+  Slots slots_;
 };
 
 }  // namespace motti

@@ -2,6 +2,7 @@
 // frame. It runs with or without a screen, and holds its pose while it is disabled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,27 @@ class Animator final : public Component {
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
+  // For a reader or writer that names the same parameter every frame or step: where it was found, or how many were
+  // looked at without finding it. Parameters are only ever added, so a slot stays true for its name on the one
+  // animator it serves. It is small, as a figure keeps a dozen.
+  struct Slot {
+    static constexpr std::uint16_t kNowhere = 0xFFFF;
+    std::uint16_t Index = kNowhere;
+    std::uint16_t Looked = 0;
+  };
+  float GetFloat(std::string_view name, Slot& slot) const {
+    if (slot.Index < parameters_.size()) return parameters_[slot.Index].second;
+    return slot.Looked == parameters_.size() ? 0 : Find(name, slot);
+  }
+  bool GetBool(std::string_view name, Slot& slot) const { return GetFloat(name, slot) != 0; }
+  void SetFloat(std::string_view name, float value, Slot& slot) {
+    if (slot.Index < parameters_.size()) {
+      parameters_[slot.Index].second = value;
+    } else {
+      Place(name, value, slot);
+    }
+  }
+
   // The rig raises events at set moments of a movement. One that nothing is bound to passes unnoticed.
   void Bind(std::string_view event, std::function<void()> action);
   template <auto Method, class T>
@@ -49,6 +71,8 @@ class Animator final : public Component {
   void Raise(std::string_view event);
 
  private:
+  float Find(std::string_view name, Slot& slot) const;
+  void Place(std::string_view name, float value, Slot& slot);
   void Frame() override;
   void SwitchedOff() override;
 

@@ -64,7 +64,9 @@ class World {
   void RunFor(float seconds);
   std::int64_t FrameCount() const { return frames_; }
   // Game time since the world began, across scenes.
-  double Time() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+  double Time() const { return TimeOf(frames_); }
+  // The game time of a frame, as Time() reads it then.
+  static double TimeOf(std::int64_t frame) { return static_cast<double>(frame) / kFramesPerSecond; }
   double SceneTime() const { return Time() - scene_began_; }
   // How far the frame is ahead of the last step, as a share of a step.
   float StepRemainder() const;

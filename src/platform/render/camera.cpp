@@ -19,9 +19,11 @@ float HeightAboveGround(Vec3 point) {
 
 }  // namespace
 
-Ref<Camera> Camera::Front() {
+Ref<Camera> Camera::Front() { return FrontOf(Running()); }
+
+Camera* Camera::FrontOf(std::span<Camera* const> cameras) {
   Camera* front = nullptr;
-  for (Camera* camera : Running()) {
+  for (Camera* camera : cameras) {
     if (camera->Behind != Backdrop::kNone && (!front || camera->Order >= front->Order)) front = camera;
   }
   return front;

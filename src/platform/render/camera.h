@@ -22,6 +22,8 @@ class Camera final : public Staged<Camera> {
  public:
   // The running camera of the highest order that has a backdrop: the one the player looks through. May be empty.
   static Ref<Camera> Front();
+  // The same among these cameras.
+  static Camera* FrontOf(std::span<Camera* const> cameras);
 
   // `point` is in shares of the screen, from (0, 0) at the top left to (1, 1); `aspect` is its width over its height.
   SightLine RayThrough(Vec2 point, float aspect) const;

@@ -34,19 +34,23 @@ void ModelView::SwitchedOn() {
   if (Look) Look->GetBounds();
 }
 
-bool ModelView::IsSeen() const {
+bool ModelView::IsSeen() const { return IsSeenBy(Camera::Running()); }
+
+bool ModelView::IsSeenBy(std::span<Camera* const> cameras) const {
   if (!IsRunning()) return false;
   const Sphere sphere = BoundsOf(*this);
-  return std::ranges::any_of(Camera::Running(), [&](const Camera* camera) {
+  return std::ranges::any_of(cameras, [&](const Camera* camera) {
     return camera->Layers.Has(Self().GetLayer()) && camera->Sees(sphere.Centre, sphere.Radius);
   });
 }
 
+// Every figure asks this every frame: the cameras are looked up once.
 bool ModelView::IsRigSeen() const {
-  const Ref<Camera> camera = Camera::Front();
+  const std::span<Camera* const> cameras = Camera::Running();
+  const Camera* camera = Camera::FrontOf(cameras);
   if (!camera || camera->Orthographic) return false;
   const float reach = StandInBeyond * kMostFineness * 60 / camera->FieldOfView;
-  return DistanceSquared(Position(), camera->Position()) < Squared(reach) && IsSeen();
+  return DistanceSquared(Position(), camera->Position()) < Squared(reach) && IsSeenBy(cameras);
 }
 
 bool ModelView::IsDrawn() const {

@@ -2,6 +2,8 @@
 // model alone.
 #pragma once
 
+#include <span>
+
 #include "platform/core/colour.h"
 #include "platform/parts.h"
 #include "platform/render/staged.h"
@@ -37,6 +39,7 @@ class ModelView final : public Staged<ModelView> {
   float StandInBeyond = 0;  // above 0 on a stand-in
 
  private:
+  bool IsSeenBy(std::span<Camera* const> cameras) const;
   // Measures its model then, so that whatever is on at the scene's start is built within the loading rather than on
   // the first check of whether it is seen.
   void SwitchedOn() override;

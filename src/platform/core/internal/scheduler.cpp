@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/core/log.h"
 
@@ -14,12 +16,16 @@ constexpr int kMostFaultsLogged = 50;
 // A wait of 0.1f is a hair more than three frames, and must not take four.
 constexpr double kTimeSlack = 1e-4;
 constexpr std::array kRoundHooks{Hook::kStep, Hook::kFrame};
+// Of the cache, and how many of a component's lines a round asks for ahead of its hook.
+constexpr int kLine = 64;
+constexpr int kLinesAhead = 4;
 
 constexpr std::uint8_t BitOf(Hook hook) { return 1 << static_cast<int>(hook); }
 
 constexpr auto kLater = [](const auto& a, const auto& b) {
   return std::tie(a.Due, a.Serial) > std::tie(b.Due, b.Serial);
 };
+constexpr auto kEarlier = [](const auto& a, const auto& b) { return kLater(b, a); };
 
 std::string TypeName(const Component& component) {
   const std::unique_ptr<char, decltype(&std::free)> name(
@@ -140,7 +146,17 @@ void Scheduler::Tidy(Hook hook) {
 void Scheduler::RunRound(Hook hook) {
   StartWaiting();
   Tidy(hook);
-  for (Component* component : rounds_[static_cast<int>(hook)].Members) {
+  // The members lie all over the heap, and each hook first reads its component and then that component's object: both
+  // are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
+  // fields reach past the first line of its component.
+  const std::vector<Component*>& members = rounds_[static_cast<int>(hook)].Members;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i + 2 < members.size()) {
+      const char* ahead = reinterpret_cast<const char*>(members[i + 2]);
+      for (int line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + line * kLine);
+    }
+    if (i + 1 < members.size()) __builtin_prefetch(members[i + 1]->object_);
+    Component* component = members[i];
     if (!component->started_) Start(*component);
     if (!component->running_) continue;
     if (hook == Hook::kStep) {
@@ -152,10 +168,23 @@ void Scheduler::RunRound(Hook hook) {
   StartWaiting();
 }
 
+// A timer is taken by the first pass that finds it due, and never by the pass under way: the first frame from the next
+// pass on whose time, with the slack, reaches its due time.
 void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
   const double due = World::Current().Time() + (seconds > 0 ? seconds : 0);
-  appointments_.push_back({due, next_serial_++, std::move(timer)});
-  std::ranges::push_heap(appointments_, kLater);
+  std::int64_t pass = std::max<std::int64_t>(next_pass_, std::llround((due - kTimeSlack) * kFramesPerSecond));
+  while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
+  while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
+  Book({due, next_serial_++, pass, std::move(timer)});
+}
+
+void Scheduler::Book(Appointment appointment) {
+  if (appointment.Pass - next_pass_ < kPassesAhead) {
+    passes_[appointment.Pass % kPassesAhead].push_back(std::move(appointment));
+  } else {
+    later_.push_back(std::move(appointment));
+    std::ranges::push_heap(later_, kLater);
+  }
 }
 
 void Scheduler::Fire(std::unique_ptr<Timer> timer) {
@@ -182,15 +211,30 @@ void Scheduler::Fire(std::unique_ptr<Timer> timer) {
 }
 
 void Scheduler::RunTimers() {
-  // What is due is taken out first, so that nothing scheduled from here runs in the same pass.
-  std::vector<std::unique_ptr<Timer>> due;
-  const double now = World::Current().Time() + kTimeSlack;
-  while (!appointments_.empty() && appointments_.front().Due <= now) {
-    std::ranges::pop_heap(appointments_, kLater);
-    due.push_back(std::move(appointments_.back().What));
-    appointments_.pop_back();
+  // What is due is taken out first, so that nothing scheduled from here runs in the same pass. It runs in the order of
+  // the due times, and of the waits where they are the same.
+  std::vector<Appointment> due = std::exchange(taken_, {});
+  const std::int64_t frame = World::Current().FrameCount();
+  for (std::int64_t pass = next_pass_; pass <= std::min(frame, next_pass_ + kPassesAhead - 1); ++pass) {
+    std::vector<Appointment>& booked = passes_[pass % kPassesAhead];
+    std::ranges::move(booked, std::back_inserter(due));
+    booked.clear();
   }
-  for (std::unique_ptr<Timer>& timer : due) Fire(std::move(timer));
+  next_pass_ = std::max(next_pass_, frame + 1);
+  while (!later_.empty() && later_.front().Pass - next_pass_ < kPassesAhead) {
+    std::ranges::pop_heap(later_, kLater);
+    Appointment appointment = std::move(later_.back());
+    later_.pop_back();
+    if (appointment.Pass < next_pass_) {
+      due.push_back(std::move(appointment));
+    } else {
+      Book(std::move(appointment));
+    }
+  }
+  std::ranges::sort(due, kEarlier);
+  for (Appointment& appointment : due) Fire(std::move(appointment.What));
+  due.clear();
+  taken_ = std::move(due);
   StartWaiting();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -74,8 +75,11 @@ class Scheduler {
   struct Appointment {
     double Due;
     std::uint64_t Serial;
+    std::int64_t Pass;  // the frame whose pass takes it
     std::unique_ptr<Timer> What;
   };
+  // The passes of the frames ahead, each with what it will take, in no order. Most timers wait less than this.
+  static constexpr std::int64_t kPassesAhead = 256;
 
   template <class Action>
   bool Guard(Component& component, const char* hook, Action action) {
@@ -91,11 +95,15 @@ class Scheduler {
   void Start(Component& component);
   void Join(Component& component);
   void Tidy(Hook hook);
+  void Book(Appointment appointment);
 
   std::array<Round, 2> rounds_;  // by Hook
   std::vector<Component*> unbuilt_;
   std::vector<Ref<Component>> unstarted_;
-  std::vector<Appointment> appointments_;  // a heap, the soonest on top
+  std::array<std::vector<Appointment>, kPassesAhead> passes_;  // by frame, round the wheel
+  std::vector<Appointment> later_;                             // due beyond the wheel: a heap, the soonest on top
+  std::vector<Appointment> taken_;                             // the pass under way, kept for its room
+  std::int64_t next_pass_ = 0;  // the first frame whose pass has not taken its timers yet
   std::uint64_t next_serial_ = 0;
   int build_depth_ = 0;
   int faults_ = 0;
