@@ -28,16 +28,35 @@ bool IsWide(const ColliderState& collider) {
   return solid.Radius + std::max({solid.HalfSize.x, solid.HalfSize.y, solid.HalfSize.z}) >= kWideReach;
 }
 
-bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
-  if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
-  if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
+bool AreOverlapping(const Solid& p, const Solid& q) {
   // Most of what triggers weigh is a sphere against something whose centre is within it.
-  const Solid& p = a.Placed;
-  const Solid& q = b.Placed;
   if ((p.IsSphere() && p.Contains(q.Centre, q.Radius)) || (q.IsSphere() && q.Contains(p.Centre, p.Radius))) {
     return true;
   }
   return p.Overlaps(q);
+}
+
+bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
+  if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
+  if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
+  return AreOverlapping(a.Placed, b.Placed);
+}
+
+// A leaf keeps its collider's layer in the spare lane of its box, which the tree neither reads nor sets, so that a
+// walk passes the colliders on layers it does not meet without reading them.
+void KeepLayer(btDbvtNode& leaf, Layer layer) { leaf.volume.tMins().setW(static_cast<float>(layer)); }
+Layer LayerOf(const btDbvtNode& leaf) { return static_cast<Layer>(static_cast<int>(leaf.volume.Mins().w())); }
+
+// Visits the leaves whose boxes meet the box and whose layers meet the set.
+template <class Visit>
+void WalkMeeting(const btDbvtNode* node, const btDbvtVolume& box, LayerSet layers, Visit& visit) {
+  if (!node || !Intersect(node->volume, box)) return;
+  if (node->isleaf()) {
+    if (layers.Has(LayerOf(*node))) visit(*static_cast<ColliderState*>(node->data));
+  } else {
+    WalkMeeting(node->childs[0], box, layers, visit);
+    WalkMeeting(node->childs[1], box, layers, visit);
+  }
 }
 
 bool Crosses(const Ray& ray, Vec3 slowness, const btDbvtVolume& box) {
@@ -96,6 +115,7 @@ void ColliderIndex::Place(ColliderState& collider) {
   } else {
     TreeOf(collider).update(collider.Leaf, bounds, kLeafMargin);
   }
+  KeepLayer(*collider.Leaf, collider.OnLayer);
 
   const Solid& now = collider.Placed;
   const Solid& then = collider.Watched;
@@ -236,12 +256,17 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
       });
     } else {
       Settle(state, passages, [&](const auto& enter) {
+        // What lies in the trees is never the ground.
         const auto consider = [&](ColliderState& other) {
-          if (MayOverlap(state, other) && AreOverlapping(state, other)) enter(other);
+          if (MayOverlap(state, other) &&
+              (state.IsGround() ? other.Placed.Overlaps(*state.Ground) : AreOverlapping(state.Placed, other.Placed))) {
+            enter(other);
+          }
         };
         const btDbvtVolume bounds = BoundsOf(state);
-        Walk(triggers_.m_root, bounds, consider);
-        if (state.IsTrigger) Walk(solids_.m_root, bounds, consider);
+        const LayerSet meeting = layers_.PartnersOf(state.OnLayer);
+        WalkMeeting(triggers_.m_root, bounds, meeting, consider);
+        if (state.IsTrigger) WalkMeeting(solids_.m_root, bounds, meeting, consider);
       });
     }
   }

@@ -16,7 +16,7 @@ namespace motti {
 
 class Simulation;
 
-// What the detectors' walks read of every collider they pass comes first, within two lines of the cache.
+// What the detectors' walks read of every collider they pass comes first, within one line of the cache.
 struct alignas(64) ColliderState {
   Object& Self() const { return Owner.Self(); }
   bool IsGround() const { return Form.Kind == Shape::Form::kGround; }
@@ -25,13 +25,13 @@ struct alignas(64) ColliderState {
   // Whether its object or its body's listens for hits: asked of every contact after every step, and kept.
   bool WantsHits() const;
 
-  Collider& Owner;
   Solid Placed;     // while it is switched on
   Layer OnLayer{};  // the same: its object's, taken again whenever that changes, to spare a look at the object
   bool IsTrigger = false;
   std::int16_t Child = -1;      // its place in its body's compound, while in the solver, unless it is the body's own
   BodyState* OfBody = nullptr;  // while it is switched on
   std::uint64_t Mark = 0;       // for triggers
+  Collider& Owner;
   Shape Form;
   std::unique_ptr<btConvexShape> Convex;  // for the solver
   float Friction;
