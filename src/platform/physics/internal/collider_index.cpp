@@ -28,11 +28,20 @@ bool IsWide(const ColliderState& collider) {
   return solid.Radius + std::max({solid.HalfSize.x, solid.HalfSize.y, solid.HalfSize.z}) >= kWideReach;
 }
 
+// What a sphere's Contains weighs, without asking again whether it is one.
+bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
+  return DistanceSquared(point, sphere.Centre) <= Squared(sphere.Radius + slack);
+}
+
+// The general test, with its sphere's cases written out: most of what triggers weigh is a sphere against something
+// whose centre is within it, and where either is a sphere, whether either holds the other's centre is the answer.
 bool AreOverlapping(const Solid& p, const Solid& q) {
-  // Most of what triggers weigh is a sphere against something whose centre is within it.
-  if ((p.IsSphere() && p.Contains(q.Centre, q.Radius)) || (q.IsSphere() && q.Contains(p.Centre, p.Radius))) {
-    return true;
-  }
+  const bool p_round = p.IsSphere();
+  const bool q_round = q.IsSphere();
+  if (p_round && SphereHolds(p, q.Centre, q.Radius)) return true;
+  if (q_round && SphereHolds(q, p.Centre, p.Radius)) return true;
+  if (p_round) return !q_round && q.Contains(p.Centre, p.Radius);
+  if (q_round) return p.Contains(q.Centre, q.Radius);
   return p.Overlaps(q);
 }
 
@@ -47,16 +56,43 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
 void KeepLayer(btDbvtNode& leaf, Layer layer) { leaf.volume.tMins().setW(static_cast<float>(layer)); }
 Layer LayerOf(const btDbvtNode& leaf) { return static_cast<Layer>(static_cast<int>(leaf.volume.Mins().w())); }
 
-// Visits the leaves whose boxes meet the box and whose layers meet the set.
+// The tree's own test, without a branch for each side.
+bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
+  const btVector3& a_low = a.Mins();
+  const btVector3& a_high = a.Maxs();
+  const btVector3& b_low = b.Mins();
+  const btVector3& b_high = b.Maxs();
+  return (a_low.x() <= b_high.x()) & (a_high.x() >= b_low.x()) & (a_low.y() <= b_high.y()) & (a_high.y() >= b_low.y()) &
+         (a_low.z() <= b_high.z()) & (a_high.z() >= b_low.z());
+}
+
+// Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set. Both
+// children are tested before the first is walked, so that what the second leads to is on its way meanwhile.
 template <class Visit>
-void WalkMeeting(const btDbvtNode* node, const btDbvtVolume& box, LayerSet layers, Visit& visit) {
-  if (!node || !Intersect(node->volume, box)) return;
-  if (node->isleaf()) {
-    if (layers.Has(LayerOf(*node))) visit(*static_cast<ColliderState*>(node->data));
-  } else {
-    WalkMeeting(node->childs[0], box, layers, visit);
-    WalkMeeting(node->childs[1], box, layers, visit);
+void WalkMeeting(const btDbvtNode& node, const btDbvtVolume& box, LayerSet layers, Visit& visit) {
+  if (node.isleaf()) {
+    if (layers.Has(LayerOf(node))) visit(*static_cast<ColliderState*>(node.data));
+    return;
   }
+  const btDbvtNode& first = *node.childs[0];
+  const btDbvtNode& second = *node.childs[1];
+  const bool into_first = Meet(first.volume, box);
+  const bool into_second = Meet(second.volume, box);
+  if (into_second) {
+    if (second.isleaf()) {
+      __builtin_prefetch(second.data);
+    } else {
+      __builtin_prefetch(second.childs[0]);
+      __builtin_prefetch(second.childs[1]);
+    }
+  }
+  if (into_first) WalkMeeting(first, box, layers, visit);
+  if (into_second) WalkMeeting(second, box, layers, visit);
+}
+
+template <class Visit>
+void WalkMeeting(const btDbvt& tree, const btDbvtVolume& box, LayerSet layers, Visit& visit) {
+  if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
 bool Crosses(const Ray& ray, Vec3 slowness, const btDbvtVolume& box) {
@@ -107,8 +143,9 @@ void WalkRay(const btDbvtNode* node, const Ray& ray, Vec3 slowness, Visit& visit
 }  // namespace
 
 void ColliderIndex::Place(ColliderState& collider) {
+  collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) return;
-  btDbvtVolume bounds = BoundsOf(collider);
+  btDbvtVolume bounds = collider.Bounds;
   if (!collider.Leaf) {
     bounds.Expand(btVector3(0.05f, 0.05f, 0.05f));
     collider.Leaf = TreeOf(collider).insert(bounds, &collider);
@@ -263,10 +300,10 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
             enter(other);
           }
         };
-        const btDbvtVolume bounds = BoundsOf(state);
+        const btDbvtVolume& bounds = state.Bounds;
         const LayerSet meeting = layers_.PartnersOf(state.OnLayer);
-        WalkMeeting(triggers_.m_root, bounds, meeting, consider);
-        if (state.IsTrigger) WalkMeeting(solids_.m_root, bounds, meeting, consider);
+        WalkMeeting(triggers_, bounds, meeting, consider);
+        if (state.IsTrigger) WalkMeeting(solids_, bounds, meeting, consider);
       });
     }
   }

@@ -61,6 +61,7 @@ struct alignas(64) ColliderState {
   std::uint32_t LeaversListed = 0;  // of those, how many this one lists, while they are forgotten
   Solid Watched;                    // where it was when its overlaps were last checked
   bool AwaitsWatch = false;
+  btDbvtVolume Bounds;  // the upright box around it where it was last placed in the index
 };
 
 struct BodyState {
