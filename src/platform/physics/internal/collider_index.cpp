@@ -2,6 +2,10 @@
 
 #include <bit>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace motti {
 namespace {
 
@@ -56,20 +60,39 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
 void KeepLayer(btDbvtNode& leaf, Layer layer) { leaf.volume.tMins().setW(static_cast<float>(layer)); }
 Layer LayerOf(const btDbvtNode& leaf) { return static_cast<Layer>(static_cast<int>(leaf.volume.Mins().w())); }
 
-// The tree's own test, without a branch for each side.
-bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
-  const btVector3& a_low = a.Mins();
-  const btVector3& a_high = a.Maxs();
-  const btVector3& b_low = b.Mins();
-  const btVector3& b_high = b.Maxs();
-  return (a_low.x() <= b_high.x()) & (a_high.x() >= b_low.x()) & (a_low.y() <= b_high.y()) & (a_high.y() >= b_low.y()) &
-         (a_low.z() <= b_high.z()) & (a_high.z() >= b_low.z());
+// The box a walk searches, and the tree's own test of whether a node's box meets it, without a branch for each side.
+#if defined(__SSE__)
+struct SearchBox {
+  explicit SearchBox(const btDbvtVolume& box)
+      : Low(_mm_loadu_ps(box.Mins().m_floats)), High(_mm_loadu_ps(box.Maxs().m_floats)) {}
+  __m128 Low;
+  __m128 High;
+};
+
+bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
+  const __m128 low = _mm_loadu_ps(volume.Mins().m_floats);
+  const __m128 high = _mm_loadu_ps(volume.Maxs().m_floats);
+  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, box.High), _mm_cmpge_ps(high, box.Low))) & 7) == 7;
 }
+#else
+struct SearchBox {
+  explicit SearchBox(const btDbvtVolume& box) : Low(box.Mins()), High(box.Maxs()) {}
+  btVector3 Low;
+  btVector3 High;
+};
+
+bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
+  const btVector3& low = volume.Mins();
+  const btVector3& high = volume.Maxs();
+  return (low.x() <= box.High.x()) & (high.x() >= box.Low.x()) & (low.y() <= box.High.y()) & (high.y() >= box.Low.y()) &
+         (low.z() <= box.High.z()) & (high.z() >= box.Low.z());
+}
+#endif
 
 // Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set. Both
 // children are tested before the first is walked, so that what the second leads to is on its way meanwhile.
 template <class Visit>
-void WalkMeeting(const btDbvtNode& node, const btDbvtVolume& box, LayerSet layers, Visit& visit) {
+void WalkMeeting(const btDbvtNode& node, const SearchBox& box, LayerSet layers, Visit& visit) {
   if (node.isleaf()) {
     if (layers.Has(LayerOf(node))) visit(*static_cast<ColliderState*>(node.data));
     return;
@@ -91,7 +114,8 @@ void WalkMeeting(const btDbvtNode& node, const btDbvtVolume& box, LayerSet layer
 }
 
 template <class Visit>
-void WalkMeeting(const btDbvt& tree, const btDbvtVolume& box, LayerSet layers, Visit& visit) {
+void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers, Visit& visit) {
+  const SearchBox box(bounds);
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
