@@ -407,8 +407,14 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
   const std::uint64_t present = ++mark_;
   for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
 
+  // Most find again all that they held, and then none has left.
+  const std::size_t held = collider.Overlaps.size();
+  std::size_t found_again = 0;
   const auto enter = [&](ColliderState& other) {
-    if (std::exchange(other.Mark, present) == earlier) return;
+    if (std::exchange(other.Mark, present) == earlier) {
+      ++found_again;
+      return;
+    }
     collider.Overlaps.push_back(&other);
     other.Overlaps.push_back(&collider);
     passages.push_back({&collider.Self(), &other.Self(), true});
@@ -420,6 +426,7 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
     }
   }
 
+  if (found_again == held) return;
   std::erase_if(collider.Overlaps, [&](ColliderState* other) {
     if (other->Mark == present) return false;
     Forget(other->Overlaps, &collider);
