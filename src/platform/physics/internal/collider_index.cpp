@@ -39,7 +39,7 @@ bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
 
 // The general test, with its sphere's cases written out: most of what triggers weigh is a sphere against something
 // whose centre is within it, and where either is a sphere, whether either holds the other's centre is the answer.
-bool AreOverlapping(const Solid& p, const Solid& q) {
+[[gnu::always_inline]] inline bool AreOverlapping(const Solid& p, const Solid& q) {
   const bool p_round = p.IsSphere();
   const bool q_round = q.IsSphere();
   if (p_round && SphereHolds(p, q.Centre, q.Radius)) return true;
@@ -317,9 +317,9 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
       });
     } else {
       Settle(state, passages, [&](const auto& enter) {
-        // What lies in the trees is never the ground.
+        // The walk has weighed the layers already, and what lies in the trees is never the ground.
         const auto consider = [&](ColliderState& other) {
-          if (MayOverlap(state, other) &&
+          if (&other != &state && (!state.OfBody || state.OfBody != other.OfBody) &&
               (state.IsGround() ? other.Placed.Overlaps(*state.Ground) : AreOverlapping(state.Placed, other.Placed))) {
             enter(other);
           }
