@@ -430,6 +430,17 @@ TEST(Triggers, ALayerChangeActsAtTheNextPulse) {
     EXPECT_EQ(recorder.Entries.size(), layer == Layer{0} ? 1u : 0u) << static_cast<int>(layer);
     recorder.Entries.clear();
   }
+
+  // Found by its own check after the change, it stays found by the detector's checks as the detector moves.
+  recorder.Exits.clear();
+  ball.SetLayer(Layer{0});
+  world.Advance();
+  for (const float x : {1.0f, 2.0f}) {
+    detector.SetPosition({x, 0, 0});
+    world.Advance();
+  }
+  EXPECT_EQ(recorder.Entries.size(), 1u);
+  EXPECT_TRUE(recorder.Exits.empty());
 }
 
 TEST(Triggers, OnlyMovingOutGivesLeft) {

@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace motti {
 namespace {
 
@@ -29,16 +33,91 @@ bool IsWide(const ColliderState& collider) {
   return solid.Radius + std::max({solid.HalfSize.x, solid.HalfSize.y, solid.HalfSize.z}) >= kWideReach;
 }
 
+// What a sphere's Contains weighs, without asking again whether it is one.
+bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
+  return DistanceSquared(point, sphere.Centre) <= Squared(sphere.Radius + slack);
+}
+
+// The general test, with its sphere's cases written out: most of what triggers weigh is a sphere against something
+// whose centre is within it, and where either is a sphere, whether either holds the other's centre is the answer.
+[[gnu::always_inline]] inline bool AreOverlapping(const Solid& p, const Solid& q) {
+  const bool p_round = p.IsSphere();
+  const bool q_round = q.IsSphere();
+  if (p_round && SphereHolds(p, q.Centre, q.Radius)) return true;
+  if (q_round && SphereHolds(q, p.Centre, p.Radius)) return true;
+  if (p_round) return !q_round && q.Contains(p.Centre, p.Radius);
+  if (q_round) return p.Contains(q.Centre, q.Radius);
+  return p.Overlaps(q);
+}
+
 bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
   if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
-  // Most of what triggers weigh is a sphere against something whose centre is within it.
-  const Solid& p = a.Placed;
-  const Solid& q = b.Placed;
-  if ((p.IsSphere() && p.Contains(q.Centre, q.Radius)) || (q.IsSphere() && q.Contains(p.Centre, p.Radius))) {
-    return true;
+  return AreOverlapping(a.Placed, b.Placed);
+}
+
+// A leaf keeps its collider's layer in the spare lane of its box, which the tree neither reads nor sets, so that a
+// walk passes the colliders on layers it does not meet without reading them.
+void KeepLayer(btDbvtNode& leaf, Layer layer) { leaf.volume.tMins().setW(static_cast<float>(layer)); }
+Layer LayerOf(const btDbvtNode& leaf) { return static_cast<Layer>(static_cast<int>(leaf.volume.Mins().w())); }
+
+// The box a walk searches, and the tree's own test of whether a node's box meets it, without a branch for each side.
+#if defined(__SSE__)
+struct SearchBox {
+  explicit SearchBox(const btDbvtVolume& box)
+      : Low(_mm_loadu_ps(box.Mins().m_floats)), High(_mm_loadu_ps(box.Maxs().m_floats)) {}
+  __m128 Low;
+  __m128 High;
+};
+
+bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
+  const __m128 low = _mm_loadu_ps(volume.Mins().m_floats);
+  const __m128 high = _mm_loadu_ps(volume.Maxs().m_floats);
+  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, box.High), _mm_cmpge_ps(high, box.Low))) & 7) == 7;
+}
+#else
+struct SearchBox {
+  explicit SearchBox(const btDbvtVolume& box) : Low(box.Mins()), High(box.Maxs()) {}
+  btVector3 Low;
+  btVector3 High;
+};
+
+bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
+  const btVector3& low = volume.Mins();
+  const btVector3& high = volume.Maxs();
+  return (low.x() <= box.High.x()) & (high.x() >= box.Low.x()) & (low.y() <= box.High.y()) & (high.y() >= box.Low.y()) &
+         (low.z() <= box.High.z()) & (high.z() >= box.Low.z());
+}
+#endif
+
+// Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set. Both
+// children are tested before the first is walked, so that what the second leads to is on its way meanwhile.
+template <class Visit>
+void WalkMeeting(const btDbvtNode& node, const SearchBox& box, LayerSet layers, Visit& visit) {
+  if (node.isleaf()) {
+    if (layers.Has(LayerOf(node))) visit(*static_cast<ColliderState*>(node.data));
+    return;
   }
-  return p.Overlaps(q);
+  const btDbvtNode& first = *node.childs[0];
+  const btDbvtNode& second = *node.childs[1];
+  const bool into_first = Meet(first.volume, box);
+  const bool into_second = Meet(second.volume, box);
+  if (into_second) {
+    if (second.isleaf()) {
+      __builtin_prefetch(second.data);
+    } else {
+      __builtin_prefetch(second.childs[0]);
+      __builtin_prefetch(second.childs[1]);
+    }
+  }
+  if (into_first) WalkMeeting(first, box, layers, visit);
+  if (into_second) WalkMeeting(second, box, layers, visit);
+}
+
+template <class Visit>
+void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers, Visit& visit) {
+  const SearchBox box(bounds);
+  if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
 // What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
@@ -119,14 +198,16 @@ void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visi
 }  // namespace
 
 void ColliderIndex::Place(ColliderState& collider) {
+  collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) return;
-  btDbvtVolume bounds = BoundsOf(collider);
+  btDbvtVolume bounds = collider.Bounds;
   if (!collider.Leaf) {
     bounds.Expand(btVector3(0.05f, 0.05f, 0.05f));
     collider.Leaf = TreeOf(collider).insert(bounds, &collider);
   } else {
     TreeOf(collider).update(collider.Leaf, bounds, kLeafMargin);
   }
+  KeepLayer(*collider.Leaf, collider.OnLayer);
 
   const Solid& now = collider.Placed;
   const Solid& then = collider.Watched;
@@ -271,12 +352,17 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
       });
     } else {
       Settle(state, passages, [&](const auto& enter) {
+        // The walk has weighed the layers already, and what lies in the trees is never the ground.
         const auto consider = [&](ColliderState& other) {
-          if (MayOverlap(state, other) && AreOverlapping(state, other)) enter(other);
+          if (&other != &state && (!state.OfBody || state.OfBody != other.OfBody) &&
+              (state.IsGround() ? other.Placed.Overlaps(*state.Ground) : AreOverlapping(state.Placed, other.Placed))) {
+            enter(other);
+          }
         };
-        const btDbvtVolume bounds = BoundsOf(state);
-        Walk(triggers_.m_root, bounds, consider);
-        if (state.IsTrigger) Walk(solids_.m_root, bounds, consider);
+        const btDbvtVolume& bounds = state.Bounds;
+        const LayerSet meeting = layers_.PartnersOf(state.OnLayer);
+        WalkMeeting(triggers_, bounds, meeting, consider);
+        if (state.IsTrigger) WalkMeeting(solids_, bounds, meeting, consider);
       });
     }
   }
@@ -361,10 +447,14 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
   const std::uint64_t earlier = ++mark_;
   const std::uint64_t present = ++mark_;
   for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
+  // Most find again all that they held, and then none has left.
   const std::size_t listed = collider.Overlaps.size();
-
+  std::size_t found_again = 0;
   const auto enter = [&](ColliderState& other) {
-    if (std::exchange(other.Mark, present) == earlier) return;
+    if (std::exchange(other.Mark, present) == earlier) {
+      ++found_again;
+      return;
+    }
     collider.Overlaps.push_back(&other);
     other.Overlaps.push_back(&collider);
     passages.push_back({collider.Of, other.Of, true});
@@ -376,6 +466,7 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
     }
   }
 
+  if (found_again == listed) return;
   // Those that have just come in are present; of the rest, those not found again have gone out.
   const auto stayed =
       std::remove_if(collider.Overlaps.begin(), collider.Overlaps.begin() + listed, [&](ColliderState* other) {

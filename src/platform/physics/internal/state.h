@@ -16,7 +16,7 @@ namespace motti {
 
 class Simulation;
 
-// What the detectors' walks read of every collider they pass comes first, within two lines of the cache.
+// What the detectors' walks read of every collider they pass comes first, within one line of the cache.
 struct alignas(64) ColliderState {
   Object& Self() const { return Owner.Self(); }
   bool IsGround() const { return Form.Kind == Shape::Form::kGround; }
@@ -25,7 +25,6 @@ struct alignas(64) ColliderState {
   // Whether its object or its body's listens for hits: asked of every contact after every step, and kept.
   bool WantsHits() const;
 
-  Collider& Owner;
   Solid Placed;     // while it is switched on
   Layer OnLayer{};  // the same: its object's, taken again whenever that changes, to spare a look at the object
   bool IsTrigger = false;
@@ -39,6 +38,7 @@ struct alignas(64) ColliderState {
   // Once switched off, until its partners forget it: its place among those that leave with it, from 1.
   std::uint32_t Leaving = 0;
   std::uint32_t LeaversListed = 0;  // of those, how many this one lists, while they are forgotten
+  Collider& Owner;
   Shape Form;
   std::unique_ptr<btConvexShape> Convex;  // for the solver
   float Friction;
@@ -63,6 +63,7 @@ struct alignas(64) ColliderState {
 
   Solid Watched;  // where it was when its overlaps were last checked
   bool AwaitsWatch = false;
+  btDbvtVolume Bounds;  // the upright box around it where it was last placed in the index
 };
 
 struct BodyState {
