@@ -150,7 +150,7 @@ bool Holds(const btDbvtVolume& box, const NodeBox& node) { return box.Contain(no
 // What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
 // pair a second time as the general test would.
 bool SphereMeets(const Solid& sphere, const Solid& other) {
-  return sphere.Contains(other.Centre, other.Radius) || other.Contains(sphere.Centre, sphere.Radius);
+  return SphereHolds(sphere, other.Centre, other.Radius) || other.Contains(sphere.Centre, sphere.Radius);
 }
 
 // Four floats side by side, of which a ray's box tests use three: each test is a handful of instructions on all three
@@ -452,23 +452,26 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
   __builtin_prefetch(node->childs[0]);
   __builtin_prefetch(node->childs[1]);
   std::size_t begin = from;
-  std::size_t end = arrived;
   if (!all_hold) {
     all_hold = true;
+    // Room for all that came, given back but for those that follow.
+    walking_.resize(arrived + (arrived - from));
+    std::uint32_t* const walking = walking_.data();
+    std::size_t end = arrived;
     for (std::size_t i = from; i < arrived; ++i) {
-      const std::uint32_t entry = walking_[i];
+      const std::uint32_t entry = walking[i];
       if (entry & kHoldsAll) {
-        walking_.push_back(entry);
+        walking[end++] = entry;
         continue;
       }
       const btDbvtVolume& box = wide_[entry].Box;
       if (!Reaches(node_box, box)) continue;
       const bool holds = Holds(box, node_box);
-      walking_.push_back(holds ? entry | kHoldsAll : entry);
+      walking[end++] = holds ? entry | kHoldsAll : entry;
       all_hold = all_hold && holds;
     }
+    walking_.resize(end);
     begin = arrived;
-    end = walking_.size();
     if (begin == end) return;
   }
   WalkTogether(node->childs[0], begin, all_hold);
