@@ -452,26 +452,23 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
   __builtin_prefetch(node->childs[0]);
   __builtin_prefetch(node->childs[1]);
   std::size_t begin = from;
+  std::size_t end = arrived;
   if (!all_hold) {
     all_hold = true;
-    // Room for all that came, given back but for those that follow.
-    walking_.resize(arrived + (arrived - from));
-    std::uint32_t* const walking = walking_.data();
-    std::size_t end = arrived;
     for (std::size_t i = from; i < arrived; ++i) {
-      const std::uint32_t entry = walking[i];
+      const std::uint32_t entry = walking_[i];
       if (entry & kHoldsAll) {
-        walking[end++] = entry;
+        walking_.push_back(entry);
         continue;
       }
       const btDbvtVolume& box = wide_[entry].Box;
       if (!Reaches(node_box, box)) continue;
       const bool holds = Holds(box, node_box);
-      walking[end++] = holds ? entry | kHoldsAll : entry;
+      walking_.push_back(holds ? entry | kHoldsAll : entry);
       all_hold = all_hold && holds;
     }
-    walking_.resize(end);
     begin = arrived;
+    end = walking_.size();
     if (begin == end) return;
   }
   WalkTogether(node->childs[0], begin, all_hold);
