@@ -120,10 +120,37 @@ void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
+// The tree's own tests of a node's box against a wide walker's, Intersect and Contain, as they are built here: the
+// same answers, NaN included, from one comparison of all sides at once.
+#if DBVT_INT0_IMPL == DBVT_IMPL_SSE
+using NodeBox = SearchBox;
+
+// No side of either lies wholly beyond the other.
+bool Reaches(const NodeBox& node, const btDbvtVolume& box) {
+  const __m128 low = _mm_loadu_ps(box.Mins().m_floats);
+  const __m128 high = _mm_loadu_ps(box.Maxs().m_floats);
+  return (_mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(high, node.Low), _mm_cmplt_ps(node.High, low))) & 7) == 0;
+}
+
+bool Holds(const btDbvtVolume& box, const NodeBox& node) {
+  const __m128 low = _mm_loadu_ps(box.Mins().m_floats);
+  const __m128 high = _mm_loadu_ps(box.Maxs().m_floats);
+  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, node.Low), _mm_cmpge_ps(high, node.High))) & 7) == 7;
+}
+#else
+struct NodeBox {
+  explicit NodeBox(const btDbvtVolume& volume) : Volume(volume) {}
+  const btDbvtVolume& Volume;
+};
+
+bool Reaches(const NodeBox& node, const btDbvtVolume& box) { return Intersect(node.Volume, box); }
+bool Holds(const btDbvtVolume& box, const NodeBox& node) { return box.Contain(node.Volume); }
+#endif
+
 // What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
 // pair a second time as the general test would.
 bool SphereMeets(const Solid& sphere, const Solid& other) {
-  return sphere.Contains(other.Centre, other.Radius) || other.Contains(sphere.Centre, sphere.Radius);
+  return SphereHolds(sphere, other.Centre, other.Radius) || other.Contains(sphere.Centre, sphere.Radius);
 }
 
 // Four floats side by side, of which a ray's box tests use three: each test is a handful of instructions on all three
@@ -377,11 +404,11 @@ bool ColliderIndex::MayOverlap(const ColliderState& a, const ColliderState& b) c
 // boxes reach it. Each still finds what its own walk would, in the same order, and nothing that the round changes is
 // read.
 void ColliderIndex::FindOverlaps() {
-  boxes_.clear();
-  spheres_.clear();
+  wide_.clear();
   for (const ColliderState* collider : checked_) {
-    boxes_.push_back(BoundsOf(*collider));
-    spheres_.push_back(!collider->IsGround() && collider->Placed.IsSphere());
+    wide_.push_back({.Box = BoundsOf(*collider),
+                     .Meets = layers_.PartnersOf(collider->OnLayer),
+                     .Sphere = !collider->IsGround() && collider->Placed.IsSphere()});
   }
   if (found_.size() < checked_.size()) found_.resize(checked_.size());
   for (std::size_t i = 0; i < checked_.size(); ++i) found_[i].clear();
@@ -399,10 +426,31 @@ void ColliderIndex::FindOverlaps() {
 
 // Those in `walking_` from `from` on have come this far; those of them whose boxes meet the node follow, and are
 // taken off again on the way back. One whose box holds the whole node meets all below it untested, and where all
-// hold it, they go on down as they are.
+// hold it, they go on down as they are. At a leaf, a walker whose layers do not meet the leaf's passes it without
+// reading its collider.
 void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold) {
   const std::size_t arrived = walking_.size();
   if (!node || from == arrived) return;
+  const NodeBox node_box(node->volume);
+  if (node->isleaf()) {
+    const Layer layer = LayerOf(*node);
+    for (std::size_t i = from; i < arrived; ++i) {
+      const std::uint32_t entry = walking_[i];
+      const std::uint32_t index = entry & ~kHoldsAll;
+      const WideWalker& walker = wide_[index];
+      if (!walker.Meets.Has(layer) || (!(entry & kHoldsAll) && !Reaches(node_box, walker.Box))) continue;
+      ColliderState& other = *static_cast<ColliderState*>(node->data);
+      const ColliderState& state = *checked_[index];
+      if (&state != &other && (!state.OfBody || state.OfBody != other.OfBody) &&
+          (walker.Sphere ? SphereMeets(state.Placed, other.Placed) : AreOverlapping(state, other))) {
+        found_[index].push_back(&other);
+      }
+    }
+    return;
+  }
+  // The children are wanted next, while this node is weighed for every walker.
+  __builtin_prefetch(node->childs[0]);
+  __builtin_prefetch(node->childs[1]);
   std::size_t begin = from;
   std::size_t end = arrived;
   if (!all_hold) {
@@ -413,9 +461,9 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
         walking_.push_back(entry);
         continue;
       }
-      const btDbvtVolume& box = boxes_[entry];
-      if (!Intersect(node->volume, box)) continue;
-      const bool holds = box.Contain(node->volume);
+      const btDbvtVolume& box = wide_[entry].Box;
+      if (!Reaches(node_box, box)) continue;
+      const bool holds = Holds(box, node_box);
       walking_.push_back(holds ? entry | kHoldsAll : entry);
       all_hold = all_hold && holds;
     }
@@ -423,20 +471,8 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
     end = walking_.size();
     if (begin == end) return;
   }
-  if (node->isleaf()) {
-    ColliderState& other = *static_cast<ColliderState*>(node->data);
-    for (std::size_t i = begin; i < end; ++i) {
-      const std::uint32_t index = walking_[i] & ~kHoldsAll;
-      const ColliderState& walker = *checked_[index];
-      if (MayOverlap(walker, other) &&
-          (spheres_[index] ? SphereMeets(walker.Placed, other.Placed) : AreOverlapping(walker, other))) {
-        found_[index].push_back(&other);
-      }
-    }
-  } else {
-    WalkTogether(node->childs[0], begin, all_hold);
-    WalkTogether(node->childs[1], begin, all_hold);
-  }
+  WalkTogether(node->childs[0], begin, all_hold);
+  WalkTogether(node->childs[1], begin, all_hold);
   walking_.resize(arrived);
 }
 

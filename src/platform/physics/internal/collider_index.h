@@ -72,8 +72,12 @@ class ColliderIndex {
   // Of the wide colliders checked in one round, each with the box it searches and what it was found to overlap, in
   // the order of its own walk through the trees.
   std::vector<ColliderState*> checked_;
-  std::vector<btDbvtVolume> boxes_;
-  std::vector<std::uint8_t> spheres_;               // whether each is a sphere, which needs less weighing
+  struct WideWalker {
+    btDbvtVolume Box;
+    LayerSet Meets;  // the layers it meets, weighed against the one each leaf keeps
+    bool Sphere;     // which needs less weighing
+  };
+  std::vector<WideWalker> wide_;
   std::vector<std::vector<ColliderState*>> found_;  // kept for their room
   std::vector<std::uint32_t> walking_;              // those whose boxes meet each node on the way down, a level a run
   std::uint64_t mark_ = 0;
