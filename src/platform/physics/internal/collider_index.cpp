@@ -120,16 +120,16 @@ void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
-// The tree's own tests of a node's box against a wide walker's, Intersect and Contain, as they are built here: the
-// same answers, NaN included, from one comparison of all sides at once.
-#if DBVT_INT0_IMPL == DBVT_IMPL_SSE
+// The tree's own tests of a node's box against a wide walker's, Intersect and Contain, as its portable form has them
+// (a side that is not a number meets nothing): the same answers from one comparison of all sides at once.
+#if defined(__SSE__)
 using NodeBox = SearchBox;
 
 // No side of either lies wholly beyond the other.
 bool Reaches(const NodeBox& node, const btDbvtVolume& box) {
   const __m128 low = _mm_loadu_ps(box.Mins().m_floats);
   const __m128 high = _mm_loadu_ps(box.Maxs().m_floats);
-  return (_mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(high, node.Low), _mm_cmplt_ps(node.High, low))) & 7) == 0;
+  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(node.Low, high), _mm_cmpge_ps(node.High, low))) & 7) == 7;
 }
 
 bool Holds(const btDbvtVolume& box, const NodeBox& node) {
