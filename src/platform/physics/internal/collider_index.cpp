@@ -61,7 +61,8 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
 void KeepLayer(btDbvtNode& leaf, Layer layer) { leaf.volume.tMins().setW(static_cast<float>(layer)); }
 Layer LayerOf(const btDbvtNode& leaf) { return static_cast<Layer>(static_cast<int>(leaf.volume.Mins().w())); }
 
-// The box a walk searches, and the tree's own test of whether a node's box meets it, without a branch for each side.
+// A box that a walk weighs many others against, and the tree's own tests of whether a volume meets it and whether it
+// holds it whole (a side that is not a number meets and holds nothing), without a branch for each side.
 #if defined(__SSE__)
 struct SearchBox {
   explicit SearchBox(const btDbvtVolume& box)
@@ -75,6 +76,12 @@ bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
   const __m128 high = _mm_loadu_ps(volume.Maxs().m_floats);
   return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, box.High), _mm_cmpge_ps(high, box.Low))) & 7) == 7;
 }
+
+bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
+  const __m128 low = _mm_loadu_ps(volume.Mins().m_floats);
+  const __m128 high = _mm_loadu_ps(volume.Maxs().m_floats);
+  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, box.Low), _mm_cmpge_ps(high, box.High))) & 7) == 7;
+}
 #else
 struct SearchBox {
   explicit SearchBox(const btDbvtVolume& box) : Low(box.Mins()), High(box.Maxs()) {}
@@ -87,6 +94,13 @@ bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
   const btVector3& high = volume.Maxs();
   return (low.x() <= box.High.x()) & (high.x() >= box.Low.x()) & (low.y() <= box.High.y()) & (high.y() >= box.Low.y()) &
          (low.z() <= box.High.z()) & (high.z() >= box.Low.z());
+}
+
+bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
+  const btVector3& low = volume.Mins();
+  const btVector3& high = volume.Maxs();
+  return (low.x() <= box.Low.x()) & (low.y() <= box.Low.y()) & (low.z() <= box.Low.z()) & (high.x() >= box.High.x()) &
+         (high.y() >= box.High.y()) & (high.z() >= box.High.z());
 }
 #endif
 
@@ -119,33 +133,6 @@ void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers
   const SearchBox box(bounds);
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
-
-// The tree's own tests of a node's box against a wide walker's, Intersect and Contain, as its portable form has them
-// (a side that is not a number meets nothing): the same answers from one comparison of all sides at once.
-#if defined(__SSE__)
-using NodeBox = SearchBox;
-
-// No side of either lies wholly beyond the other.
-bool Reaches(const NodeBox& node, const btDbvtVolume& box) {
-  const __m128 low = _mm_loadu_ps(box.Mins().m_floats);
-  const __m128 high = _mm_loadu_ps(box.Maxs().m_floats);
-  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(node.Low, high), _mm_cmpge_ps(node.High, low))) & 7) == 7;
-}
-
-bool Holds(const btDbvtVolume& box, const NodeBox& node) {
-  const __m128 low = _mm_loadu_ps(box.Mins().m_floats);
-  const __m128 high = _mm_loadu_ps(box.Maxs().m_floats);
-  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, node.Low), _mm_cmpge_ps(high, node.High))) & 7) == 7;
-}
-#else
-struct NodeBox {
-  explicit NodeBox(const btDbvtVolume& volume) : Volume(volume) {}
-  const btDbvtVolume& Volume;
-};
-
-bool Reaches(const NodeBox& node, const btDbvtVolume& box) { return Intersect(node.Volume, box); }
-bool Holds(const btDbvtVolume& box, const NodeBox& node) { return box.Contain(node.Volume); }
-#endif
 
 // What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
 // pair a second time as the general test would.
@@ -431,14 +418,14 @@ void ColliderIndex::FindOverlaps() {
 void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold) {
   const std::size_t arrived = walking_.size();
   if (!node || from == arrived) return;
-  const NodeBox node_box(node->volume);
+  const SearchBox node_box(node->volume);
   if (node->isleaf()) {
     const Layer layer = LayerOf(*node);
     for (std::size_t i = from; i < arrived; ++i) {
       const std::uint32_t entry = walking_[i];
       const std::uint32_t index = entry & ~kHoldsAll;
       const WideWalker& walker = wide_[index];
-      if (!walker.Meets.Has(layer) || (!(entry & kHoldsAll) && !Reaches(node_box, walker.Box))) continue;
+      if (!walker.Meets.Has(layer) || (!(entry & kHoldsAll) && !Meet(walker.Box, node_box))) continue;
       ColliderState& other = *static_cast<ColliderState*>(node->data);
       const ColliderState& state = *checked_[index];
       if (&state != &other && (!state.OfBody || state.OfBody != other.OfBody) &&
@@ -462,7 +449,7 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
         continue;
       }
       const btDbvtVolume& box = wide_[entry].Box;
-      if (!Reaches(node_box, box)) continue;
+      if (!Meet(box, node_box)) continue;
       const bool holds = Holds(box, node_box);
       walking_.push_back(holds ? entry | kHoldsAll : entry);
       all_hold = all_hold && holds;

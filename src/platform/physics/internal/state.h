@@ -30,8 +30,8 @@ struct alignas(64) ColliderState {
   bool IsTrigger = false;
   std::int16_t Child = -1;      // its place in its body's compound, while in the solver, unless it is the body's own
   BodyState* OfBody = nullptr;  // while it is switched on
-  // For triggers. An overlap is listed at both ends. What takes in an overlap or forgets one reads these, in one line
-  // of the cache with the form, which the walks read.
+  // For triggers. The mark lies with what the walks read; what takes in an overlap or forgets one reads the rest, in
+  // the next line of the cache with the form. An overlap is listed at both ends.
   std::uint64_t Mark = 0;
   std::vector<ColliderState*> Overlaps;
   Object* Of = nullptr;  // its object, while it is switched on, to spare a look at its component
