@@ -196,16 +196,15 @@ bool Terrain::CoversFrom(Vec3 origin, float x, float z) const {
   return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
 }
 
-Surface Terrain::SurfaceAt(float x, float z) const {
-  const Vec3 origin = Origin();
-  Surface surface = LocalSurface(x - origin.x, z - origin.z);
-  surface.Height += origin.y;
-  return surface;
-}
+Surface Terrain::SurfaceAt(float x, float z) const { return SurfaceFrom(Origin(), x, z); }
 
 std::optional<Surface> Terrain::SurfaceOver(float x, float z) const {
   const Vec3 origin = Origin();
   if (!CoversFrom(origin, x, z)) return std::nullopt;
+  return SurfaceFrom(origin, x, z);
+}
+
+Surface Terrain::SurfaceFrom(Vec3 origin, float x, float z) const {
   Surface surface = LocalSurface(x - origin.x, z - origin.z);
   surface.Height += origin.y;
   return surface;

@@ -167,6 +167,7 @@ class Terrain final : public Component {
 
   Vec2 CellSize() const { return cell_size_; }
   bool CoversFrom(Vec3 origin, float x, float z) const;
+  Surface SurfaceFrom(Vec3 origin, float x, float z) const;
   Surface LocalSurface(float x, float z) const;
   GridWindow BlocksOver(Vec3 local_low, Vec3 local_high) const;
   GridWindow BlocksOf(const Tree& tree) const;
