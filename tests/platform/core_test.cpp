@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/workers.h"
+
 namespace motti {
 namespace {
 
@@ -293,6 +295,25 @@ TEST(Numbers, MathsGivesWhatTheCompilerWorksOut) {
   EXPECT_EQ(std::cos(unseen(1.23f)), 0x1.564268p-2f);
   EXPECT_EQ(std::atan2(unseen(0.2f), 1.7f), 0x1.dfad6ap-4f);
   EXPECT_EQ(std::acos(unseen(0.064f)), 0x1.81ba8ap+0f);
+}
+
+// Every item is done once, by whichever thread, for jobs of every shape one after another: a helper that comes late to
+// a job must neither miss it nor take pieces of the next.
+TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
+  for (const int helpers : {0, 1, 3}) {
+    Workers workers(helpers);
+    EXPECT_EQ(workers.Helpers(), helpers);
+    std::vector<std::atomic<int>> done(1000);
+    for (int job = 0; job < 3000; ++job) {
+      const std::size_t count = job % 7 == 0 ? 0 : static_cast<std::size_t>(job * 37 % 1000);
+      const std::size_t piece = 1 + job % 13;
+      workers.Share(count, piece, [&](std::size_t begin, std::size_t end) {
+        EXPECT_LE(end - begin, piece);
+        for (std::size_t i = begin; i < end; ++i) done[i].fetch_add(1, std::memory_order_relaxed);
+      });
+      for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(done[i].exchange(0), 1) << helpers << " " << job << " " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ struct WorldOptions {
   std::uint64_t Seed = 1;
   std::vector<Scene> Scenes;
   std::string StoreFile;  // empty: the store is kept in memory only
+  // Threads besides the frame's own that share the physics' loops; below 0, as many as suit the machine. A battle
+  // plays the same with any number.
+  int Threads = -1;
 };
 
 class World {

@@ -1,0 +1,70 @@
+// A few threads that share out a loop's items with the thread that runs the frame.
+//
+// Each item may touch only what is its own, and whatever the items find is gathered in their order afterwards, so a
+// battle plays the same with any number of threads, none included. The physics' loops use them; the rules never do.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace motti {
+
+class Workers final : public Service {
+ public:
+  // As many helpers as the world's options ask for.
+  Workers();
+  explicit Workers(int helpers);
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  ~Workers() override;
+
+  // As many helpers as suit this machine: one core is left to drawing and the rest of the system.
+  static int HelpersForThisMachine();
+  int Helpers() const { return static_cast<int>(threads_.size()); }
+
+  // Calls work(begin, end) for pieces of [0, count) no longer than `piece`, here and on the helpers, and returns when
+  // all are done. Work may not share again, and may not throw.
+  template <class Work>
+  void Share(std::size_t count, std::size_t piece, Work&& work) {
+    if (count == 0) return;
+    if (threads_.empty() || count <= piece) {
+      for (std::size_t begin = 0; begin < count; begin += piece) work(begin, std::min(begin + piece, count));
+      return;
+    }
+    using Callable = std::remove_reference_t<Work>;
+    Run({[](void* context, std::size_t begin, std::size_t end) { (*static_cast<Callable*>(context))(begin, end); },
+         const_cast<std::remove_const_t<Callable>*>(&work), count, piece});
+  }
+
+ private:
+  struct Job {
+    void (*Call)(void* context, std::size_t begin, std::size_t end) = nullptr;
+    void* Context = nullptr;
+    std::size_t Count = 0;
+    std::size_t Piece = 1;
+  };
+
+  void Run(const Job& job);
+  void Serve();
+  void TakePieces(const Job& job);
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;  // guards the job, whether it is open, and joining it
+  Job job_;
+  bool open_ = false;
+  std::atomic<std::uint32_t> round_{0};   // a new job was posted
+  std::atomic<std::size_t> next_{0};      // the next piece to take
+  std::atomic<std::uint32_t> left_{0};    // pieces not yet done
+  std::atomic<std::uint32_t> joined_{0};  // helpers still within this job
+  std::atomic<bool> stopping_{false};
+};
+
+}  // namespace motti
