@@ -62,7 +62,8 @@ void FightFor10Minutes(benchmark::State& state) {
 void StepOverTheFloor(benchmark::State& state) {
   constexpr int kMinutes = 10;
   constexpr int kStepsAMinute = 60 * kStepsPerSecond;
-  World world({.Scenes = GameScenes()});
+  // On one thread, as the floor runs, so that the ratio weighs the same work.
+  World world({.Scenes = GameScenes(), .Threads = 0});
   LoadBattle(world, state);
   double battle = 0;
   double bare = 0;
@@ -100,7 +101,7 @@ int DetectorsShown(const std::vector<Ref<TankAI>>& brains) {
 // The frames in which every vehicle's detector is shown, and those in which they are hidden again, against the
 // battle's other frames.
 void PulseOfTheDetectors(benchmark::State& state) {
-  World world({.Scenes = GameScenes()});
+  World world({.Scenes = GameScenes(), .Threads = 0});  // timed by this thread's clock
   LoadBattle(world, state);
   std::vector<Ref<TankAI>> brains;
   world.ForEachObject([&](Object& object) {

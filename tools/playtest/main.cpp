@@ -14,13 +14,23 @@ namespace motti::playtest {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: playtest [--seed N] [--store FILE] [--size WxH] [--made FILE] SCRIPT, or playtest --catalogue";
+    "usage: playtest [--seed N] [--threads N] [--store FILE] [--size WxH] [--made FILE] SCRIPT, or playtest "
+    "--catalogue";
 
 std::uint64_t ToSeed(std::string_view word) {
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(word.begin(), word.end(), seed);
   if (error != std::errc() || end != word.end()) Fail("expected a whole number as the seed, found \"{}\"", word);
   return seed;
+}
+
+int ToThreads(std::string_view word) {
+  int threads = 0;
+  const auto [end, error] = std::from_chars(word.begin(), word.end(), threads);
+  if (error != std::errc() || end != word.end() || threads < 0) {
+    Fail("expected a whole number of threads, found \"{}\"", word);
+  }
+  return threads;
 }
 
 // "template NAME", "component NAME" and "clip NAME", one a line and in order, so that the files of many runs can be
@@ -64,6 +74,8 @@ void Run(std::span<char*> arguments) {
     const bool has_value = i + 1 < arguments.size();
     if (argument == "--seed" && has_value) {
       options.Seed = ToSeed(arguments[++i]);
+    } else if (argument == "--threads" && has_value) {
+      options.Threads = ToThreads(arguments[++i]);
     } else if (argument == "--store" && has_value) {
       options.StoreFile = arguments[++i];
     } else if (argument == "--size" && has_value) {
