@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 
 #include "platform/core/core.h"
@@ -180,6 +181,47 @@ TEST(Bodies, RidersFollowTheirCarrierWithoutPushingIt) {
   EXPECT_LT(Distance(raft.Position(), {0, 0, 30}), 0.01f);
   EXPECT_LT(Distance(seated.Position(), {1, 0, 30}), 0.01f);
   EXPECT_LT(Distance(standing.Position(), {-2, 0.5f, 30}), 0.05f);
+}
+
+// Crowds of men and tumbling crates in many islands, some touching each other: enough for the solver to take them in
+// several batches. Every body's pose and velocities, frame by frame, bit for bit.
+std::vector<std::uint32_t> CrowdsFrameByFrame(int helpers) {
+  World world({.Threads = helpers});
+  AddTile(0, 0.5f);
+  std::vector<Body*> bodies;
+  Generator chance(3);
+  for (int crowd = 0; crowd < 40; ++crowd) {
+    const Vec3 centre = OnGround({10 + crowd % 8 * 14.0f, 0, -40 + crowd / 8 * 18.0f});
+    for (int man = 0; man < 8; ++man) {
+      Body& body = AddMan(centre + Vec3(chance.Float(-1, 1), 0, chance.Float(-1, 1)));
+      body.Self().Add<Pusher>(Level(chance.InsideSphere()) * 300.0f);
+      bodies.push_back(&body);
+    }
+    if (crowd % 3 == 0) bodies.push_back(&AddCrate(centre + Vec3(0, 3, 0), Vec3(0.8f), {.Mass = 20}));
+    if (crowd % 3 == 1) bodies.push_back(&AddCrate(centre + Vec3(4, 1.2f, 0), Vec3(3, 2, 6), {.Mass = 30000}));
+  }
+  std::vector<std::uint32_t> bits;
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Advance();
+    for (const Body* body : bodies) {
+      const Pose& pose = body->Self().WorldPose();
+      for (const Vec3& value : {pose.Position, body->Velocity(), body->Spin()}) {
+        for (int axis = 0; axis < 3; ++axis) bits.push_back(std::bit_cast<std::uint32_t>(value[axis]));
+      }
+      for (int part = 0; part < 4; ++part) bits.push_back(std::bit_cast<std::uint32_t>(pose.Rotation[part]));
+    }
+  }
+  return bits;
+}
+
+TEST(Bodies, IslandsSolvedBesideEachOtherMoveExactlyAsOneAfterAnother) {
+  const std::vector<std::uint32_t> alone = CrowdsFrameByFrame(0);
+  for (const int helpers : {1, 3}) {
+    const std::vector<std::uint32_t> shared = CrowdsFrameByFrame(helpers);
+    ASSERT_EQ(shared.size(), alone.size());
+    const auto differs = std::ranges::mismatch(shared, alone).in1;
+    EXPECT_EQ(differs, shared.end()) << helpers << " helpers, first at value " << differs - shared.begin();
+  }
 }
 
 TEST(Contacts, NameTheColliderAndSeeTheVelocitiesFromBeforeTheImpact) {

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btEmptyCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
+#include "platform/core/workers.h"
 #include "platform/core/world.h"
 
 namespace motti {
@@ -146,12 +147,68 @@ class Solver::Islands final : public btSimulationIslandManager {
   const std::vector<btCollisionObject*>& bodies_;
 };
 
+// Gathers the awake islands into batches as Bullet's own solving does, each closed once it holds more manifolds than
+// the least batch, the last however small. A batch is solved as one group, and that is part of the result: a group
+// iterates until the residual of all it holds is zero, so the same islands in other groups would move otherwise.
+class Solver::Batches final : public btSimulationIslandManager::IslandCallback {
+ public:
+  struct Batch {
+    int FirstBody;
+    int Bodies;
+    int FirstManifold;
+    int Manifolds;
+  };
+
+  void Begin(int least) {
+    least_ = least;
+    bodies_.clear();
+    manifolds_.clear();
+    made_.clear();
+    open_ = {};
+  }
+
+  void processIsland(btCollisionObject** bodies, int body_count, btPersistentManifold** manifolds, int manifold_count,
+                     int /*island*/) override {
+    bodies_.insert(bodies_.end(), bodies, bodies + body_count);
+    manifolds_.insert(manifolds_.end(), manifolds, manifolds + manifold_count);
+    open_.Bodies += body_count;
+    open_.Manifolds += manifold_count;
+    if (open_.Manifolds > least_) Close();
+  }
+
+  // Closes the last batch, and lists the batches from the dearest down, so that the largest are begun first.
+  std::span<const Batch> Made() {
+    if (open_.Bodies > 0 || open_.Manifolds > 0) Close();
+    std::ranges::sort(made_, std::ranges::greater{}, [](const Batch& batch) { return batch.Manifolds; });
+    return made_;
+  }
+
+  void Solve(const Batch& batch, btConstraintSolver& solver, const btContactSolverInfo& settings,
+             btDispatcher& dispatcher) {
+    solver.solveGroup(bodies_.data() + batch.FirstBody, batch.Bodies, manifolds_.data() + batch.FirstManifold,
+                      batch.Manifolds, nullptr, 0, settings, nullptr, &dispatcher);
+  }
+
+ private:
+  void Close() {
+    made_.push_back(open_);
+    open_ = {.FirstBody = static_cast<int>(bodies_.size()), .FirstManifold = static_cast<int>(manifolds_.size())};
+  }
+
+  std::vector<btCollisionObject*> bodies_;
+  std::vector<btPersistentManifold*> manifolds_;
+  std::vector<Batch> made_;
+  Batch open_{};
+  int least_ = 0;
+};
+
 class Solver::Dynamics final : public btDiscreteDynamicsWorld {
  public:
   explicit Dynamics(Solver& solver)
       : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
                                 &solver.configuration_),
-        ground_(solver.ground_) {
+        ground_(solver.ground_),
+        workers_(Use<Workers>()) {
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
     m_islandManager = &islands_;
@@ -203,6 +260,28 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     }
   }
 
+  // Bullet solves its batches one after another; they are solved here beside each other, each by a solver of its
+  // own, to the same numbers. A batch writes only its own bodies, which are in no other island, and its own
+  // manifolds; the fixtures and the ground that several islands touch are immovable to a solver, which gives them all
+  // one body of its own and writes nothing to them (our Bullet bodies are never kinematic: a kinematic body is made
+  // of fixtures); and a solver keeps nothing from one group to the next that changes its numbers. Without joints,
+  // which may tie islands together, and with Bullet's settings for islands, as here. Bullet's solver bumps a global
+  // count of its split impulses from the helpers: statistics that nothing reads.
+  void solveConstraints(btContactSolverInfo& settings) override {
+    if (workers_.Helpers() == 0 || m_constraints.size() > 0 || !m_islandManager->getSplitIslands() ||
+        settings.m_minimumSolverBatchSize <= 1) {
+      btDiscreteDynamicsWorld::solveConstraints(settings);
+      return;
+    }
+    batches_.Begin(settings.m_minimumSolverBatchSize);
+    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batches_);
+    const std::span<const Batches::Batch> made = batches_.Made();
+    while (solvers_.size() < made.size()) solvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+    workers_.Share(made.size(), 1, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) batches_.Solve(made[i], *solvers_[i], settings, *getDispatcher());
+    });
+  }
+
   void performDiscreteCollisionDetection() override {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     ForEachContact(*getDispatcher(), ground_, [](ColliderState& a, ColliderState& b, btManifoldPoint& point) {
@@ -222,6 +301,9 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   }
 
   const btCollisionObject& ground_;
+  Workers& workers_;
+  Batches batches_;
+  std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;  // one for each batch
 };
 
 Solver::Solver(const LayerTable& layers, const ColliderIndex& index)

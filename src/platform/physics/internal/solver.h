@@ -39,6 +39,7 @@ class Solver {
   std::vector<Touch> Touches(std::span<BodyState* const> bodies) const;
 
  private:
+  class Batches;
   class Dispatcher;
   class Dynamics;
   class Islands;
