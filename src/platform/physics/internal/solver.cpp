@@ -183,6 +183,8 @@ class Solver::Batches final : public btSimulationIslandManager::IslandCallback {
     return made_;
   }
 
+  int Manifolds() const { return static_cast<int>(manifolds_.size()); }
+
   void Solve(const Batch& batch, btConstraintSolver& solver, const btContactSolverInfo& settings,
              btDispatcher& dispatcher) {
     solver.solveGroup(bodies_.data() + batch.FirstBody, batch.Bodies, manifolds_.data() + batch.FirstManifold,
@@ -276,10 +278,18 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     batches_.Begin(settings.m_minimumSolverBatchSize);
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batches_);
     const std::span<const Batches::Batch> made = batches_.Made();
+    if (made.empty()) return;
     while (solvers_.size() < made.size()) solvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
-    workers_.Share(made.size(), 1, [&](std::size_t begin, std::size_t end) {
+    const auto solve = [&](std::size_t begin, std::size_t end) {
       for (std::size_t i = begin; i < end; ++i) batches_.Solve(made[i], *solvers_[i], settings, *getDispatcher());
-    });
+    };
+    // Less than a full batch besides the largest pays no helper for its start and for the bodies' crossing between
+    // the cores' caches.
+    if (batches_.Manifolds() - made[0].Manifolds < settings.m_minimumSolverBatchSize) {
+      solve(0, made.size());
+    } else {
+      workers_.Share(made.size(), 1, solve);
+    }
   }
 
   void performDiscreteCollisionDetection() override {
