@@ -316,5 +316,11 @@ TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
   }
 }
 
+// A world that ends at once may end its workers before a helper has begun: that helper must still see that it is to
+// stop.
+TEST(Workers, EndAsSoonAsTheyBegin) {
+  for (int round = 0; round < 2000; ++round) Workers workers(3);
+}
+
 }  // namespace
 }  // namespace motti

@@ -47,7 +47,10 @@ Workers::Workers() : Workers(World::Current().Options().Threads) {}
 Workers::Workers(int helpers) {
   if (helpers < 0) helpers = HelpersForThisMachine();
   threads_.reserve(helpers);
-  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+  // A helper starts from the round as it is now, not as it finds it when it begins, so that it cannot miss a job or
+  // the end that came before it began.
+  const std::uint32_t round = round_.load(std::memory_order_relaxed);
+  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, round] { Serve(round); });
 }
 
 Workers::~Workers() {
@@ -83,8 +86,7 @@ void Workers::Run(const Job& job) {
   while (joined_.load(std::memory_order_acquire) != 0) Relax();
 }
 
-void Workers::Serve() {
-  std::uint32_t seen = round_.load(std::memory_order_acquire);
+void Workers::Serve(std::uint32_t seen) {
   for (;;) {
     seen = AwaitChange(round_, seen);
     if (stopping_) return;

@@ -53,7 +53,7 @@ class Workers final : public Service {
   };
 
   void Run(const Job& job);
-  void Serve();
+  void Serve(std::uint32_t seen);
   void TakePieces(const Job& job);
 
   std::vector<std::thread> threads_;
