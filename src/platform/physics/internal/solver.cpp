@@ -173,7 +173,8 @@ class Solver::Dispatcher final : public btCollisionDispatcher {
 
   // Bullet calls these from within a pair's processing, if they are set; we set none. Apart from them, the narrow
   // phase of our shapes touches nothing shared but through the dispatcher: its only counters are bumped by the
-  // clipping of polyhedra, which no shape of ours uses.
+  // clipping of polyhedra, which no shape of ours asks for, and only the pairs of concave shapes and of compounds
+  // with trees of their parts time themselves in its profiler, and ours are neither.
   static bool BulletCallsBack() {
     return gContactAddedCallback || gContactProcessedCallback || gContactDestroyedCallback || gContactStartedCallback ||
            gContactEndedCallback || gCompoundChildShapePairCallback || gCompoundCompoundChildShapePairCallback;
