@@ -8,6 +8,7 @@
 #include "platform/core/core.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/simulation.h"
 #include "platform/terrain/terrain.h"
 
 namespace motti {
@@ -270,6 +271,79 @@ TEST(Contacts, ALayerChangeActsAtOnce) {
   floor.SetLayer(Layer{1});
   world.RunFor(1);
   EXPECT_LT(man.Position().y, -2);
+}
+
+// After every step, what the solver was given and what it made of it.
+class Witness final : public Component {
+ public:
+  std::vector<std::uint64_t> Seen;
+
+ private:
+  void Step() override {
+    Seen.push_back(Use<Simulation>().ContactsHash());
+    Seen.push_back(StateHash());
+  }
+};
+
+// Swings a part of its body to and fro, so that the body's compound changes under its pairs every step.
+class Swinger final : public Component {
+ private:
+  void Step() override { Self().SetLocalPosition({std::sin(Now() * 9) * 1.5f, 1, 0}); }
+};
+
+// A heap of men, crates, balls, rocks and carts with a swinging part, some of them taken away and others dropped in,
+// gives every manifold and point in the same order whether its pairs are shared out among threads or not.
+TEST(Contacts, AreTheSameOnAnyNumberOfThreads) {
+  const auto play = [](int helpers) {
+    World world({.Threads = helpers});
+    AddTile(-64, 40);
+    Object& post = NewObject("Post", {0, 1, 0});
+    post.Add<Collider>(Shape::Box({1, 4, 1}));
+    std::vector<Object*> men;
+    for (int i = 0; i < 36; ++i) {
+      Body& man = AddMan({float(i % 6) * 2 - 5, 0.2f, float(i / 6) * 2 - 5});
+      man.Self().Add<Pusher>(Vec3(-man.Position().x, 0, -man.Position().z) * 30.0f);
+      men.push_back(&man.Self());
+    }
+    const auto drop = [](int count, float height) {
+      for (int i = 0; i < count; ++i) {
+        const Vec3 above(float(i % 4) * 1.3f - 2, height + float(i) * 0.7f, float(i / 4) * 1.1f - 2);
+        if (i % 3 == 0) {
+          AddCrate(above, {1, 0.8f, 1.4f}, {.Mass = 30}).Self().SetAngles({0, float(i) * 0.4f, 0.3f});
+        } else if (i % 3 == 1) {
+          Object& ball = NewObject("Ball", above);
+          ball.Add<Collider>(Shape::Sphere(0.4f));
+          ball.Add<Body>(BodySettings{.Mass = 5});
+        } else {
+          Object& rock = NewObject("Rock", above);
+          rock.Add<Collider>(Shape::Hull({{-0.5f, 0, -0.4f}, {0.6f, 0, -0.3f}, {0, 0, 0.6f}, {0.1f, 0.7f, 0}}));
+          rock.Add<Body>(BodySettings{.Mass = 20});
+        }
+      }
+    };
+    drop(18, 3);
+    for (int i = 0; i < 4; ++i) {
+      Body& cart = AddCrate({float(i) * 3 - 4.5f, 0.6f, 7}, {2, 1, 3}, {.Mass = 200});
+      cart.Self().AddChild("Roof", {0, 1.2f, 0}).Add<Collider>(Shape::Box({2.2f, 0.2f, 3.2f}));
+      Object& arm = cart.Self().AddChild("Arm", {0, 1, 0});
+      arm.Add<Collider>(Shape::Sphere(0.5f));
+      arm.Add<Swinger>();
+      cart.SetVelocity(kForward * -4.0f);
+    }
+    Witness& witness = NewObject("Witness").Add<Witness>();
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame == 40) {
+        for (std::size_t i = 0; i < men.size(); i += 3) men[i]->Destroy();
+      }
+      if (frame == 60) drop(12, 4);
+      world.Advance();
+    }
+    return witness.Seen;
+  };
+  const std::vector<std::uint64_t> alone = play(0);
+  const std::vector<std::uint64_t> shared = play(3);
+  ASSERT_EQ(alone.size(), shared.size());
+  for (std::size_t i = 0; i < alone.size(); ++i) ASSERT_EQ(alone[i], shared[i]) << "step " << i / 2;
 }
 
 TEST(Rounds, HitOnceAndNeverPassTheGround) {

@@ -26,6 +26,7 @@ class Simulation final : public Service {
 
   std::optional<ColliderIndex::Found> Cast(const Ray& ray, LayerSet layers, const Object* ignoring);
   const ColliderState* GroundAt(Vec3 point) const { return index_.GroundAt(point); }
+  std::uint64_t ContactsHash() const { return solver_.ContactsHash(); }
 
   void Step() override;
   void EndFrame() override;

@@ -1,7 +1,13 @@
 #include "platform/physics/internal/solver.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btEmptyCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+#include <bit>
+#include <mutex>
+#include <type_traits>
 
 #include "platform/core/workers.h"
 #include "platform/core/world.h"
@@ -71,10 +77,16 @@ void ForEachContact(btDispatcher& dispatcher, const btCollisionObject& ground, V
 }  // namespace
 
 // Layers are applied here, where the parts of a compound are known one by one.
+//
+// The pairs' contacts are found by several threads. A pair's algorithm and manifolds are its own; what the pairs share
+// is the list of manifolds, whose order is the order of the solver's contacts, and the pools that algorithms and
+// manifolds come from. While the pairs are shared out, the pools are taken in turn, and a manifold that a pair makes or
+// releases is only noted in its piece's book; afterwards the books are applied to the list in the pairs' order, which
+// leaves it as one thread taking the pairs in turn would. The pair cache's order, sweep-and-prune's, is not touched.
 class Solver::Dispatcher final : public btCollisionDispatcher {
  public:
-  Dispatcher(btCollisionConfiguration& configuration, const LayerTable& layers)
-      : btCollisionDispatcher(&configuration), layers_(layers) {}
+  Dispatcher(btCollisionConfiguration& configuration, const LayerTable& layers, Workers& workers)
+      : btCollisionDispatcher(&configuration), layers_(layers), workers_(workers) {}
 
   btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                                       btPersistentManifold* shared, ebtDispatcherQueryType query) override {
@@ -87,9 +99,96 @@ class Solver::Dispatcher final : public btCollisionDispatcher {
         btEmptyAlgorithm(btCollisionAlgorithmConstructionInfo(this, 0));
   }
 
+  void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override {
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    const auto count = static_cast<std::size_t>(pairs.size());
+    if (workers_.Helpers() == 0 || count < kFewestSharedPairs ||
+        info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE || info.m_deterministicOverlappingPairs ||
+        BulletCallsBack()) {
+      btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, dispatcher);
+      return;
+    }
+    const std::size_t pieces = (count + kPairsAPiece - 1) / kPairsAPiece;
+    if (books_.size() < pieces) books_.resize(pieces);
+    const btNearCallback near = getNearCallback();
+    workers_.Share(count, kPairsAPiece, [&](std::size_t begin, std::size_t end) {
+      book_ = &books_[begin / kPairsAPiece];
+      for (std::size_t i = begin; i < end; ++i) near(pairs[static_cast<int>(i)], *this, info);
+      book_ = nullptr;
+    });
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+      for (const auto& [manifold, made] : books_[piece]) {
+        if (made) {
+          manifold->m_index1a = m_manifoldsPtr.size();
+          m_manifoldsPtr.push_back(manifold);
+        } else {
+          btCollisionDispatcher::releaseManifold(manifold);
+        }
+      }
+      books_[piece].clear();
+    }
+  }
+
+  // While the pairs are shared out, Bullet's own makes the manifold and lists it, and is then undone in the list.
+  btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!book_) return btCollisionDispatcher::getNewManifold(a, b);
+    btPersistentManifold* made = nullptr;
+    {
+      const std::lock_guard lock(pools_);
+      made = btCollisionDispatcher::getNewManifold(a, b);
+      m_manifoldsPtr.pop_back();
+    }
+    book_->push_back({made, true});
+    return made;
+  }
+
+  // The manifold is cleared, unlisted and freed when the books are applied: until then no pair reads it.
+  void releaseManifold(btPersistentManifold* manifold) override {
+    if (!book_) return btCollisionDispatcher::releaseManifold(manifold);
+    book_->push_back({manifold, false});
+  }
+
+  void* allocateCollisionAlgorithm(int size) override {
+    if (!book_) return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+    const std::lock_guard lock(pools_);
+    return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+  }
+
+  void freeCollisionAlgorithm(void* algorithm) override {
+    if (!book_) return btCollisionDispatcher::freeCollisionAlgorithm(algorithm);
+    const std::lock_guard lock(pools_);
+    btCollisionDispatcher::freeCollisionAlgorithm(algorithm);
+  }
+
  private:
+  // Below this many pairs, sharing them out costs more than it saves.
+  static constexpr std::size_t kFewestSharedPairs = 48;
+  static constexpr std::size_t kPairsAPiece = 8;
+
+  struct Change {
+    btPersistentManifold* Manifold;
+    bool Made;  // or released
+  };
+
+  // Bullet calls these from within a pair's processing, if they are set; we set none. Apart from them, the narrow
+  // phase of our shapes touches nothing shared but through the dispatcher: its only counters are bumped by the
+  // clipping of polyhedra, which no shape of ours asks for, and only the pairs of concave shapes and of compounds
+  // with trees of their parts time themselves in its profiler, and ours are neither.
+  static bool BulletCallsBack() {
+    return gContactAddedCallback || gContactProcessedCallback || gContactDestroyedCallback || gContactStartedCallback ||
+           gContactEndedCallback || gCompoundChildShapePairCallback || gCompoundCompoundChildShapePairCallback;
+  }
+
   const LayerTable& layers_;
+  Workers& workers_;
+  std::mutex pools_;                        // the pools of algorithms and manifolds, while the pairs are shared out
+  std::vector<std::vector<Change>> books_;  // each piece's makings and releases, in its pairs' order
+  // The book of the piece that this thread is processing; none outside the shared pass.
+  static thread_local std::vector<Change>* book_;
 };
+
+thread_local std::vector<Solver::Dispatcher::Change>* Solver::Dispatcher::book_ = nullptr;
 
 // Keeps children from pushing their parents.
 class Solver::PairFilter final : public btOverlapFilterCallback {
@@ -319,7 +418,7 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
 Solver::Solver(const LayerTable& layers, const ColliderIndex& index)
     : layers_(layers),
       index_(index),
-      dispatcher_(std::make_unique<Dispatcher>(configuration_, layers)),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_, layers, Use<Workers>())),
       filter_(std::make_unique<PairFilter>()),
       broadphase_(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostForms, nullptr, true),
       dynamics_(std::make_unique<Dynamics>(*this)) {
@@ -467,6 +566,46 @@ std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
     }
   }
   return touches;
+}
+
+std::uint64_t Solver::ContactsHash() const {
+  std::uint64_t hash = 0;
+  const auto mix = [&](auto value) {
+    if constexpr (std::is_floating_point_v<decltype(value)>) {
+      hash = Generator(hash ^ std::bit_cast<std::uint32_t>(value)).Next();
+    } else {
+      hash = Generator(hash ^ static_cast<std::uint32_t>(value)).Next();
+    }
+  };
+  const auto mix_vector = [&](const btVector3& vector) {
+    for (int axis = 0; axis < 3; ++axis) mix(vector[axis]);
+  };
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+    for (const btCollisionObject* side : {manifold.getBody0(), manifold.getBody1()}) {
+      const ColliderState* collider = ColliderOf(*side, 0);
+      mix(collider ? collider->Serial : 0);
+    }
+    mix(manifold.m_index1a - i);
+    mix(manifold.getNumContacts());
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold.getContactPoint(j);
+      for (const btVector3* vector :
+           {&point.m_localPointA, &point.m_localPointB, &point.m_positionWorldOnA, &point.m_positionWorldOnB,
+            &point.m_normalWorldOnB, &point.m_lateralFrictionDir1, &point.m_lateralFrictionDir2}) {
+        mix_vector(*vector);
+      }
+      for (float value : {point.m_distance1, point.m_combinedFriction, point.m_combinedRestitution,
+                          point.m_appliedImpulse, point.m_appliedImpulseLateral1, point.m_appliedImpulseLateral2}) {
+        mix(value);
+      }
+      for (int value : {point.m_partId0, point.m_partId1, point.m_index0, point.m_index1, point.m_lifeTime,
+                        point.m_contactPointFlags}) {
+        mix(value);
+      }
+    }
+  }
+  return hash;
 }
 
 void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_contact) {

@@ -37,6 +37,8 @@ class Solver {
   void Step(std::span<BodyState* const> awake);
   // Of the last step, where at least one of the two listens.
   std::vector<Touch> Touches(std::span<BodyState* const> bodies) const;
+  // Over every manifold and its points, in the order the solver takes them: the same contacts give the same hash.
+  std::uint64_t ContactsHash() const;
 
  private:
   class Batches;
