@@ -62,6 +62,12 @@ int Workers::HelpersForThisMachine() {
   return std::clamp(cores - 1, 0, kMostHelpers);
 }
 
+void Workers::Rouse() {
+  if (threads_.empty()) return;
+  round_.fetch_add(1, std::memory_order_release);
+  round_.notify_all();
+}
+
 void Workers::Run(const Job& job) {
   {
     const std::lock_guard lock(mutex_);

@@ -30,6 +30,9 @@ class Workers final : public Service {
   static int HelpersForThisMachine();
   int Helpers() const { return static_cast<int>(threads_.size()); }
 
+  // The frame's thread is about to share a loop: helpers that sleep wake and watch for it, as after a job.
+  void Rouse();
+
   // Calls work(begin, end) for pieces of [0, count) no longer than `piece`, here and on the helpers, and returns when
   // all are done. Work may not share again, and may not throw.
   template <class Work>
