@@ -317,5 +317,10 @@ TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
   }
 }
 
+// A world may end before its helpers have begun to wait for a job.
+TEST(Workers, HelpersEndWithTheirWorkersHoweverSoonTheyGo) {
+  for (int i = 0; i < 300; ++i) Workers workers(3);
+}
+
 }  // namespace
 }  // namespace motti

@@ -92,7 +92,9 @@ void Workers::Run(const Job& job) {
 }
 
 void Workers::Serve() {
-  std::uint32_t seen = round_.load(std::memory_order_acquire);
+  // What the round was when the helpers were made, not when this one began: a helper may begin after its Workers have
+  // posted a job, or been told to stop.
+  std::uint32_t seen = 0;
   for (;;) {
     seen = AwaitChange(round_, seen);
     if (stopping_) return;
