@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "content/scenes/scenes.h"
@@ -98,10 +99,14 @@ int DetectorsShown(const std::vector<Ref<TankAI>>& brains) {
       brains, [](const Ref<TankAI>& brain) { return brain && brain->Detect && brain->Detect->IsShown(); }));
 }
 
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // The frames in which every vehicle's detector is shown, and those in which they are hidden again, against the
 // battle's other frames.
-void PulseOfTheDetectors(benchmark::State& state) {
-  World world({.Scenes = GameScenes(), .Threads = 0});  // timed by this thread's clock
+void Pulse(benchmark::State& state, int helpers, double (*seconds)()) {
+  World world({.Scenes = GameScenes(), .Threads = helpers});
   LoadBattle(world, state);
   std::vector<Ref<TankAI>> brains;
   world.ForEachObject([&](Object& object) {
@@ -125,7 +130,7 @@ void PulseOfTheDetectors(benchmark::State& state) {
       const bool shows = frame == next_show;
       const bool hides = frame == last_show + 1;
       const int since = frame - last_show;
-      const double start = ThreadSeconds();
+      const double start = seconds();
       if (shows) {
         ShowingFrame(world);
       } else if (hides) {
@@ -137,7 +142,7 @@ void PulseOfTheDetectors(benchmark::State& state) {
       } else {
         world.Advance();
       }
-      const double took = 1000 * (ThreadSeconds() - start);
+      const double took = 1000 * (seconds() - start);
       const int steps = RoundToInt(remainder - world.StepRemainder() + 1.0f * kStepsPerSecond / kFramesPerSecond);
       const int now_shown = DetectorsShown(brains);
       const int change = now_shown - std::exchange(shown, now_shown);
@@ -180,6 +185,11 @@ void PulseOfTheDetectors(benchmark::State& state) {
   state.counters["missed"] = missed;
 }
 
+// On one thread, timed by its clock.
+void PulseOfTheDetectors(benchmark::State& state) { Pulse(state, 0, ThreadSeconds); }
+// With three helpers, on the wall clock: the frame's thread's own clock does not count what they take over.
+void PulseOfTheDetectorsOnHelpers(benchmark::State& state) { Pulse(state, 3, WallSeconds); }
+
 BENCHMARK(GenerateTheRichestField)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(FightFor10Minutes)
     ->Args({75, 5, 2})
@@ -195,6 +205,7 @@ BENCHMARK(PulseOfTheDetectors)
     ->Args({150, 30, 30, 8})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK(PulseOfTheDetectorsOnHelpers)->Args({150, 30, 30, 120})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace motti

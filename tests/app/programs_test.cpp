@@ -85,6 +85,20 @@ TEST(Playtest, ASeedReplaysWithoutTheSoundBankOverAnotherHeapAndHoweverItIsStart
   std::filesystem::remove_all(bare);
 }
 
+// The physics shares its loops over the helpers in pieces that do not depend on how many there are, and gathers what
+// they find in order: the fullest battle, with every kind of body, plays to the same state on any number of threads.
+TEST(Playtest, TheFullestBattleReplaysOnAnyNumberOfThreads) {
+  const auto hash = [](int threads) {
+    const Outcome outcome =
+        Play("battle SandboxMain soldiers=152 guns=30 tanks=30 vehicles=30 planes=30 terrain=1\nwait 5\nreport\n",
+             "--threads " + std::to_string(threads));
+    EXPECT_EQ(outcome.Status, 0) << outcome.Output;
+    return outcome.Output.substr(outcome.Output.find("state_hash"));
+  };
+  const std::string alone = hash(0);
+  for (const int threads : {1, 3}) EXPECT_EQ(hash(threads), alone) << threads << " helpers";
+}
+
 TEST(Playtest, ANewProcessTakesUpTheSavedCampaign) {
   const std::string store = testing::TempDir() + "motti-campaign-" + std::to_string(getpid());
   const Outcome first =

@@ -298,7 +298,7 @@ TEST(Numbers, MathsGivesWhatTheCompilerWorksOut) {
 }
 
 // Every item is done once, by whichever thread, for jobs of every shape one after another: a helper that comes late to
-// a job must neither miss it nor take pieces of the next.
+// a job, or is roused for one that is not yet posted, must neither miss it nor take pieces of the next.
 TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
   for (const int helpers : {0, 1, 3}) {
     Workers workers(helpers);
@@ -307,6 +307,7 @@ TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
     for (int job = 0; job < 3000; ++job) {
       const std::size_t count = job % 7 == 0 ? 0 : static_cast<std::size_t>(job * 37 % 1000);
       const std::size_t piece = 1 + job % 13;
+      if (job % 5 == 0) workers.Rouse();
       workers.Share(count, piece, [&](std::size_t begin, std::size_t end) {
         EXPECT_LE(end - begin, piece);
         for (std::size_t i = begin; i < end; ++i) done[i].fetch_add(1, std::memory_order_relaxed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -65,7 +66,14 @@ int Workers::HelpersForThisMachine() {
   return std::clamp(cores - 1, 0, kMostHelpers);
 }
 
+void Workers::Rouse() {
+  if (!std::exchange(shared_, false)) return;
+  round_.fetch_add(1, std::memory_order_release);
+  round_.notify_all();
+}
+
 void Workers::Run(const Job& job) {
+  shared_ = true;
   {
     const std::lock_guard lock(mutex_);
     job_ = job;

@@ -30,6 +30,10 @@ class Workers final : public Service {
   static int HelpersForThisMachine();
   int Helpers() const { return static_cast<int>(threads_.size()); }
 
+  // The frame's thread is about to share a loop: helpers that sleep wake and watch for it, as after a job. Only if it
+  // has shared since it last said so, lest helpers that are never needed be kept busy.
+  void Rouse();
+
   // Calls work(begin, end) for pieces of [0, count) no longer than `piece`, here and on the helpers, and returns when
   // all are done. Work may not share again, and may not throw.
   template <class Work>
@@ -60,7 +64,8 @@ class Workers final : public Service {
   std::mutex mutex_;  // guards the job, whether it is open, and joining it
   Job job_;
   bool open_ = false;
-  std::atomic<std::uint32_t> round_{0};   // a new job was posted
+  bool shared_ = false;                   // since the last rousing; the frame's thread's own
+  std::atomic<std::uint32_t> round_{0};   // a new job was posted, or the helpers roused
   std::atomic<std::size_t> next_{0};      // the next piece to take
   std::atomic<std::uint32_t> left_{0};    // pieces not yet done
   std::atomic<std::uint32_t> joined_{0};  // helpers still within this job

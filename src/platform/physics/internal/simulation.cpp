@@ -131,6 +131,7 @@ std::optional<ColliderIndex::Found> Simulation::Cast(const Ray& ray, LayerSet la
 }
 
 void Simulation::Step() {
+  workers_.Rouse();  // for the solver's loops, soon after
   CatchUp();
   for (ColliderState* ground : index_.Grounds()) FollowGroundEdits(*ground);
   StepRigidBodies();

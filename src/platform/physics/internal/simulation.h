@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/workers.h"
 #include "platform/core/world.h"
 #include "platform/physics/internal/solver.h"
 
@@ -55,6 +56,7 @@ class Simulation final : public Service {
   void NoteImpact(const Touch& touch);
   void Deliver();
 
+  Workers& workers_ = Use<Workers>();
   ColliderIndex index_{Layers};
   Solver solver_{Layers, index_};
   std::vector<BodyState*> moving_;  // the free bodies, rigid or swept

@@ -21,6 +21,8 @@ constexpr float kDeepestPush = 0.3f;  // a deeper overlap parts no faster than t
 constexpr float kFeelingGap = 0.05f;  // contacts with the ground are prepared from this far
 constexpr float kFirmGap = 0.01f;
 constexpr float kRestingSpeed = 0.05f;
+// Bodies in a piece of those that feel for the ground, shared over the helpers.
+constexpr std::size_t kFeelersAPiece = 16;
 
 const BodyState* BodyOf(const btCollisionObject& form) {
   return btRigidBody::upcast(&form) ? static_cast<BodyState*>(form.getUserPointer()) : nullptr;
@@ -418,7 +420,8 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
 Solver::Solver(const LayerTable& layers, const ColliderIndex& index)
     : layers_(layers),
       index_(index),
-      dispatcher_(std::make_unique<Dispatcher>(configuration_, layers, Use<Workers>())),
+      workers_(Use<Workers>()),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_, layers, workers_)),
       filter_(std::make_unique<PairFilter>()),
       broadphase_(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostForms, nullptr, true),
       dynamics_(std::make_unique<Dynamics>(*this)) {
@@ -538,11 +541,19 @@ void Solver::TakeReshapedBox() {
   if (reshaped_) std::exchange(reshaped_, nullptr)->Compound->recalculateLocalAabb();
 }
 
+// The awake bodies feel for the ground in pieces shared over the helpers. Each collider rewrites only its own footing
+// and what it stands on (Bullet's adding a point to a manifold touches that manifold alone), and each piece keeps its
+// own list of trunks. All of them read the ground's pose, which is brought up to date here first.
 void Solver::Step(std::span<BodyState* const> awake) {
   TakeReshapedBox();
-  for (BodyState* body : awake) {
-    for (ColliderState* collider : body->Solids) FeelGround(*collider);
-  }
+  for (const ColliderState* ground : index_.Grounds()) ground->Ground->Origin();
+  trunks_.resize(std::max(trunks_.size(), (awake.size() + kFeelersAPiece - 1) / kFeelersAPiece));
+  workers_.Share(awake.size(), kFeelersAPiece, [&](std::size_t begin, std::size_t end) {
+    std::vector<Trunk>& trunks = trunks_[begin / kFeelersAPiece];
+    for (BodyState* body : awake.subspan(begin, end - begin)) {
+      for (ColliderState* collider : body->Solids) FeelGround(*collider, trunks);
+    }
+  });
   dynamics_->Step();
 }
 
@@ -608,11 +619,12 @@ std::uint64_t Solver::ContactsHash() const {
   return hash;
 }
 
-void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_contact) {
+void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_contact,
+                        std::vector<Trunk>& trunks) const {
   const Solid& solid = collider.Placed;
-  trunks_.clear();
-  collider.StandsOn->State().Ground->FindTrunks(solid.Centre, solid.Radius + reach, trunks_);
-  for (const Trunk& trunk : trunks_) {
+  trunks.clear();
+  collider.StandsOn->State().Ground->FindTrunks(solid.Centre, solid.Radius + reach, trunks);
+  for (const Trunk& trunk : trunks) {
     const Vec3 away = Level(solid.Centre - trunk.Foot);
     const float gap = Length(away) - trunk.Radius - solid.Radius;
     if (gap > reach || solid.Centre.y > trunk.Foot.y + trunk.Height) continue;
@@ -625,7 +637,7 @@ void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_co
   }
 }
 
-void Solver::FeelGround(ColliderState& collider) {
+void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) const {
   btPersistentManifold& footing = *collider.Footing;
   std::array<std::pair<int, float>, MANIFOLD_CACHE_SIZE> last_impulses{};
   for (int i = 0; i < footing.getNumContacts(); ++i) {
@@ -679,7 +691,7 @@ void Solver::FeelGround(ColliderState& collider) {
     solid.ForEachCorner(feel);
   }
   feeler = -1;
-  if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, reach, add_contact);
+  if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, reach, add_contact, trunks);
 }
 
 }  // namespace motti

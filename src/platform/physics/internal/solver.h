@@ -16,6 +16,8 @@
 
 namespace motti {
 
+class Workers;
+
 class Solver {
  public:
   Solver(const LayerTable& layers, const ColliderIndex& index);
@@ -48,11 +50,12 @@ class Solver {
   class PairFilter;
 
   void TakeReshapedBox();
-  void FeelGround(ColliderState& collider);
-  void FeelTrunks(ColliderState& collider, float reach, const auto& add_contact);
+  void FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) const;
+  void FeelTrunks(ColliderState& collider, float reach, const auto& add_contact, std::vector<Trunk>& trunks) const;
 
   const LayerTable& layers_;
   const ColliderIndex& index_;
+  Workers& workers_;
   btDefaultCollisionConfiguration configuration_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<PairFilter> filter_;
@@ -62,8 +65,8 @@ class Solver {
   std::unique_ptr<Dynamics> dynamics_;
   btSphereShape no_shape_{1};
   btCollisionObject ground_;
-  std::vector<Trunk> trunks_;
-  BodyState* reshaped_ = nullptr;  // whose compound's box is still to be taken again
+  std::vector<std::vector<Trunk>> trunks_;  // each piece of the bodies feeling the ground has its own
+  BodyState* reshaped_ = nullptr;           // whose compound's box is still to be taken again
 };
 
 }  // namespace motti
