@@ -19,12 +19,13 @@ constexpr std::size_t kFewLeavers = 8;         // switched off in one round, for
 // The walks and the forgetting of leavers are shared out among the helpers only where there is enough of them to pay:
 // this many wide colliders, whose walk is cut into its subtrees this deep; this many small ones, in pieces of as many;
 // this many partners of leavers forgotten together, in pieces of as many.
-constexpr std::size_t kFewWide = 8;
+constexpr std::size_t kFewWide = 16;
 constexpr int kShareDepth = 5;
-constexpr std::size_t kFewSmall = 64;
+constexpr std::size_t kFewSmall = 256;
 constexpr std::size_t kSmallPiece = 16;
 constexpr std::size_t kFewPartners = 256;
 constexpr std::size_t kPartnersAPiece = 64;
+constexpr std::size_t kFetchedAhead = 8;  // finds taken in
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -141,6 +142,20 @@ template <class Visit>
 void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers, Visit& visit) {
   const SearchBox box(bounds);
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
+}
+
+// What a helper found lies in its cache, not in this thread's: the colliders a few finds ahead are fetched meanwhile,
+// both the line that holds the mark and the one that holds the list of overlaps.
+template <class Enter>
+void TakeIn(const std::vector<ColliderState*>& found, std::size_t begin, std::size_t end, const Enter& enter) {
+  for (std::size_t i = begin; i < end; ++i) {
+    if (i + kFetchedAhead < end) {
+      const ColliderState* next = found[i + kFetchedAhead];
+      __builtin_prefetch(next, 1);
+      __builtin_prefetch(&next->Overlaps, 1);
+    }
+    enter(*found[i]);
+  }
 }
 
 // What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
@@ -276,8 +291,11 @@ void ColliderIndex::ForgetLeavers() {
 void ColliderIndex::ForgetTogether() {
   forgetting_.clear();
   for (const ColliderState* leaver : leavers_) {
-    for (ColliderState* other : leaver->Overlaps) {
-      if (!other->Leaving && other->LeaversListed++ == 0) forgetting_.push_back(other);
+    const std::vector<ColliderState*>& overlaps = leaver->Overlaps;
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+      if (i + kFetchedAhead < overlaps.size()) __builtin_prefetch(&overlaps[i + kFetchedAhead]->Leaving, 1);
+      ColliderState& other = *overlaps[i];
+      if (!other.Leaving && other.LeaversListed++ == 0) forgetting_.push_back(&other);
     }
   }
 
@@ -372,16 +390,17 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
   // walks out ahead. The walks read nothing that taking in finds changes, so they find the same either way.
   checked_.clear();
   small_.clear();
+  const bool helped = workers_.Helpers() > 0;
   for (const Ref<Collider>& collider : watched_) {
     if (!collider || !collider->IsRunning()) continue;
     ColliderState& state = collider->State();
     if (IsWide(state)) {
       checked_.push_back(&state);
-    } else if (!state.IsGround()) {  // which would read its terrain's object
+    } else if (helped && !state.IsGround()) {  // the ground's would read its terrain's object
       small_.push_back(&state);
     }
   }
-  if (workers_.Helpers() == 0 || small_.size() < kFewSmall) small_.clear();
+  if (small_.size() < kFewSmall) small_.clear();
   FindOverlaps();
   ShareOut();
 
@@ -401,16 +420,16 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
           return;
         }
         for (const std::uint32_t share : came_to_[walker]) {
-          for (ColliderState* other : shares_[share].Walk.Found[walker]) enter(*other);
+          const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
+          TakeIn(found, 0, found.size(), enter);
         }
       });
     } else if (small < small_.size() && small_[small] == &state) {
       const std::size_t at = small++;
       const SmallFinds& finds = small_finds_[at / kSmallPiece];
       const std::size_t slot = at % kSmallPiece;
-      Settle(state, passages, [&](const auto& enter) {
-        for (std::size_t i = slot ? finds.Ends[slot - 1] : 0; i < finds.Ends[slot]; ++i) enter(*finds.Found[i]);
-      });
+      Settle(state, passages,
+             [&](const auto& enter) { TakeIn(finds.Found, slot ? finds.Ends[slot - 1] : 0, finds.Ends[slot], enter); });
     } else {
       Settle(state, passages, [&](const auto& enter) { WalkSmall(state, enter); });
     }
@@ -450,7 +469,8 @@ void ColliderIndex::FindOverlaps() {
   }
   shared_ = 0;
   arrivals_.clear();
-  walk_.Cutting = workers_.Helpers() > 0 && checked_.size() >= kFewWide;
+  const bool cutting = workers_.Helpers() > 0 && checked_.size() >= kFewWide;
+  walk_.Cutting = cutting;
   const auto clear = [&](auto& by_walker) {
     if (by_walker.size() < checked_.size()) by_walker.resize(checked_.size());
     for (std::size_t i = 0; i < checked_.size(); ++i) by_walker[i].clear();
@@ -461,23 +481,25 @@ void ColliderIndex::FindOverlaps() {
   std::vector<std::uint32_t>& walking = walk_.Walking;
   walking.clear();
   for (std::uint32_t i = 0; i < checked_.size(); ++i) walking.push_back(i);
-  WalkTogether(walk_, triggers_.m_root, 0, false, 0);
+  const auto walk = cutting ? &ColliderIndex::WalkTogether<true> : &ColliderIndex::WalkTogether<false>;
+  (this->*walk)(walk_, triggers_.m_root, 0, false, 0);
   walking.clear();
   for (std::uint32_t i = 0; i < checked_.size(); ++i) {
     if (checked_[i]->IsTrigger) walking.push_back(i);
   }
-  WalkTogether(walk_, solids_.m_root, 0, false, 0);
+  (this->*walk)(walk_, solids_.m_root, 0, false, 0);
 }
 
 // Those in the walk's list from `from` on have come this far; those of them whose boxes meet the node follow, and
 // are taken off again on the way back. One whose box holds the whole node meets all below it untested, and where all
 // hold it, they go on down as they are. At a leaf, a walker whose layers do not meet the leaf's passes it without
 // reading its collider.
+template <bool kCutting>
 void ColliderIndex::WalkTogether(WideWalk& walk, const btDbvtNode* node, std::size_t from, bool all_hold, int depth) {
   std::vector<std::uint32_t>& walking = walk.Walking;
   const std::size_t arrived = walking.size();
   if (!node || from == arrived) return;
-  if (walk.Cutting && (depth == kShareDepth || node->isleaf())) return Cut(node, from, all_hold);
+  if (kCutting && (depth == kShareDepth || node->isleaf())) return Cut(node, from, all_hold);
   const SearchBox node_box(node->volume);
   if (node->isleaf()) {
     const Layer layer = LayerOf(*node);
@@ -518,8 +540,8 @@ void ColliderIndex::WalkTogether(WideWalk& walk, const btDbvtNode* node, std::si
     end = walking.size();
     if (begin == end) return;
   }
-  WalkTogether(walk, node->childs[0], begin, all_hold, depth + 1);
-  WalkTogether(walk, node->childs[1], begin, all_hold, depth + 1);
+  WalkTogether<kCutting>(walk, node->childs[0], begin, all_hold, depth + 1);
+  WalkTogether<kCutting>(walk, node->childs[1], begin, all_hold, depth + 1);
   walking.resize(arrived);
 }
 
@@ -550,7 +572,7 @@ void ColliderIndex::ShareOut() {
       WideWalk& walk = share.Walk;
       walk.Walking.assign(arrivals_.begin() + share.From, arrivals_.begin() + share.To);
       for (const std::uint32_t entry : walk.Walking) walk.Found[entry & ~kHoldsAll].clear();
-      WalkTogether(walk, share.Node, 0, share.AllHold, 0);
+      WalkTogether<false>(walk, share.Node, 0, share.AllHold, 0);
       return;
     }
     const std::size_t piece = task - shared_;

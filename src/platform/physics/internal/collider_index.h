@@ -82,6 +82,7 @@ class ColliderIndex {
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
   void FindOverlaps();
   void ShareOut();
+  template <bool kCutting>
   void WalkTogether(WideWalk& walk, const btDbvtNode* node, std::size_t from, bool all_hold, int depth);
   void Cut(const btDbvtNode* node, std::size_t from, bool all_hold);
   template <class Visit>
