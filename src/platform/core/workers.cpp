@@ -84,7 +84,8 @@ void Workers::Run(const Job& job) {
 }
 
 void Workers::Serve() {
-  std::uint32_t seen = round_.load(std::memory_order_acquire);
+  // As it stood when the helper was made: one that starts late must still see the jobs, and the stop, posted before.
+  std::uint32_t seen = 0;
   for (;;) {
     seen = AwaitChange(round_, seen);
     if (stopping_) return;

@@ -72,7 +72,7 @@ class ColliderIndex {
     bool AllHold;
     WideWalk Walk;
   };
-  // The finds of a piece of the small colliders' walks, one after another, and where each collider's end.
+  // The finds of a piece of the small colliders' walks, one after another, and where each collider's finds end.
   struct alignas(64) SmallFinds {
     std::vector<ColliderState*> Found;
     std::vector<std::uint32_t> Ends;
