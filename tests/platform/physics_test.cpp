@@ -454,7 +454,7 @@ TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
       }
     }
     std::vector<Object*> detectors;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 40; ++i) {
       Object& detector = NewObject("Detector", chance.InsideSphere() * 200.0f);
       detector.Add<Listener>(heard, number++);
       detector.Add<Trigger>(i % 4 == 3 ? Shape::Box(Vec3(chance.Float(190, 260)), kZero, {0, chance.Float(0, 90), 0})
@@ -477,7 +477,7 @@ TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
         Object& detector = *detectors[i];
         if (round % 4 == 0) detector.Show();
         if (round % 4 == 3) detector.Hide();
-        if (round % 4 == 1 && i % 2) detector.Move(chance.InsideSphere() * 30.0f);
+        if (round % 4 == 1 || (round % 4 == 2 && i % 2)) detector.Move(chance.InsideSphere() * 30.0f);
       }
       if (round == 5) {
         for (Object* part : cluster) part->Hide();

@@ -16,10 +16,11 @@ constexpr int kRoundsBetweenRebuilds = 250;
 constexpr float kWideReach = 90;               // metres from the centre, beyond which colliders share their walks
 constexpr std::uint32_t kHoldsAll = 1u << 31;  // marks a walker whose box holds the node, and so all below it
 constexpr std::size_t kFewLeavers = 8;         // switched off in one round, forgotten one by one
-// The walks and the forgetting of leavers are shared out among the helpers only where there is enough of them to pay:
-// this many wide colliders, whose walk is cut into its subtrees this deep; this many small ones, in pieces of as many;
+// The walks and the forgetting of leavers are shared out among the helpers only where there is enough of them to pay
+// for the helpers and for their chance of being kept waiting for a core, in the detectors' pulses: this many wide
+// colliders, whose walk is cut into its subtrees this deep, and with them this many small ones, in pieces of as many;
 // this many partners of leavers forgotten together, in pieces of as many.
-constexpr std::size_t kFewWide = 16;
+constexpr std::size_t kFewWide = 32;
 constexpr int kShareDepth = 5;
 constexpr std::size_t kFewSmall = 256;
 constexpr std::size_t kSmallPiece = 16;
@@ -400,7 +401,7 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
       small_.push_back(&state);
     }
   }
-  if (small_.size() < kFewSmall) small_.clear();
+  if (small_.size() < kFewSmall || checked_.size() < kFewWide) small_.clear();
   FindOverlaps();
   ShareOut();
 
