@@ -317,10 +317,16 @@ TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
   }
 }
 
-// A world that ends at once may end its workers before a helper has begun: that helper must still see that it is to
-// stop.
-TEST(Workers, EndAsSoonAsTheyBegin) {
-  for (int round = 0; round < 2000; ++round) Workers workers(3);
+// Helpers that have not yet started when a job is posted, or when they are stopped, must see it, or the world that
+// made them waits for them for ever.
+TEST(Workers, HelpersStoppedOrGivenAJobBeforeTheyStartStillSeeIt) {
+  for (int round = 0; round < 200; ++round) {
+    Workers workers(3);
+    if (round % 2) continue;
+    std::atomic<int> done = 0;
+    workers.Share(64, 1, [&](std::size_t, std::size_t) { done.fetch_add(1, std::memory_order_relaxed); });
+    ASSERT_EQ(done.load(), 64);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <set>
+#include <string>
 
 #include "platform/core/core.h"
 #include "platform/physics/body.h"
@@ -529,6 +530,84 @@ TEST(Triggers, ThoseSwitchedOffTogetherLeaveWhatTheyOverlappedAsWhenOneByOne) {
   const std::vector<std::vector<std::ptrdiff_t>> alone = exits(false);
   EXPECT_EQ(exits(true), alone);
   EXPECT_GE(std::ranges::count_if(alone, [](const auto& heard) { return heard.size() > 10; }), 50);
+}
+
+// Every passage a battle of moving balls and detectors gives, in the order the rules hear of them.
+class Listener final : public Component {
+ public:
+  Listener(std::vector<std::string>& heard, int number) : heard_(heard), number_(number) {}
+
+ private:
+  void Entered(Object& other) override { Note("entered", other); }
+  void Left(Object& other) override { Note("left", other); }
+  void Note(const char* what, Object& other) {
+    const Ref<Listener> of = other.Get<Listener>();
+    heard_.push_back(std::to_string(number_) + " " + what + " " + (of ? std::to_string(of->number_) : other.Name()));
+  }
+  std::vector<std::string>& heard_;
+  int number_;
+};
+
+// The walks are shared out among helpers where there are enough of them; whatever the number of threads, the rules
+// must hear of the same passages in the same order: many small colliders moving at once, wide detectors shown,
+// moved and hidden together, and a cluster switched off that overlapped only itself.
+TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
+  const auto passages = [](int threads) {
+    std::vector<std::string> heard;
+    World world({.Threads = threads});
+    AddTile(-64, 20);
+    Generator chance(5);
+    int number = 0;
+    std::vector<Object*> movers;
+    for (int i = 0; i < 700; ++i) {
+      Object& ball = NewObject("Ball", chance.InsideSphere() * 250.0f);
+      ball.Add<Listener>(heard, number++);
+      const Shape shape = Shape::Sphere(chance.Float(0.3f, 3));
+      i % 5 == 0 ? ball.Add<Trigger>(shape) : ball.Add<Collider>(shape);
+      if (i % 2) {
+        ball.Add<Body>(BodySettings{.Kinematic = true});
+        movers.push_back(&ball);
+      }
+    }
+    std::vector<Object*> detectors;
+    for (int i = 0; i < 40; ++i) {
+      Object& detector = NewObject("Detector", chance.InsideSphere() * 200.0f);
+      detector.Add<Listener>(heard, number++);
+      detector.Add<Trigger>(i % 4 == 3 ? Shape::Box(Vec3(chance.Float(190, 260)), kZero, {0, chance.Float(0, 90), 0})
+                                       : Shape::Sphere(chance.Float(95, 160)));
+      detector.Hide();
+      detectors.push_back(&detector);
+    }
+    std::vector<Object*> cluster;
+    for (int i = 0; i < 12; ++i) {
+      Object& part = NewObject("Part", {2000.0f + i * 0.1f, 0, 0});
+      part.Add<Listener>(heard, number++);
+      part.Add<Trigger>(Shape::Sphere(1));
+      cluster.push_back(&part);
+    }
+    world.Advance();
+
+    for (int round = 0; round < 12; ++round) {
+      for (Object* mover : movers) mover->Move(chance.InsideSphere() * 12.0f);
+      for (std::size_t i = 0; i < detectors.size(); ++i) {
+        Object& detector = *detectors[i];
+        if (round % 4 == 0) detector.Show();
+        if (round % 4 == 3) detector.Hide();
+        if (round % 4 == 1 || (round % 4 == 2 && i % 2)) detector.Move(chance.InsideSphere() * 30.0f);
+      }
+      if (round == 5) {
+        for (Object* part : cluster) part->Hide();
+      }
+      world.Advance();
+    }
+    return heard;
+  };
+  const std::vector<std::string> alone = passages(0);
+  EXPECT_EQ(passages(3), alone);
+  const auto lefts = std::ranges::count_if(
+      alone, [](const std::string& passage) { return passage.find(" left ") != std::string::npos; });
+  EXPECT_GE(alone.size(), 10000u);
+  EXPECT_GE(lefts, 1000);
 }
 
 TEST(Triggers, ALayerChangeActsAtTheNextPulse) {

@@ -16,6 +16,17 @@ constexpr int kRoundsBetweenRebuilds = 250;
 constexpr float kWideReach = 90;               // metres from the centre, beyond which colliders share their walks
 constexpr std::uint32_t kHoldsAll = 1u << 31;  // marks a walker whose box holds the node, and so all below it
 constexpr std::size_t kFewLeavers = 8;         // switched off in one round, forgotten one by one
+// The walks and the forgetting of leavers are shared out among the helpers only where there is enough of them to pay
+// for the helpers and for their chance of being kept waiting for a core, in the detectors' pulses: this many wide
+// colliders, whose walk is cut into its subtrees this deep, and with them this many small ones, in pieces of as many;
+// this many partners of leavers forgotten together, in pieces of as many.
+constexpr std::size_t kFewWide = 32;
+constexpr int kShareDepth = 5;
+constexpr std::size_t kFewSmall = 256;
+constexpr std::size_t kSmallPiece = 16;
+constexpr std::size_t kFewPartners = 256;
+constexpr std::size_t kPartnersAPiece = 64;
+constexpr std::size_t kFetchedAhead = 8;  // finds taken in
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -132,6 +143,20 @@ template <class Visit>
 void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers, Visit& visit) {
   const SearchBox box(bounds);
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
+}
+
+// What a helper found lies in its cache, not in this thread's: the colliders a few finds ahead are fetched meanwhile,
+// both the line that holds the mark and the one that holds the list of overlaps.
+template <class Enter>
+void TakeIn(const std::vector<ColliderState*>& found, std::size_t begin, std::size_t end, const Enter& enter) {
+  for (std::size_t i = begin; i < end; ++i) {
+    if (i + kFetchedAhead < end) {
+      const ColliderState* next = found[i + kFetchedAhead];
+      __builtin_prefetch(next, 1);
+      __builtin_prefetch(&next->Overlaps, 1);
+    }
+    enter(*found[i]);
+  }
 }
 
 // What AreOverlapping finds for a sphere that is not the ground against anything in the trees, without weighing the
@@ -267,36 +292,54 @@ void ColliderIndex::ForgetLeavers() {
 void ColliderIndex::ForgetTogether() {
   forgetting_.clear();
   for (const ColliderState* leaver : leavers_) {
-    for (ColliderState* other : leaver->Overlaps) {
-      if (!other->Leaving && other->LeaversListed++ == 0) forgetting_.push_back(other);
+    const std::vector<ColliderState*>& overlaps = leaver->Overlaps;
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+      if (i + kFetchedAhead < overlaps.size()) __builtin_prefetch(&overlaps[i + kFetchedAhead]->Leaving, 1);
+      ColliderState& other = *overlaps[i];
+      if (!other.Leaving && other.LeaversListed++ == 0) forgetting_.push_back(&other);
     }
   }
 
-  // Each partner's leavers are picked out of a set of bits by their places, so in the order they left.
-  leaver_at_.resize(leavers_.size());
-  listed_.assign((leavers_.size() + 63) / 64, 0);
-  for (ColliderState* partner : forgetting_) {
-    std::vector<ColliderState*>& overlaps = partner->Overlaps;
-    std::size_t first = listed_.size();
-    std::size_t last = 0;
-    for (std::size_t at = overlaps.size(), left = std::exchange(partner->LeaversListed, 0); left > 0;) {
-      const std::uint32_t leaving = overlaps[--at]->Leaving;
-      if (!leaving) continue;
-      --left;
-      const std::uint32_t number = leaving - 1;
-      leaver_at_[number] = static_cast<std::uint32_t>(at);
-      listed_[number / 64] |= std::uint64_t{1} << (number % 64);
-      first = std::min<std::size_t>(first, number / 64);
-      last = std::max<std::size_t>(last, number / 64);
-    }
-    for (std::size_t word = first; word <= last; ++word) {
-      for (std::uint64_t bits = std::exchange(listed_[word], 0); bits != 0; bits &= bits - 1) {
-        const std::uint32_t at = leaver_at_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-        ColliderState* moved = overlaps.back();
-        overlaps[at] = moved;
-        if (moved->Leaving) leaver_at_[moved->Leaving - 1] = at;
-        overlaps.pop_back();
-      }
+  // Each partner's list is its own, and what they read of the others stays as it is: the partners are shared out.
+  const std::size_t piece = workers_.Helpers() == 0 || forgetting_.size() < kFewPartners
+                                ? std::max<std::size_t>(forgetting_.size(), 1)
+                                : kPartnersAPiece;
+  const std::size_t pieces = (forgetting_.size() + piece - 1) / piece;
+  if (forget_pieces_.size() < pieces) forget_pieces_.resize(pieces);
+  for (std::size_t i = 0; i < pieces; ++i) {
+    forget_pieces_[i].LeaverAt.resize(leavers_.size());
+    forget_pieces_[i].Listed.assign((leavers_.size() + 63) / 64, 0);
+  }
+  workers_.Share(forgetting_.size(), piece, [this, piece](std::size_t begin, std::size_t end) {
+    Forgetting& scratch = forget_pieces_[begin / piece];
+    for (std::size_t i = begin; i < end; ++i) ForgetIn(*forgetting_[i], scratch);
+  });
+}
+
+// Each of the partner's leavers is picked out of a set of bits by its place, so in the order they left.
+void ColliderIndex::ForgetIn(ColliderState& partner, Forgetting& scratch) {
+  std::vector<ColliderState*>& overlaps = partner.Overlaps;
+  std::vector<std::uint64_t>& listed = scratch.Listed;
+  std::vector<std::uint32_t>& leaver_at = scratch.LeaverAt;
+  std::size_t first = listed.size();
+  std::size_t last = 0;
+  for (std::size_t at = overlaps.size(), left = std::exchange(partner.LeaversListed, 0); left > 0;) {
+    const std::uint32_t leaving = overlaps[--at]->Leaving;
+    if (!leaving) continue;
+    --left;
+    const std::uint32_t number = leaving - 1;
+    leaver_at[number] = static_cast<std::uint32_t>(at);
+    listed[number / 64] |= std::uint64_t{1} << (number % 64);
+    first = std::min<std::size_t>(first, number / 64);
+    last = std::max<std::size_t>(last, number / 64);
+  }
+  for (std::size_t word = first; word <= last; ++word) {
+    for (std::uint64_t bits = std::exchange(listed[word], 0); bits != 0; bits &= bits - 1) {
+      const std::uint32_t at = leaver_at[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+      ColliderState* moved = overlaps.back();
+      overlaps[at] = moved;
+      if (moved->Leaving) leaver_at[moved->Leaving - 1] = at;
+      overlaps.pop_back();
     }
   }
 }
@@ -344,43 +387,71 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
     for (btDbvt* tree : {&solids_, &triggers_}) tree->optimizeTopDown(2);
   }
   // The wide ones walk the trees together first; then each in turn takes in what it has found. A small one walks
-  // alone when its turn comes, while what it finds is still at hand.
+  // alone when its turn comes, while what it finds is still at hand, unless there are enough of them to share their
+  // walks out ahead. The walks read nothing that taking in finds changes, so they find the same either way.
   checked_.clear();
+  small_.clear();
+  const bool helped = workers_.Helpers() > 0;
   for (const Ref<Collider>& collider : watched_) {
-    if (collider && collider->IsRunning() && IsWide(collider->State())) {
-      checked_.push_back(&collider->State());
+    if (!collider || !collider->IsRunning()) continue;
+    ColliderState& state = collider->State();
+    if (IsWide(state)) {
+      checked_.push_back(&state);
+    } else if (helped && !state.IsGround()) {  // the ground's would read its terrain's object
+      small_.push_back(&state);
     }
   }
+  if (small_.size() < kFewSmall || checked_.size() < kFewWide) small_.clear();
   FindOverlaps();
+  ShareOut();
+
   passages.clear();
   std::size_t wide = 0;
+  std::size_t small = 0;
   for (const Ref<Collider>& collider : watched_) {
     if (!collider) continue;
     ColliderState& state = collider->State();
     state.AwaitsWatch = false;
     if (!collider->IsRunning()) continue;
     if (wide < checked_.size() && checked_[wide] == &state) {
-      const std::vector<ColliderState*>& found = found_[wide++];
+      const std::size_t walker = wide++;
       Settle(state, passages, [&](const auto& enter) {
-        for (ColliderState* other : found) enter(*other);
+        if (!walk_.Cutting) {
+          for (ColliderState* other : walk_.Found[walker]) enter(*other);
+          return;
+        }
+        for (const std::uint32_t share : came_to_[walker]) {
+          const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
+          TakeIn(found, 0, found.size(), enter);
+        }
       });
+    } else if (small < small_.size() && small_[small] == &state) {
+      const std::size_t at = small++;
+      const SmallFinds& finds = small_finds_[at / kSmallPiece];
+      const std::size_t slot = at % kSmallPiece;
+      Settle(state, passages,
+             [&](const auto& enter) { TakeIn(finds.Found, slot ? finds.Ends[slot - 1] : 0, finds.Ends[slot], enter); });
     } else {
-      Settle(state, passages, [&](const auto& enter) {
-        // The walk has weighed the layers already, and what lies in the trees is never the ground.
-        const auto consider = [&](ColliderState& other) {
-          if (&other != &state && (!state.OfBody || state.OfBody != other.OfBody) &&
-              (state.IsGround() ? other.Placed.Overlaps(*state.Ground) : AreOverlapping(state.Placed, other.Placed))) {
-            enter(other);
-          }
-        };
-        const btDbvtVolume& bounds = state.Bounds;
-        const LayerSet meeting = layers_.PartnersOf(state.OnLayer);
-        WalkMeeting(triggers_, bounds, meeting, consider);
-        if (state.IsTrigger) WalkMeeting(solids_, bounds, meeting, consider);
-      });
+      Settle(state, passages, [&](const auto& enter) { WalkSmall(state, enter); });
     }
   }
   watched_.clear();
+}
+
+// The walk has weighed the layers already, and what lies in the trees is never the ground.
+template <class Visit>
+void ColliderIndex::WalkSmall(const ColliderState& collider, Visit& visit) const {
+  const auto consider = [&](ColliderState& other) {
+    if (&other != &collider && (!collider.OfBody || collider.OfBody != other.OfBody) &&
+        (collider.IsGround() ? other.Placed.Overlaps(*collider.Ground)
+                             : AreOverlapping(collider.Placed, other.Placed))) {
+      visit(other);
+    }
+  };
+  const btDbvtVolume& bounds = collider.Bounds;
+  const LayerSet meeting = layers_.PartnersOf(collider.OnLayer);
+  WalkMeeting(triggers_, bounds, meeting, consider);
+  if (collider.IsTrigger) WalkMeeting(solids_, bounds, meeting, consider);
 }
 
 bool ColliderIndex::MayOverlap(const ColliderState& a, const ColliderState& b) const {
@@ -389,7 +460,7 @@ bool ColliderIndex::MayOverlap(const ColliderState& a, const ColliderState& b) c
 
 // One walk through each tree serves every wide collider checked in the round: a node is read once for all whose
 // boxes reach it. Each still finds what its own walk would, in the same order, and nothing that the round changes is
-// read.
+// read. Where the helpers share it, the walk here only goes down to the subtrees that they walk.
 void ColliderIndex::FindOverlaps() {
   wide_.clear();
   for (const ColliderState* collider : checked_) {
@@ -397,32 +468,44 @@ void ColliderIndex::FindOverlaps() {
                      .Meets = layers_.PartnersOf(collider->OnLayer),
                      .Sphere = !collider->IsGround() && collider->Placed.IsSphere()});
   }
-  if (found_.size() < checked_.size()) found_.resize(checked_.size());
-  for (std::size_t i = 0; i < checked_.size(); ++i) found_[i].clear();
+  shared_ = 0;
+  arrivals_.clear();
+  const bool cutting = workers_.Helpers() > 0 && checked_.size() >= kFewWide;
+  walk_.Cutting = cutting;
+  const auto clear = [&](auto& by_walker) {
+    if (by_walker.size() < checked_.size()) by_walker.resize(checked_.size());
+    for (std::size_t i = 0; i < checked_.size(); ++i) by_walker[i].clear();
+  };
+  walk_.Cutting ? clear(came_to_) : clear(walk_.Found);
 
   // Every collider is checked against the triggers, and then a trigger against what is solid.
-  walking_.clear();
-  for (std::uint32_t i = 0; i < checked_.size(); ++i) walking_.push_back(i);
-  WalkTogether(triggers_.m_root, 0, false);
-  walking_.clear();
+  std::vector<std::uint32_t>& walking = walk_.Walking;
+  walking.clear();
+  for (std::uint32_t i = 0; i < checked_.size(); ++i) walking.push_back(i);
+  const auto walk = cutting ? &ColliderIndex::WalkTogether<true> : &ColliderIndex::WalkTogether<false>;
+  (this->*walk)(walk_, triggers_.m_root, 0, false, 0);
+  walking.clear();
   for (std::uint32_t i = 0; i < checked_.size(); ++i) {
-    if (checked_[i]->IsTrigger) walking_.push_back(i);
+    if (checked_[i]->IsTrigger) walking.push_back(i);
   }
-  WalkTogether(solids_.m_root, 0, false);
+  (this->*walk)(walk_, solids_.m_root, 0, false, 0);
 }
 
-// Those in `walking_` from `from` on have come this far; those of them whose boxes meet the node follow, and are
-// taken off again on the way back. One whose box holds the whole node meets all below it untested, and where all
+// Those in the walk's list from `from` on have come this far; those of them whose boxes meet the node follow, and
+// are taken off again on the way back. One whose box holds the whole node meets all below it untested, and where all
 // hold it, they go on down as they are. At a leaf, a walker whose layers do not meet the leaf's passes it without
 // reading its collider.
-void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold) {
-  const std::size_t arrived = walking_.size();
+template <bool kCutting>
+void ColliderIndex::WalkTogether(WideWalk& walk, const btDbvtNode* node, std::size_t from, bool all_hold, int depth) {
+  std::vector<std::uint32_t>& walking = walk.Walking;
+  const std::size_t arrived = walking.size();
   if (!node || from == arrived) return;
+  if (kCutting && (depth == kShareDepth || node->isleaf())) return Cut(node, from, all_hold);
   const SearchBox node_box(node->volume);
   if (node->isleaf()) {
     const Layer layer = LayerOf(*node);
     for (std::size_t i = from; i < arrived; ++i) {
-      const std::uint32_t entry = walking_[i];
+      const std::uint32_t entry = walking[i];
       const std::uint32_t index = entry & ~kHoldsAll;
       const WideWalker& walker = wide_[index];
       if (!walker.Meets.Has(layer) || (!(entry & kHoldsAll) && !Meet(walker.Box, node_box))) continue;
@@ -430,7 +513,7 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
       const ColliderState& state = *checked_[index];
       if (&state != &other && (!state.OfBody || state.OfBody != other.OfBody) &&
           (walker.Sphere ? SphereMeets(state.Placed, other.Placed) : AreOverlapping(state, other))) {
-        found_[index].push_back(&other);
+        walk.Found[index].push_back(&other);
       }
     }
     return;
@@ -443,24 +526,66 @@ void ColliderIndex::WalkTogether(const btDbvtNode* node, std::size_t from, bool 
   if (!all_hold) {
     all_hold = true;
     for (std::size_t i = from; i < arrived; ++i) {
-      const std::uint32_t entry = walking_[i];
+      const std::uint32_t entry = walking[i];
       if (entry & kHoldsAll) {
-        walking_.push_back(entry);
+        walking.push_back(entry);
         continue;
       }
       const btDbvtVolume& box = wide_[entry].Box;
       if (!Meet(box, node_box)) continue;
       const bool holds = Holds(box, node_box);
-      walking_.push_back(holds ? entry | kHoldsAll : entry);
+      walking.push_back(holds ? entry | kHoldsAll : entry);
       all_hold = all_hold && holds;
     }
     begin = arrived;
-    end = walking_.size();
+    end = walking.size();
     if (begin == end) return;
   }
-  WalkTogether(node->childs[0], begin, all_hold);
-  WalkTogether(node->childs[1], begin, all_hold);
-  walking_.resize(arrived);
+  WalkTogether<kCutting>(walk, node->childs[0], begin, all_hold, depth + 1);
+  WalkTogether<kCutting>(walk, node->childs[1], begin, all_hold, depth + 1);
+  walking.resize(arrived);
+}
+
+// Leaves a subtree of the wide walk, with the walkers that have come to it, to a share of its own. Each walker's
+// shares follow one another in the order of one walk.
+void ColliderIndex::Cut(const btDbvtNode* node, std::size_t from, bool all_hold) {
+  if (shares_.size() == shared_) shares_.emplace_back();
+  WideShare& share = shares_[shared_];
+  share.Node = node;
+  share.AllHold = all_hold;
+  share.From = static_cast<std::uint32_t>(arrivals_.size());
+  const std::vector<std::uint32_t>& walking = walk_.Walking;
+  arrivals_.insert(arrivals_.end(), walking.begin() + static_cast<std::ptrdiff_t>(from), walking.end());
+  share.To = static_cast<std::uint32_t>(arrivals_.size());
+  for (std::size_t i = from; i < walking.size(); ++i) came_to_[walking[i] & ~kHoldsAll].push_back(shared_);
+  if (share.Walk.Found.size() < checked_.size()) share.Walk.Found.resize(checked_.size());
+  ++shared_;
+}
+
+// The wide walk's shares and the small colliders' walks, on the helpers and here. Each writes only into its own
+// share or piece; the frame's thread takes in their finds afterwards, in the order of the round.
+void ColliderIndex::ShareOut() {
+  const std::size_t pieces = (small_.size() + kSmallPiece - 1) / kSmallPiece;
+  if (small_finds_.size() < pieces) small_finds_.resize(pieces);
+  workers_.Share(shared_ + pieces, 1, [this](std::size_t task, std::size_t) {
+    if (task < shared_) {
+      WideShare& share = shares_[task];
+      WideWalk& walk = share.Walk;
+      walk.Walking.assign(arrivals_.begin() + share.From, arrivals_.begin() + share.To);
+      for (const std::uint32_t entry : walk.Walking) walk.Found[entry & ~kHoldsAll].clear();
+      WalkTogether<false>(walk, share.Node, 0, share.AllHold, 0);
+      return;
+    }
+    const std::size_t piece = task - shared_;
+    SmallFinds& finds = small_finds_[piece];
+    finds.Found.clear();
+    finds.Ends.clear();
+    const auto keep = [&](ColliderState& other) { finds.Found.push_back(&other); };
+    for (std::size_t at = piece * kSmallPiece; at < std::min(small_.size(), (piece + 1) * kSmallPiece); ++at) {
+      WalkSmall(*small_[at], keep);
+      finds.Ends.push_back(static_cast<std::uint32_t>(finds.Found.size()));
+    }
+  });
 }
 
 // Finds are weighed in the order of the walk, for that is the order in which the rules hear of them.

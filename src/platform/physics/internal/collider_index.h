@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/workers.h"
 #include "platform/physics/internal/state.h"
 
 namespace motti {
@@ -22,7 +23,7 @@ class ColliderIndex {
     bool Entered;
   };
 
-  explicit ColliderIndex(const LayerTable& layers) : layers_(layers) {}
+  explicit ColliderIndex(const LayerTable& layers) : layers_(layers), workers_(Use<Workers>()) {}
 
   void AddGround(ColliderState& ground) { grounds_.push_back(&ground); }
   // Adds it, or follows it to where it is now placed.
@@ -56,15 +57,48 @@ class ColliderIndex {
     }
   }
 
+  // Of the wide colliders checked in one round: a walk through part of a tree, with those that have come so far and,
+  // by walker, what each has found there in the order of its own walk.
+  struct WideWalk {
+    std::vector<std::uint32_t> Walking;              // those whose boxes meet each node on the way down, a level a run
+    std::vector<std::vector<ColliderState*>> Found;  // kept for their room
+    bool Cutting = false;  // leaves the subtrees at the depth of the shares to shares of their own
+  };
+  // A subtree of the wide walk, walked by a helper or by the frame's thread, and what its walkers found in it.
+  struct alignas(64) WideShare {
+    const btDbvtNode* Node;
+    std::uint32_t From;  // its walkers in `arrivals_`, as they came to it
+    std::uint32_t To;
+    bool AllHold;
+    WideWalk Walk;
+  };
+  // The finds of a piece of the small colliders' walks, one after another, and where each collider's finds end.
+  struct alignas(64) SmallFinds {
+    std::vector<ColliderState*> Found;
+    std::vector<std::uint32_t> Ends;
+  };
+
   btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
   void FindOverlaps();
-  void WalkTogether(const btDbvtNode* node, std::size_t from, bool all_hold);
+  void ShareOut();
+  template <bool kCutting>
+  void WalkTogether(WideWalk& walk, const btDbvtNode* node, std::size_t from, bool all_hold, int depth);
+  void Cut(const btDbvtNode* node, std::size_t from, bool all_hold);
+  template <class Visit>
+  void WalkSmall(const ColliderState& collider, Visit& visit) const;
   template <class Find>
   void Settle(ColliderState& collider, std::vector<Passage>& passages, Find find);
   void ForgetTogether();
+  // Where a partner's leavers stand in its list, by their places among the leavers, for one piece of the partners.
+  struct alignas(64) Forgetting {
+    std::vector<std::uint64_t> Listed;  // by their places, those that the partner lists
+    std::vector<std::uint32_t> LeaverAt;
+  };
+  static void ForgetIn(ColliderState& partner, Forgetting& scratch);
 
   const LayerTable& layers_;
+  Workers& workers_;
   btDbvt solids_;
   btDbvt triggers_;
   std::vector<ColliderState*> grounds_;
@@ -78,15 +112,21 @@ class ColliderIndex {
     bool Sphere;     // which needs less weighing
   };
   std::vector<WideWalker> wide_;
-  std::vector<std::vector<ColliderState*>> found_;  // kept for their room
-  std::vector<std::uint32_t> walking_;              // those whose boxes meet each node on the way down, a level a run
+  WideWalk walk_;  // through the whole trees, or down to the shares
+  // When the walks are shared out: the wide walk's subtrees in the order of one walk, the walkers that came to each,
+  // and by walker the shares it came to; the small colliders of the round, and their finds a piece at a time.
+  std::vector<WideShare> shares_;
+  std::size_t shared_ = 0;  // of those, in use this round
+  std::vector<std::uint32_t> arrivals_;
+  std::vector<std::vector<std::uint32_t>> came_to_;
+  std::vector<ColliderState*> small_;
+  std::vector<SmallFinds> small_finds_;
   std::uint64_t mark_ = 0;
   std::uint64_t rounds_ = 0;
   // Switched off since the last round, in the order they left, each still listing what it overlapped.
   std::vector<ColliderState*> leavers_;
   std::vector<ColliderState*> forgetting_;  // the partners that still list them
-  std::vector<std::uint64_t> listed_;       // by their places, those that one partner lists
-  std::vector<std::uint32_t> leaver_at_;    // where in that partner's list each stands
+  std::vector<Forgetting> forget_pieces_;
 };
 
 }  // namespace motti
