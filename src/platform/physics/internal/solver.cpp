@@ -311,7 +311,7 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
       : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
                                 &solver.configuration_),
         ground_(solver.ground_),
-        workers_(Use<Workers>()) {
+        workers_(solver.workers_) {
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
     m_islandManager = &islands_;
