@@ -272,6 +272,23 @@ TEST(Space, EveryPartOfABranchFollowsItsTopAndHearsOfTheMovesAfterItWasRead) {
   for (const auto& [part, at] : expected) EXPECT_LT(Distance(part->Position(), at), 1e-4f) << part->Name();
 }
 
+TEST(Tags, AreTheSameWordHoweverItIsHeld) {
+  const std::string held = "SoldierS";  // the same letters at another address
+  constexpr Tag kSoldier{"SoldierS"};
+  struct Case {
+    std::string_view Name;
+    bool Same;
+  };
+  for (const auto& [name, same] :
+       {Case{held, true}, Case{"SoldierN", false}, Case{"DoldierS", false}, Case{"SoldiarS", false},
+        Case{"Soldier", false}, Case{"SoldierSS", false}, Case{"", false}}) {
+    EXPECT_EQ(Tag{name} == kSoldier, same) << name;
+    EXPECT_EQ(kSoldier == Tag{name}, same) << name;
+  }
+  EXPECT_EQ(Tag{}, Tag{""});
+  static_assert(Tag{"Tank"} == Tag{"Tank"} && Tag{"Tank"} != Tag{"Mine"});
+}
+
 TEST(Numbers, RoundingAndFormats) {
   EXPECT_EQ((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5f), RoundToInt(-1.5f)}),
             (std::array{0, 2, 2, -2}));

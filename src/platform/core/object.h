@@ -29,7 +29,12 @@ inline const bool kComponentKindEnrolled = EnrolComponentKind(typeid(T));
 // What an object is, to whatever touches it. The name must be a literal.
 struct Tag {
   std::string_view Name;
-  friend constexpr bool operator==(Tag, Tag) = default;
+  // A pulse of the detectors weighs tens of thousands of tags, short words that mostly differ in length or in their
+  // first or last letter: those are weighed before the whole word.
+  friend constexpr bool operator==(Tag a, Tag b) {
+    return a.Name.size() == b.Name.size() &&
+           (a.Name.empty() || (a.Name.front() == b.Name.front() && a.Name.back() == b.Name.back())) && a.Name == b.Name;
+  }
 };
 
 // 0..31. Layers decide which colliders meet, what a ray hits and what a camera draws.
