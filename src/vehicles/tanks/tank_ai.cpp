@@ -150,9 +150,10 @@ void TankAI::PulseDetector() {
 void TankAI::TargetSelection() {
   TargetMainDistanceSqr = kNoTargetDistanceSqr;
   // The nearest wins even if it is out of range, and so dropped from the list.
-  Targets.RemoveIf([this](Ref<Object> target) {
+  const Vec3 here = Position();
+  Targets.RemoveIf([&](Ref<Object> target) {
     if (!IsLiveTarget(target)) return true;
-    const float distance_sqr = DistanceSquared(Position(), target->Position());
+    const float distance_sqr = DistanceSquared(here, target->Position());
     if (distance_sqr < TargetMainDistanceSqr) {
       TargetMainDistanceSqr = distance_sqr;
       TargetMain = target;

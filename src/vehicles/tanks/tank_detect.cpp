@@ -19,9 +19,11 @@ bool FightsFor(Side side, const Object& other) {
 
 }  // namespace
 
+// In a pulse this hears of every building, wheel and man within 150 m.
 void TankDetect::Entered(Object& other) {
-  const Side enemy = EnemyOf(RefTankAI->Faction);
-  if (enemy != Side::kNone && FightsFor(enemy, other)) RefTankAI->Targets.AddOnce(other);
+  TankAI& brain = *RefTankAI;
+  const Side enemy = EnemyOf(brain.Faction);
+  if (enemy != Side::kNone && FightsFor(enemy, other)) brain.Targets.AddOnce(other);
 }
 
 }  // namespace motti

@@ -347,13 +347,27 @@ void Simulation::NoteImpact(const Touch& touch) {
 void Simulation::Deliver() {
   Scheduler& scheduler = Scheduler::Current();
   index_.TakePassages(passages_);
-  for (const auto& [a, b, entered] : passages_) {
-    for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
-      if (entered) {
-        scheduler.Deliver(*own, Hook::kEntered, "Entered", [other = other](Component& to) { to.Entered(*other); });
-      } else {
-        scheduler.Deliver(*own, Hook::kLeft, "Left", [other = other](Component& to) { to.Left(*other); });
-      }
+  const auto enter = [&scheduler](Object& own, Object& other) {
+    scheduler.Deliver(own, Hook::kEntered, "Entered", [&other](Component& to) { to.Entered(other); });
+  };
+  const auto leave = [&scheduler](Object& own, Object& other) {
+    scheduler.Deliver(own, Hook::kLeft, "Left", [&other](Component& to) { to.Left(other); });
+  };
+  // In a pulse of the detectors tens of thousands pass, most of them things that no other passage this step met:
+  // both objects are asked for a few passages ahead, so that they come in while the hooks before them run.
+  constexpr std::size_t kFetchedAhead = 8;
+  for (std::size_t i = 0; i < passages_.size(); ++i) {
+    if (i + kFetchedAhead < passages_.size()) {
+      __builtin_prefetch(passages_[i + kFetchedAhead].A);
+      __builtin_prefetch(passages_[i + kFetchedAhead].B);
+    }
+    const auto [a, b, entered] = passages_[i];
+    if (entered) {
+      enter(*a, *b);
+      enter(*b, *a);
+    } else {
+      leave(*a, *b);
+      leave(*b, *a);
     }
   }
   for (const Impact& impact : std::exchange(impacts_, {})) {
