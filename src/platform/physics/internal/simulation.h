@@ -6,6 +6,7 @@
 
 #include "platform/core/workers.h"
 #include "platform/core/world.h"
+#include "platform/physics/internal/sleepers.h"
 #include "platform/physics/internal/solver.h"
 
 namespace motti {
@@ -59,6 +60,7 @@ class Simulation final : public Service {
   Workers& workers_ = Use<Workers>();
   ColliderIndex index_{Layers};
   Solver solver_{Layers, index_};
+  Sleepers sleepers_;
   std::vector<BodyState*> moving_;  // the free bodies, rigid or swept
   std::vector<BodyState*> awake_;
   std::vector<Ref<Collider>> regrouped_;
