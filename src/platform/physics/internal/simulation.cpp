@@ -225,14 +225,17 @@ void Simulation::Follow(ColliderState& collider) {
   if (DistanceSquared(collider.Self().WorldPose().Scale, collider.Scale) > 1e-8f) return Join(collider);
 
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
-  index_.Place(collider);
-  sleepers_.Moved(collider);
-  solver_.MoveMember(collider);
-  if (!collider.Fixture || (before.Centre == collider.Placed.Centre && before.Rotation == collider.Placed.Rotation)) {
-    return;
+  const Solid& now = collider.Placed;
+  const bool moved = before.Centre != now.Centre || before.Rotation != now.Rotation;
+  // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be.
+  if (moved || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
+    index_.Place(collider);
+    sleepers_.Moved(collider);
   }
+  solver_.MoveMember(collider);
+  if (!collider.Fixture || !moved) return;
   solver_.MoveFixture(collider);
-  WakeAround(collider.Placed.Centre, collider.Placed.Reach(), collider.OfBody);
+  WakeAround(collider.Bounds, collider.OfBody);
 }
 
 void Simulation::Follow(BodyState& body) {
@@ -243,7 +246,10 @@ void Simulation::Follow(BodyState& body) {
 }
 
 void Simulation::WakeAround(Vec3 centre, Vec3 reach, const BodyState* except) {
-  const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(centre - reach), ToBullet(centre + reach));
+  WakeAround(btDbvtVolume::FromMM(ToBullet(centre - reach), ToBullet(centre + reach)), except);
+}
+
+void Simulation::WakeAround(const btDbvtVolume& box, const BodyState* except) {
   sleepers_.ForEachIn(box, [except](BodyState& body) {
     if (&body != except && body.Rigid.isInWorld() && !body.Rigid.isActive()) body.Rigid.activate(true);
   });

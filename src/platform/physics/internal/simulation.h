@@ -57,6 +57,7 @@ class Simulation final : public Service {
   void Follow(ColliderState& collider);
   void Follow(BodyState& body);
   void WakeAround(Vec3 centre, Vec3 reach, const BodyState* except = nullptr);
+  void WakeAround(const btDbvtVolume& box, const BodyState* except);
   void FollowGroundEdits(ColliderState& ground);
 
   void StepRigidBodies();
