@@ -326,42 +326,6 @@ class Swinger final : public Component {
 
 // A heap of men, crates, balls, rocks and carts with a swinging part, some of them taken away and others dropped in,
 // gives every manifold and point in the same order whether its pairs are shared out among threads or not.
-// A volley, enough for its paths to be cast on the helpers: at men, crates and the hills, some bouncing, some fired
-// from under the ground. What each round hits and where it ends, bit for bit.
-TEST(Rounds, AVolleyMeetsTheSameOnAnyNumberOfThreads) {
-  const auto play = [](int helpers) {
-    World world({.Threads = helpers});
-    AddTile(0, 40);
-    for (int i = 0; i < 12; ++i) {
-      AddMan(OnGround({30 + float(i % 4) * 3, 0, float(i / 4) * 3 - 3}));
-      AddCrate(OnGround({45, 0, float(i) * 2 - 12}) + Vec3(0, 0.6f, 0), Vec3(1.2f), {.Mass = 40});
-    }
-    std::vector<std::pair<Object*, const Recorder*>> rounds;
-    for (int i = 0; i < 96; ++i) {
-      const Vec3 from = OnGround({5, 0, float(i % 24) - 12}) + Vec3(0, i % 8 == 0 ? -0.5f : 1.5f, 0);
-      Object& round = NewObject("Round", from);
-      round.Add<Collider>(Shape::Sphere(0.02f));
-      const Recorder& recorder = round.Add<Recorder>();
-      const Vec3 aim(40, float(i % 5) - 3, float(i % 7) - 3);
-      round.Add<Body>(BodySettings{.Mass = 0.05f, .Swept = i % 3 ? Sweep::kOneContact : Sweep::kBouncing})
-          .SetVelocity(Normalised(aim) * (60.0f + float(i) * 7));
-      rounds.emplace_back(&round, &recorder);
-    }
-    world.RunFor(2);
-    std::vector<std::uint32_t> bits;
-    for (const auto& [round, recorder] : rounds) {
-      for (const Contact& hit : recorder->Hits) {
-        bits.push_back(static_cast<std::uint32_t>(hit.Other.Name().size()));
-        for (int axis = 0; axis < 3; ++axis) bits.push_back(std::bit_cast<std::uint32_t>(hit.Point[axis]));
-      }
-      for (int axis = 0; axis < 3; ++axis) bits.push_back(std::bit_cast<std::uint32_t>(round->Position()[axis]));
-    }
-    return bits;
-  };
-  const std::vector<std::uint32_t> alone = play(0);
-  EXPECT_EQ(play(3), alone);
-}
-
 TEST(Contacts, AreTheSameOnAnyNumberOfThreads) {
   const auto play = [](int helpers) {
     World world({.Threads = helpers});

@@ -10,9 +10,6 @@ constexpr float kRebound = 0.2f;
 constexpr float kGlance = 0.6f;
 constexpr float kRoundClearance = 0.02f;
 constexpr float kRoundRestingSpeed = 0.3f;
-// The rounds' paths are cast on the helpers once there are this many, in pieces of as many.
-constexpr std::size_t kFewFlights = 32;
-constexpr std::size_t kFlightsAPiece = 8;
 
 BodyState* NearestBody(Ref<Object> object) {
   for (; object; object = object->Parent()) {
@@ -141,7 +138,10 @@ void Simulation::Step() {
   StepRigidBodies();
   NoteNewTouches();
   CatchUp();
-  FlyRounds();
+  // A copy, because a round that comes to rest leaves the list.
+  for (BodyState* body : std::vector(moving_)) {
+    if (!body->IsRigid()) Fly(*body);
+  }
   CatchUp();
   Deliver();
 }
@@ -299,66 +299,22 @@ void Simulation::StepRigidBodies() {
   }
 }
 
-// Every round's path is cast before any of them lands: a landing moves only its own round, and the index follows the
-// moves afterwards, so each cast meets what it met when they flew one after another. Nor does a cast change anything,
-// so that the casts are shared out among the helpers when there are many.
-void Simulation::FlyRounds() {
-  flights_.clear();
-  bool apart = true;
-  for (BodyState* body : moving_) {
-    if (body->IsRigid()) continue;
-    flights_.push_back(Aim(*body));
-    apart = apart && !body->Self().Parent();
-  }
-  // A round below another would set out from where the other has taken it.
-  if (!apart) {
-    for (Flight& flight : flights_) {
-      Cast(flight);
-      Land(flight);
-    }
-    return;
-  }
-  for (const ColliderState* ground : index_.Grounds()) ground->Ground->Origin();  // the casts read it
-  const auto cast = [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) Cast(flights_[i]);
-  };
-  if (flights_.size() < kFewFlights) {
-    cast(0, flights_.size());
-  } else {
-    workers_.Share(flights_.size(), kFlightsAPiece, cast);
-  }
-  for (Flight& flight : flights_) Land(flight);
-}
-
-Simulation::Flight Simulation::Aim(BodyState& round) {
+void Simulation::Fly(BodyState& round) {
   Accelerate(round);
   const Vec3 velocity = round.Velocity();
-  Flight flight{.Round = &round, .Path = {round.Self().Position(), Normalised(velocity), Length(velocity) * kStepTime}};
+  const Ray path{round.Self().Position(), Normalised(velocity), Length(velocity) * kStepTime};
   const auto solid = std::ranges::find(round.Members, false, &ColliderState::IsTrigger);
-  if (solid != round.Members.end()) {
-    flight.Solid = *solid;
-    flight.Partners = Layers.PartnersOf((*solid)->Self().GetLayer());
+  std::optional<ColliderIndex::Found> hit;
+  if (solid != round.Members.end() && path.Direction != kZero) {
+    const LayerSet partners = Layers.PartnersOf((*solid)->Self().GetLayer());
+    hit = index_.Cast(path, partners, &round.Self());
+    // One that set out under the ground meets it at once.
+    ColliderState* ground = hit ? nullptr : index_.GroundAt(path.From);
+    if (ground && partners.Has(ground->Self().GetLayer())) {
+      const Surface surface = ground->Ground->SurfaceAt(path.From.x, path.From.z);
+      if (path.From.y < surface.Height) hit = {ground, {0, surface.Normal}};
+    }
   }
-  return flight;
-}
-
-void Simulation::Cast(Flight& flight) const {
-  const Ray& path = flight.Path;
-  if (!flight.Solid || path.Direction == kZero) return;
-  flight.Hit = index_.Cast(path, flight.Partners, &flight.Round->Self());
-  // One that set out under the ground meets it at once.
-  ColliderState* ground = flight.Hit ? nullptr : index_.GroundAt(path.From);
-  if (ground && flight.Partners.Has(ground->Self().GetLayer())) {
-    const Surface surface = ground->Ground->SurfaceAt(path.From.x, path.From.z);
-    if (path.From.y < surface.Height) flight.Hit = {ground, {0, surface.Normal}};
-  }
-}
-
-void Simulation::Land(const Flight& flight) {
-  BodyState& round = *flight.Round;
-  const Ray& path = flight.Path;
-  const std::optional<ColliderIndex::Found>& hit = flight.Hit;
-  const Vec3 velocity = round.Velocity();
   const Vec3 spin = FromBullet(round.Rigid.getAngularVelocity());
   const Quat rotation = AboutAxis(spin, Degrees(Length(spin)) * kStepTime) * round.Self().Rotation();
   const std::uint32_t touched = std::exchange(round.Touching, hit ? hit->What->Serial : 0);
@@ -367,7 +323,7 @@ void Simulation::Land(const Flight& flight) {
   const Vec3 normal = hit->Where.Normal;
   const Vec3 point = path.From + path.Direction * hit->Where.Distance;
   TakePose(round, point + normal * kRoundClearance, rotation);
-  if (!round.Spent && touched != round.Touching) NoteImpact({flight.Solid, hit->What, point, normal, true});
+  if (!round.Spent && touched != round.Touching) NoteImpact({*solid, hit->What, point, normal, true});
 
   round.Spent = round.Settings.Swept == Sweep::kOneContact;
   const Vec3 inwards = normal * Dot(velocity, normal);

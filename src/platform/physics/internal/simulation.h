@@ -36,14 +36,6 @@ class Simulation final : public Service {
   LayerTable Layers;
 
  private:
-  // A round's path through one step, and what it meets first.
-  struct Flight {
-    BodyState* Round;
-    Ray Path;
-    ColliderState* Solid = nullptr;
-    LayerSet Partners;
-    std::optional<ColliderIndex::Found> Hit;
-  };
   struct Impact {
     Object* Own;
     Object* OwnBody;
@@ -61,10 +53,7 @@ class Simulation final : public Service {
   void FollowGroundEdits(ColliderState& ground);
 
   void StepRigidBodies();
-  void FlyRounds();
-  Flight Aim(BodyState& round);
-  void Cast(Flight& flight) const;
-  void Land(const Flight& flight);
+  void Fly(BodyState& round);
   void NoteNewTouches();
   void NoteImpact(const Touch& touch);
   void Deliver();
@@ -80,7 +69,6 @@ class Simulation final : public Service {
   std::vector<Ref<Body>> rebuilt_;
   std::vector<Ref<Body>> moved_bodies_;
   std::vector<std::uint64_t> touching_;  // pairs of serials, sorted
-  std::vector<Flight> flights_;
   std::vector<Impact> impacts_;
   std::vector<ColliderIndex::Passage> passages_;  // of the step, kept for its room
   std::uint32_t last_serial_ = 0;
