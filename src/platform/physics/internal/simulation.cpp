@@ -167,7 +167,7 @@ void Simulation::Leave(ColliderState& collider) {
   solver_.RemoveFixture(collider);
   BodyState* body = std::exchange(collider.OfBody, nullptr);
   if (!body) return;
-  sleepers_.Regrouped();
+  if (!collider.IsTrigger) sleepers_.Regrouped();
   std::erase(body->Members, &collider);
   if (!collider.IsTrigger) Rebuild(*body);
 }
@@ -184,7 +184,7 @@ void Simulation::Join(ColliderState& collider) {
   collider.OfBody = NearestBody(collider.Self());
   if (collider.OfBody) {
     collider.OfBody->Members.push_back(&collider);
-    sleepers_.Regrouped();
+    if (!collider.IsTrigger) sleepers_.Regrouped();
   }
   if (collider.IsTrigger) return;
 

@@ -4,8 +4,8 @@
 //
 // A box here is the one its collider's leaf holds, and a leaf's box lies within all above it, so the bodies met here
 // are those a walk of the index would meet asleep. The list is taken afresh before it is read whenever it may be out of
-// date: when a body has fallen asleep or joined the solver asleep, when one is switched off, when a collider joins or
-// leaves a body, and when a collider listed here is placed again.
+// date: when a body has fallen asleep or joined the solver asleep, when one is switched off, when a solid collider
+// joins or leaves a body, and when a collider listed here is placed again.
 #pragma once
 
 #include <algorithm>
@@ -34,7 +34,7 @@ class Sleepers {
   void Moved(const ColliderState& collider) {
     if (collider.Sleeping == generation_) fresh_ = false;
   }
-  void Regrouped() { fresh_ = false; }
+  void Regrouped() { fresh_ = false; }  // a solid collider joined or left a body
 
   // Visits every body in the list, awake or not, one of whose solid colliders holds a box in the index that meets this.
   template <class Visit>
