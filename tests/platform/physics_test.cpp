@@ -185,6 +185,38 @@ TEST(Bodies, RidersFollowTheirCarrierWithoutPushingIt) {
   EXPECT_LT(Distance(standing.Position(), {-2, 0.5f, 30}), 0.05f);
 }
 
+// A sleeper is woken by a fixture that comes to any of its parts, also to one moved while it slept, and only then.
+TEST(Bodies, AFixtureWakesWhatSleepsWhereItComes) {
+  World world;
+  AddTile(0);
+  Body& crate = AddCrate({20, 0.5f, 0}, Vec3(1), {});
+  Object& lid = NewObject("Lid", {20, 0.5f, 2});
+  lid.Add<Collider>(Shape::Box(Vec3(1)));
+  lid.SetParent(crate.Self());
+  Body& far_crate = AddCrate({60, 0.5f, 0}, Vec3(1), {});
+  Object& post = NewObject("Post", {20, 0.5f, 40});
+  post.Add<Collider>(Shape::Box(Vec3(1)));
+  world.RunFor(4);
+  ASSERT_TRUE(crate.IsAsleep());
+  ASSERT_TRUE(far_crate.IsAsleep());
+  post.SetPosition({20, 0.5f, 30});
+  world.Advance();
+
+  lid.SetLocalPosition({0, 0, 6});
+  world.Advance();
+  ASSERT_TRUE(crate.IsAsleep());
+  post.SetPosition({20, 0.5f, 2});  // where the lid was
+  world.Advance();
+  EXPECT_TRUE(crate.IsAsleep());
+  post.SetPosition({20, 0.5f, 7});
+  world.Advance();
+  EXPECT_FALSE(crate.IsAsleep());
+  EXPECT_TRUE(far_crate.IsAsleep());
+  post.SetPosition({60, 0.5f, 1});
+  world.Advance();
+  EXPECT_FALSE(far_crate.IsAsleep());
+}
+
 // Crowds of men and tumbling crates in many islands, some touching each other: enough for the solver to take them in
 // several batches. Every body's pose and velocities, frame by frame, bit for bit.
 std::vector<std::uint32_t> CrowdsFrameByFrame(int helpers) {

@@ -37,26 +37,11 @@ class ColliderIndex {
   const std::vector<ColliderState*>& Grounds() const { return grounds_; }
   ColliderState* GroundAt(Vec3 point) const;
   std::optional<Found> Cast(Ray ray, LayerSet layers, const Object* ignoring) const;
-  template <class Visit>
-  void ForEachSolidIn(Vec3 low, Vec3 high, Visit visit) const {
-    Walk(solids_.m_root, btDbvtVolume::FromMM(ToBullet(low), ToBullet(high)), visit);
-  }
 
   // What has come into a trigger or gone out of one since the last call, in place of what the list held.
   void TakePassages(std::vector<Passage>& passages);
 
  private:
-  template <class Visit>
-  static void Walk(const btDbvtNode* node, const btDbvtVolume& box, Visit& visit) {
-    if (!node || !Intersect(node->volume, box)) return;
-    if (node->isleaf()) {
-      visit(*static_cast<ColliderState*>(node->data));
-    } else {
-      Walk(node->childs[0], box, visit);
-      Walk(node->childs[1], box, visit);
-    }
-  }
-
   // Of the wide colliders checked in one round: a walk through part of a tree, with those that have come so far and,
   // by walker, what each has found there in the order of its own walk.
   struct WideWalk {

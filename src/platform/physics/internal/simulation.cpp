@@ -105,6 +105,7 @@ void Simulation::Add(BodyState& body) {
 }
 
 void Simulation::Remove(BodyState& body) {
+  sleepers_.Forget(body);
   while (!body.Members.empty()) {
     Regroup(*body.Members.back());
     Leave(*body.Members.back());
@@ -166,6 +167,7 @@ void Simulation::Leave(ColliderState& collider) {
   solver_.RemoveFixture(collider);
   BodyState* body = std::exchange(collider.OfBody, nullptr);
   if (!body) return;
+  if (!collider.IsTrigger) sleepers_.Regrouped();
   std::erase(body->Members, &collider);
   if (!collider.IsTrigger) Rebuild(*body);
 }
@@ -180,7 +182,10 @@ void Simulation::Join(ColliderState& collider) {
   if (collider.IsGround()) return;
 
   collider.OfBody = NearestBody(collider.Self());
-  if (collider.OfBody) collider.OfBody->Members.push_back(&collider);
+  if (collider.OfBody) {
+    collider.OfBody->Members.push_back(&collider);
+    if (!collider.IsTrigger) sleepers_.Regrouped();
+  }
   if (collider.IsTrigger) return;
 
   if (!collider.IsRound()) Solver::MakeConvex(collider);
@@ -209,6 +214,7 @@ void Simulation::Assemble(BodyState& body) {
   if (!body.IsRigid()) return;
 
   solver_.AddRigid(body);
+  sleepers_.Note(body);
   body.Depth = 0;
   for (BodyState* above = &body; (above = NearestBody(above->Self().Parent())); ++body.Depth) {
     if (!std::exchange(above->Carries, true)) Rebuild(*above);
@@ -219,13 +225,17 @@ void Simulation::Follow(ColliderState& collider) {
   if (DistanceSquared(collider.Self().WorldPose().Scale, collider.Scale) > 1e-8f) return Join(collider);
 
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
-  index_.Place(collider);
-  solver_.MoveMember(collider);
-  if (!collider.Fixture || (before.Centre == collider.Placed.Centre && before.Rotation == collider.Placed.Rotation)) {
-    return;
+  const Solid& now = collider.Placed;
+  const bool moved = before.Centre != now.Centre || before.Rotation != now.Rotation;
+  // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be.
+  if (moved || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
+    index_.Place(collider);
+    sleepers_.Moved(collider);
   }
+  solver_.MoveMember(collider);
+  if (!collider.Fixture || !moved) return;
   solver_.MoveFixture(collider);
-  WakeAround(collider.Placed.Centre, collider.Placed.Reach(), collider.OfBody);
+  WakeAround(collider.Bounds, collider.OfBody);
 }
 
 void Simulation::Follow(BodyState& body) {
@@ -236,9 +246,12 @@ void Simulation::Follow(BodyState& body) {
 }
 
 void Simulation::WakeAround(Vec3 centre, Vec3 reach, const BodyState* except) {
-  index_.ForEachSolidIn(centre - reach, centre + reach, [except](const ColliderState& collider) {
-    BodyState* body = collider.OfBody;
-    if (body && body != except && body->Rigid.isInWorld() && !body->Rigid.isActive()) body->Rigid.activate(true);
+  WakeAround(btDbvtVolume::FromMM(ToBullet(centre - reach), ToBullet(centre + reach)), except);
+}
+
+void Simulation::WakeAround(const btDbvtVolume& box, const BodyState* except) {
+  sleepers_.ForEachIn(box, [except](BodyState& body) {
+    if (&body != except && body.Rigid.isInWorld() && !body.Rigid.isActive()) body.Rigid.activate(true);
   });
 }
 
@@ -269,8 +282,14 @@ void Simulation::StepRigidBodies() {
   // The solver wakes bodies that are pushed. Passengers take their poses first, while their carrier is still where the
   // solver saw it, and are then carried along.
   awake_.clear();
-  std::ranges::copy_if(moving_, std::back_inserter(awake_),
-                       [](const BodyState* body) { return body->IsRigid() && body->Rigid.isActive(); });
+  for (BodyState* body : moving_) {
+    if (!body->IsRigid()) continue;
+    if (body->Rigid.isActive()) {
+      awake_.push_back(body);
+    } else {
+      sleepers_.Note(*body);
+    }
+  }
   if (std::ranges::any_of(awake_, &BodyState::Depth))
     std::ranges::stable_sort(awake_, std::greater(), &BodyState::Depth);
   for (BodyState* body : awake_) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/workers.h"
 #include "platform/core/world.h"
+#include "platform/physics/internal/sleepers.h"
 #include "platform/physics/internal/solver.h"
 
 namespace motti {
@@ -48,6 +49,7 @@ class Simulation final : public Service {
   void Follow(ColliderState& collider);
   void Follow(BodyState& body);
   void WakeAround(Vec3 centre, Vec3 reach, const BodyState* except = nullptr);
+  void WakeAround(const btDbvtVolume& box, const BodyState* except);
   void FollowGroundEdits(ColliderState& ground);
 
   void StepRigidBodies();
@@ -59,6 +61,7 @@ class Simulation final : public Service {
   Workers& workers_ = Use<Workers>();
   ColliderIndex index_{Layers};
   Solver solver_{Layers, index_};
+  Sleepers sleepers_;
   std::vector<BodyState*> moving_;  // the free bodies, rigid or swept
   std::vector<BodyState*> awake_;
   std::vector<Ref<Collider>> regrouped_;

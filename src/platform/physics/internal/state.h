@@ -50,6 +50,7 @@ struct alignas(64) ColliderState {
   std::size_t GroundEditsSeen = 0;
   Vec3 Scale{1, 1, 1};
   btDbvtNode* Leaf = nullptr;
+  std::uint32_t Sleeping = 0;  // the generation of the sleepers' list that holds its box
   bool AwaitsRegroup = false;
   bool AwaitsPlacing = false;
   mutable bool HitsWanted = false;
@@ -78,6 +79,7 @@ struct BodyState {
   Body& Owner;
   Simulation& Physics;
   bool Held = false;
+  bool Sleeps = false;  // listed among the sleepers
   BodySettings Settings;
   // Of the last step.
   Vec3 VelocityBefore = kZero;
