@@ -225,13 +225,16 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
   return hit ? std::optional(Crossing{hit->Distance, hit->Normal}) : std::nullopt;
 }
 
-// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first.
+// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first's
+// branch has been walked; but it is asked for at once, so that it is at hand by then.
 template <class Visit>
 void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
   if (node->isleaf()) return visit(*static_cast<ColliderState*>(node->data));
-  for (const btDbvtNode* child : node->childs) {
-    if (Crosses(ray, lanes, child->volume)) WalkRay(child, ray, lanes, visit);
-  }
+  const btDbvtNode* first = node->childs[0];
+  const btDbvtNode* second = node->childs[1];
+  __builtin_prefetch(second);
+  if (Crosses(ray, lanes, first->volume)) WalkRay(first, ray, lanes, visit);
+  if (Crosses(ray, lanes, second->volume)) WalkRay(second, ray, lanes, visit);
 }
 
 }  // namespace
@@ -356,9 +359,11 @@ ColliderState* ColliderIndex::GroundAt(Vec3 point) const {
   return nullptr;
 }
 
-std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers, const Object* ignoring) const {
+std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers, const Object* ignoring,
+                                                        const ColliderState* passed) const {
   std::optional<Found> nearest;
   const auto consider = [&](ColliderState& collider) {
+    if (&collider == passed) return;
     // Its layer is its object's: the index has caught up with every change before a ray is cast.
     if (!layers.Has(collider.OnLayer) || collider.IsRound()) return;
     // Crossing a hull is dear, and a ray cast from within a vehicle passes its own hulls first.
