@@ -188,9 +188,9 @@ struct RayLanes {
 Lanes Least(Lanes a, Lanes b) { return b < a ? b : a; }
 Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
 
-[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
-  const Lanes to_low = (LanesOf(box.Mins()) - lanes.From) * lanes.Slowness;
-  const Lanes to_high = (LanesOf(box.Maxs()) - lanes.From) * lanes.Slowness;
+[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, Lanes low, Lanes high) {
+  const Lanes to_low = (low - lanes.From) * lanes.Slowness;
+  const Lanes to_high = (high - lanes.From) * lanes.Slowness;
   Lanes enter = Least(to_low, to_high);
   Lanes leave = Most(to_low, to_high);
   enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 3, 0, 1));
@@ -198,6 +198,10 @@ Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
   enter = Most(enter, __builtin_shufflevector(enter, enter, 1, 0, 3, 2));
   leave = Least(leave, __builtin_shufflevector(leave, leave, 1, 0, 3, 2));
   return std::max(enter[0], 0.0f) <= std::min(leave[0], ray.Length);
+}
+
+[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
+  return Crosses(ray, lanes, LanesOf(box.Mins()), LanesOf(box.Maxs()));
 }
 
 std::optional<Crossing> CrossHull(const ColliderState& hull, const Ray& ray) {
@@ -377,10 +381,13 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
   };
   const RayLanes lanes(ray);
   if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(solids_.m_root, ray, lanes, consider);
+  // Each ground's box is made in the lanes themselves: one written to memory a side at a time and read back whole
+  // waits for the writes, and a ray weighs every ground.
   for (ColliderState* ground : grounds_) {
     const Solid& box = ground->Placed;
-    const Vec3 with_trees = box.HalfSize + kUp * 100.0f;
-    if (Crosses(ray, lanes, btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(with_trees)))) consider(*ground);
+    const Lanes centre = LanesOf(box.Centre);
+    const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
+    if (Crosses(ray, lanes, centre - with_trees, centre + with_trees)) consider(*ground);
   }
   return nearest;
 }
