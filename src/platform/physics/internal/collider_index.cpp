@@ -1,6 +1,7 @@
 #include "platform/physics/internal/collider_index.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE__)
@@ -356,9 +357,12 @@ void ColliderIndex::Watch(ColliderState& collider) {
 }
 
 ColliderState* ColliderIndex::GroundAt(Vec3 point) const {
+  // Every round that meets nothing in a step asks: the distances are taken without a branch.
   for (ColliderState* ground : grounds_) {
-    const Vec3 offset = glm::abs(point - ground->Placed.Centre);
-    if (offset.x <= ground->Placed.HalfSize.x && offset.z <= ground->Placed.HalfSize.z) return ground;
+    const Solid& tile = ground->Placed;
+    if (std::abs(point.x - tile.Centre.x) <= tile.HalfSize.x && std::abs(point.z - tile.Centre.z) <= tile.HalfSize.z) {
+      return ground;
+    }
   }
   return nullptr;
 }
