@@ -91,6 +91,27 @@ TEST(Hooks, StartWaitsForTheSpawnerAndRunsOnce) {
                           "a On", "a Step", "a Step", "a Frame", "a Off", "a Removed"}));
 }
 
+// Showing or hiding an object as it already is skips the work: whether it is active must still follow its parent.
+TEST(Hooks, AChildShownAgainFollowsItsParent) {
+  Diary diary;
+  World world;
+  Object& parent = NewObject("parent");
+  Object& child = parent.AddChild("child");
+  child.Add<Witness>(diary);
+  world.Advance();
+  diary.clear();
+
+  // Each turn shows or hides one of them, and the child is then active or not.
+  const std::vector<std::tuple<Object*, bool, bool>> turns{
+      {&parent, false, false}, {&child, true, false}, {&child, false, false},  {&parent, true, false},
+      {&child, true, true},    {&child, true, true},  {&parent, false, false}, {&parent, false, false}};
+  for (const auto& [object, shown, active] : turns) {
+    object->SetShown(shown);
+    EXPECT_EQ(child.IsActive(), active) << object->Name() << (shown ? " shown" : " hidden");
+  }
+  EXPECT_EQ(diary, (Diary{"child Off", "child On", "child Off"}));
+}
+
 const Template kClock("TestClock", [](Object& root) { root.Add<Clockwork>(); });
 
 TEST(Records, TheWorldNotesWhatWasMadeSaveWhatWasStaged) {

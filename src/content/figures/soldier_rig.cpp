@@ -88,6 +88,11 @@ SoldierRig::SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const 
 }
 
 void SoldierRig::Advance(Animator& animator) {
+  // Whether he is seen is asked last, of a view and its object far off in memory: both are on their way meanwhile.
+  if (const ModelView* view = figure_.FarView.Find()) {
+    __builtin_prefetch(view);
+    __builtin_prefetch(&view->Self());
+  }
   const bool kneeling = animator.GetBool("AimCrouching", slots_.AimCrouching);
   const Orders orders{.Kneeling = kneeling,
                       .Aiming = kneeling || animator.GetBool("Aim", slots_.Aim),

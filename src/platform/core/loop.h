@@ -43,6 +43,8 @@ class [[nodiscard]] Loop {
   // Runs up to the next wait.
   void Resume() { handle_.resume(); }
   float Wait() const { return handle_.promise().Wait; }
+  // Where its state lies, to be asked for before it is resumed.
+  const void* State() const { return handle_ ? handle_.address() : nullptr; }
 
  private:
   explicit Loop(std::coroutine_handle<promise_type> handle) : handle_(handle) {}

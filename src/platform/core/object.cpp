@@ -38,9 +38,10 @@ void Object::SetLayer(Layer layer) {
   if (std::exchange(layer_, layer) != layer) AnnounceRegrouped(false);
 }
 
+// Whether an object is active is kept in step with this flag, its doom and its parent's: many rules set the flag every
+// frame, and the same again changes nothing.
 void Object::SetShown(bool shown) {
-  shown_ = shown;
-  UpdateActive();
+  if (std::exchange(shown_, shown) != shown) UpdateActive();
 }
 
 void Object::Replay() {

@@ -232,7 +232,16 @@ void Scheduler::RunTimers() {
     }
   }
   std::ranges::sort(due, kEarlier);
-  for (Appointment& appointment : due) Fire(std::move(appointment.What));
+  // The timers lie all over the heap, and so do their owners and loops: each is asked for a timer or two ahead.
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (i + 2 < due.size()) __builtin_prefetch(due[i + 2].What.get());
+    if (i + 1 < due.size()) {
+      const Timer& next = *due[i + 1].What;
+      __builtin_prefetch(next.Owner);
+      if (const void* state = next.Running.State()) __builtin_prefetch(state);
+    }
+    Fire(std::move(due[i].What));
+  }
   due.clear();
   taken_ = std::move(due);
   StartWaiting();

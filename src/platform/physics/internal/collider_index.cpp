@@ -1,6 +1,7 @@
 #include "platform/physics/internal/collider_index.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE__)
@@ -188,9 +189,9 @@ struct RayLanes {
 Lanes Least(Lanes a, Lanes b) { return b < a ? b : a; }
 Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
 
-[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
-  const Lanes to_low = (LanesOf(box.Mins()) - lanes.From) * lanes.Slowness;
-  const Lanes to_high = (LanesOf(box.Maxs()) - lanes.From) * lanes.Slowness;
+[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, Lanes low, Lanes high) {
+  const Lanes to_low = (low - lanes.From) * lanes.Slowness;
+  const Lanes to_high = (high - lanes.From) * lanes.Slowness;
   Lanes enter = Least(to_low, to_high);
   Lanes leave = Most(to_low, to_high);
   enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 3, 0, 1));
@@ -198,6 +199,10 @@ Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
   enter = Most(enter, __builtin_shufflevector(enter, enter, 1, 0, 3, 2));
   leave = Least(leave, __builtin_shufflevector(leave, leave, 1, 0, 3, 2));
   return std::max(enter[0], 0.0f) <= std::min(leave[0], ray.Length);
+}
+
+[[gnu::always_inline]] inline bool Crosses(const Ray& ray, const RayLanes& lanes, const btDbvtVolume& box) {
+  return Crosses(ray, lanes, LanesOf(box.Mins()), LanesOf(box.Maxs()));
 }
 
 std::optional<Crossing> CrossHull(const ColliderState& hull, const Ray& ray) {
@@ -225,13 +230,16 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
   return hit ? std::optional(Crossing{hit->Distance, hit->Normal}) : std::nullopt;
 }
 
-// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first.
+// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first's
+// branch has been walked; but it is asked for at once, so that it is at hand by then.
 template <class Visit>
 void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
   if (node->isleaf()) return visit(*static_cast<ColliderState*>(node->data));
-  for (const btDbvtNode* child : node->childs) {
-    if (Crosses(ray, lanes, child->volume)) WalkRay(child, ray, lanes, visit);
-  }
+  const btDbvtNode* first = node->childs[0];
+  const btDbvtNode* second = node->childs[1];
+  __builtin_prefetch(second);
+  if (Crosses(ray, lanes, first->volume)) WalkRay(first, ray, lanes, visit);
+  if (Crosses(ray, lanes, second->volume)) WalkRay(second, ray, lanes, visit);
 }
 
 }  // namespace
@@ -349,16 +357,21 @@ void ColliderIndex::Watch(ColliderState& collider) {
 }
 
 ColliderState* ColliderIndex::GroundAt(Vec3 point) const {
+  // Every round that meets nothing in a step asks: the distances are taken without a branch.
   for (ColliderState* ground : grounds_) {
-    const Vec3 offset = glm::abs(point - ground->Placed.Centre);
-    if (offset.x <= ground->Placed.HalfSize.x && offset.z <= ground->Placed.HalfSize.z) return ground;
+    const Solid& tile = ground->Placed;
+    if (std::abs(point.x - tile.Centre.x) <= tile.HalfSize.x && std::abs(point.z - tile.Centre.z) <= tile.HalfSize.z) {
+      return ground;
+    }
   }
   return nullptr;
 }
 
-std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers, const Object* ignoring) const {
+std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers, const Object* ignoring,
+                                                        const ColliderState* passed) const {
   std::optional<Found> nearest;
   const auto consider = [&](ColliderState& collider) {
+    if (&collider == passed) return;
     // Its layer is its object's: the index has caught up with every change before a ray is cast.
     if (!layers.Has(collider.OnLayer) || collider.IsRound()) return;
     // Crossing a hull is dear, and a ray cast from within a vehicle passes its own hulls first.
@@ -372,10 +385,13 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
   };
   const RayLanes lanes(ray);
   if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(solids_.m_root, ray, lanes, consider);
+  // Each ground's box is made in the lanes themselves: one written to memory a side at a time and read back whole
+  // waits for the writes, and a ray weighs every ground.
   for (ColliderState* ground : grounds_) {
     const Solid& box = ground->Placed;
-    const Vec3 with_trees = box.HalfSize + kUp * 100.0f;
-    if (Crosses(ray, lanes, btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(with_trees)))) consider(*ground);
+    const Lanes centre = LanesOf(box.Centre);
+    const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
+    if (Crosses(ray, lanes, centre - with_trees, centre + with_trees)) consider(*ground);
   }
   return nearest;
 }

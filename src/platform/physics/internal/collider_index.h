@@ -36,7 +36,10 @@ class ColliderIndex {
 
   const std::vector<ColliderState*>& Grounds() const { return grounds_; }
   ColliderState* GroundAt(Vec3 point) const;
-  std::optional<Found> Cast(Ray ray, LayerSet layers, const Object* ignoring) const;
+  // The nearest collider on the layers that the ray crosses, leaving out rounds and those within the object ignored.
+  // One that is left out may be named, a round's own that its path sets out from, to be passed without a look.
+  std::optional<Found> Cast(Ray ray, LayerSet layers, const Object* ignoring,
+                            const ColliderState* passed = nullptr) const;
 
   // What has come into a trigger or gone out of one since the last call, in place of what the list held.
   void TakePassages(std::vector<Passage>& passages);

@@ -307,7 +307,8 @@ void Simulation::Fly(BodyState& round) {
   std::optional<ColliderIndex::Found> hit;
   if (solid != round.Members.end() && path.Direction != kZero) {
     const LayerSet partners = Layers.PartnersOf((*solid)->Self().GetLayer());
-    hit = index_.Cast(path, partners, &round.Self());
+    // Its path sets out from within its own collider, which is not looked at: the round is ignored.
+    hit = index_.Cast(path, partners, &round.Self(), *solid);
     // One that set out under the ground meets it at once.
     ColliderState* ground = hit ? nullptr : index_.GroundAt(path.From);
     if (ground && partners.Has(ground->Self().GetLayer())) {
