@@ -38,15 +38,16 @@ class Workers final : public Service {
   // all are done. Work may not share again, and may not throw.
   template <class Work>
   void Share(std::size_t count, std::size_t piece, Work&& work) {
-    Share(count, piece, work, [] {});
+    if (count > piece) return Share(count, piece, work, [] {});
+    if (count > 0) work(0, count);
   }
 
   // As above, but the frame's thread first calls meanwhile(), while the helpers begin on the pieces, and then joins
-  // them. Meanwhile may touch nothing that the pieces touch, so that the results are the same in any order; without
-  // helpers it comes first.
+  // them; a single piece is then worth a helper. Meanwhile may touch nothing that the pieces touch, so that the results
+  // are the same in any order; without helpers it comes first.
   template <class Work, class Meanwhile>
   void Share(std::size_t count, std::size_t piece, Work&& work, Meanwhile&& meanwhile) {
-    if (threads_.empty() || count <= piece) {
+    if (threads_.empty() || count == 0) {
       meanwhile();
       for (std::size_t begin = 0; begin < count; begin += piece) work(begin, std::min(begin + piece, count));
       return;

@@ -267,17 +267,21 @@ void Simulation::StepRigidBodies() {
   solver_.Step(awake_);
 
   // The solver wakes bodies that are pushed. Passengers take their poses first, while their carrier is still where the
-  // solver saw it, and are then carried along.
-  awake_.clear();
-  std::ranges::copy_if(moving_, std::back_inserter(awake_),
-                       [](const BodyState* body) { return body->IsRigid() && body->Rigid.isActive(); });
-  if (std::ranges::any_of(awake_, &BodyState::Depth))
-    std::ranges::stable_sort(awake_, std::greater(), &BodyState::Depth);
-  for (BodyState* body : awake_) {
-    const btTransform& place = body->Rigid.getWorldTransform();
-    const Quat rotation = FromBullet(place.getRotation());
-    TakePose(*body, FromBullet(place.getOrigin()) - Rotate(rotation, body->Centre), rotation);
-  }
+  // solver saw it, and are then carried along. Meanwhile a helper lists the step's touches, which moves do not change.
+  const auto take_poses = [this] {
+    awake_.clear();
+    std::ranges::copy_if(moving_, std::back_inserter(awake_),
+                         [](const BodyState* body) { return body->IsRigid() && body->Rigid.isActive(); });
+    if (std::ranges::any_of(awake_, &BodyState::Depth))
+      std::ranges::stable_sort(awake_, std::greater(), &BodyState::Depth);
+    for (BodyState* body : awake_) {
+      const btTransform& place = body->Rigid.getWorldTransform();
+      const Quat rotation = FromBullet(place.getRotation());
+      TakePose(*body, FromBullet(place.getOrigin()) - Rotate(rotation, body->Centre), rotation);
+    }
+  };
+  workers_.Share(
+      1, 1, [this](std::size_t, std::size_t) { solver_.Touches(moving_, touches_); }, take_poses);
 }
 
 void Simulation::Fly(BodyState& round) {
@@ -316,7 +320,7 @@ void Simulation::Fly(BodyState& round) {
 void Simulation::NoteNewTouches() {
   std::vector<std::uint64_t> touching;
   std::vector<std::uint64_t> begun;
-  for (const Touch& touch : solver_.Touches(moving_)) {
+  for (const Touch& touch : touches_) {
     const auto [low, high] = std::minmax(touch.A->Serial, touch.B->Serial);
     const std::uint64_t pair = std::uint64_t{high} << 32 | low;
     if (!std::ranges::binary_search(touching_, pair)) {

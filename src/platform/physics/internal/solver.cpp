@@ -580,8 +580,8 @@ void Solver::Step(std::span<BodyState* const> awake) {
   });
 }
 
-std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
-  std::vector<Touch> touches;
+void Solver::Touches(std::span<BodyState* const> bodies, std::vector<Touch>& touches) const {
+  touches.clear();
   const auto add = [&](ColliderState& a, ColliderState& b, const btManifoldPoint& point) {
     touches.push_back({&a, &b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB),
                        point.m_distance1 < kFirmGap || point.m_appliedImpulse > 0});
@@ -599,7 +599,6 @@ std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
       for (int i = 0; i < footing->getNumContacts(); ++i) add(*collider, ground, footing->getContactPoint(i));
     }
   }
-  return touches;
 }
 
 std::uint64_t Solver::ContactsHash() const {
