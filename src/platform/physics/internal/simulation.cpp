@@ -10,6 +10,8 @@ constexpr float kRebound = 0.2f;
 constexpr float kGlance = 0.6f;
 constexpr float kRoundClearance = 0.02f;
 constexpr float kRoundRestingSpeed = 0.3f;
+// Bodies awake at the start of a step, below which listing its touches is not worth waking a helper.
+constexpr std::size_t kFewestAwakeForAHelper = 64;
 
 BodyState* NearestBody(Ref<Object> object) {
   for (; object; object = object->Parent()) {
@@ -280,8 +282,13 @@ void Simulation::StepRigidBodies() {
       TakePose(*body, FromBullet(place.getOrigin()) - Rotate(rotation, body->Centre), rotation);
     }
   };
-  workers_.Share(
-      1, 1, [this](std::size_t, std::size_t) { solver_.Touches(moving_, touches_); }, take_poses);
+  const auto list_touches = [this](std::size_t, std::size_t) { solver_.Touches(moving_, touches_); };
+  if (awake_.size() < kFewestAwakeForAHelper) {
+    take_poses();
+    list_touches(0, 1);
+  } else {
+    workers_.Share(1, 1, list_touches, take_poses);
+  }
 }
 
 void Simulation::Fly(BodyState& round) {

@@ -327,12 +327,19 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     info.m_timeStep = kStepTime;
     info.m_stepCount = 0;
     info.m_debugDraw = getDebugDrawer();
-    workers_.Share(feelers, kFeelersAPiece, feel, [&] {
+    const auto meanwhile = [&] {
       predictUnconstraintMotion(kStepTime);
       createPredictiveContacts(kStepTime);
       updateAabbs();
       computeOverlappingPairs();
-    });
+    };
+    // A single piece is not worth waking the helpers for.
+    if (feelers <= kFeelersAPiece) {
+      meanwhile();
+      if (feelers > 0) feel(0, feelers);
+    } else {
+      workers_.Share(feelers, kFeelersAPiece, feel, meanwhile);
+    }
     DispatchContacts();
     calculateSimulationIslands();
     getSolverInfo().m_timeStep = kStepTime;
