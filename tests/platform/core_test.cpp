@@ -342,14 +342,26 @@ TEST(Workers, EveryItemOfEveryJobIsDoneOnceWithAnyNumberOfHelpers) {
     Workers workers(helpers);
     EXPECT_EQ(workers.Helpers(), helpers);
     std::vector<std::atomic<int>> done(1000);
+    const std::thread::id frame = std::this_thread::get_id();
     for (int job = 0; job < 3000; ++job) {
       const std::size_t count = job % 7 == 0 ? 0 : static_cast<std::size_t>(job * 37 % 1000);
       const std::size_t piece = 1 + job % 13;
       if (job % 5 == 0) workers.Rouse();
-      workers.Share(count, piece, [&](std::size_t begin, std::size_t end) {
+      const auto work = [&](std::size_t begin, std::size_t end) {
         EXPECT_LE(end - begin, piece);
         for (std::size_t i = begin; i < end; ++i) done[i].fetch_add(1, std::memory_order_relaxed);
-      });
+      };
+      // Every other job, the frame's thread does something else first, once, and on its own.
+      int meanwhile = 0;
+      if (job % 2) {
+        workers.Share(count, piece, work, [&] {
+          EXPECT_EQ(std::this_thread::get_id(), frame);
+          ++meanwhile;
+        });
+      } else {
+        workers.Share(count, piece, work);
+      }
+      ASSERT_EQ(meanwhile, job % 2) << helpers << " " << job;
       for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(done[i].exchange(0), 1) << helpers << " " << job << " " << i;
     }
   }

@@ -72,7 +72,7 @@ void Workers::Rouse() {
   round_.notify_all();
 }
 
-void Workers::Run(const Job& job) {
+void Workers::Run(const Job& job, const Task& meanwhile) {
   shared_ = true;
   {
     const std::lock_guard lock(mutex_);
@@ -83,6 +83,7 @@ void Workers::Run(const Job& job) {
     round_.fetch_add(1, std::memory_order_release);
   }
   round_.notify_all();
+  meanwhile.Call(meanwhile.Context);
   TakePieces(job);
   for (std::uint32_t left = left_.load(std::memory_order_acquire); left != 0;) left = AwaitChange(left_, left);
   {

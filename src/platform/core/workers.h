@@ -38,14 +38,26 @@ class Workers final : public Service {
   // all are done. Work may not share again, and may not throw.
   template <class Work>
   void Share(std::size_t count, std::size_t piece, Work&& work) {
-    if (count == 0) return;
-    if (threads_.empty() || count <= piece) {
+    if (count > piece) return Share(count, piece, work, [] {});
+    if (count > 0) work(0, count);
+  }
+
+  // As above, but the frame's thread first calls meanwhile(), while the helpers begin on the pieces, and then joins
+  // them; a single piece is then worth a helper. Meanwhile may touch nothing that the pieces touch, so that the results
+  // are the same in any order; without helpers it comes first.
+  template <class Work, class Meanwhile>
+  void Share(std::size_t count, std::size_t piece, Work&& work, Meanwhile&& meanwhile) {
+    if (threads_.empty() || count == 0) {
+      meanwhile();
       for (std::size_t begin = 0; begin < count; begin += piece) work(begin, std::min(begin + piece, count));
       return;
     }
     using Callable = std::remove_reference_t<Work>;
+    using Aside = std::remove_reference_t<Meanwhile>;
     Run({[](void* context, std::size_t begin, std::size_t end) { (*static_cast<Callable*>(context))(begin, end); },
-         const_cast<std::remove_const_t<Callable>*>(&work), count, piece});
+         const_cast<std::remove_const_t<Callable>*>(&work), count, piece},
+        {[](void* context) { (*static_cast<Aside*>(context))(); },
+         const_cast<std::remove_const_t<Aside>*>(&meanwhile)});
   }
 
  private:
@@ -56,7 +68,12 @@ class Workers final : public Service {
     std::size_t Piece = 1;
   };
 
-  void Run(const Job& job);
+  struct Task {
+    void (*Call)(void* context) = nullptr;
+    void* Context = nullptr;
+  };
+
+  void Run(const Job& job, const Task& meanwhile);
   void Serve(std::uint32_t seen);
   void TakePieces(const Job& job);
 

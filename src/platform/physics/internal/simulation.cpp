@@ -10,6 +10,8 @@ constexpr float kRebound = 0.2f;
 constexpr float kGlance = 0.6f;
 constexpr float kRoundClearance = 0.02f;
 constexpr float kRoundRestingSpeed = 0.3f;
+// Bodies awake at the start of a step, below which listing its touches is not worth waking a helper.
+constexpr std::size_t kFewestAwakeForAHelper = 64;
 
 BodyState* NearestBody(Ref<Object> object) {
   for (; object; object = object->Parent()) {
@@ -280,22 +282,31 @@ void Simulation::StepRigidBodies() {
   solver_.Step(awake_);
 
   // The solver wakes bodies that are pushed. Passengers take their poses first, while their carrier is still where the
-  // solver saw it, and are then carried along.
-  awake_.clear();
-  for (BodyState* body : moving_) {
-    if (!body->IsRigid()) continue;
-    if (body->Rigid.isActive()) {
-      awake_.push_back(body);
-    } else {
-      sleepers_.Note(*body);
+  // solver saw it, and are then carried along. Meanwhile a helper lists the step's touches, which moves do not change.
+  const auto take_poses = [this] {
+    awake_.clear();
+    for (BodyState* body : moving_) {
+      if (!body->IsRigid()) continue;
+      if (body->Rigid.isActive()) {
+        awake_.push_back(body);
+      } else {
+        sleepers_.Note(*body);
+      }
     }
-  }
-  if (std::ranges::any_of(awake_, &BodyState::Depth))
-    std::ranges::stable_sort(awake_, std::greater(), &BodyState::Depth);
-  for (BodyState* body : awake_) {
-    const btTransform& place = body->Rigid.getWorldTransform();
-    const Quat rotation = FromBullet(place.getRotation());
-    TakePose(*body, FromBullet(place.getOrigin()) - Rotate(rotation, body->Centre), rotation);
+    if (std::ranges::any_of(awake_, &BodyState::Depth))
+      std::ranges::stable_sort(awake_, std::greater(), &BodyState::Depth);
+    for (BodyState* body : awake_) {
+      const btTransform& place = body->Rigid.getWorldTransform();
+      const Quat rotation = FromBullet(place.getRotation());
+      TakePose(*body, FromBullet(place.getOrigin()) - Rotate(rotation, body->Centre), rotation);
+    }
+  };
+  const auto list_touches = [this](std::size_t, std::size_t) { solver_.Touches(moving_, touches_); };
+  if (awake_.size() < kFewestAwakeForAHelper) {
+    take_poses();
+    list_touches(0, 1);
+  } else {
+    workers_.Share(1, 1, list_touches, take_poses);
   }
 }
 
@@ -336,7 +347,7 @@ void Simulation::Fly(BodyState& round) {
 void Simulation::NoteNewTouches() {
   std::vector<std::uint64_t> touching;
   std::vector<std::uint64_t> begun;
-  for (const Touch& touch : solver_.Touches(moving_)) {
+  for (const Touch& touch : touches_) {
     const auto [low, high] = std::minmax(touch.A->Serial, touch.B->Serial);
     const std::uint64_t pair = std::uint64_t{high} << 32 | low;
     if (!std::ranges::binary_search(touching_, pair)) {

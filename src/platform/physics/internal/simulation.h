@@ -68,6 +68,7 @@ class Simulation final : public Service {
   std::vector<Ref<Collider>> moved_colliders_;
   std::vector<Ref<Body>> rebuilt_;
   std::vector<Ref<Body>> moved_bodies_;
+  std::vector<Touch> touches_;           // of the step, kept for its room
   std::vector<std::uint64_t> touching_;  // pairs of serials, sorted
   std::vector<Impact> impacts_;
   std::vector<ColliderIndex::Passage> passages_;  // of the step, kept for its room

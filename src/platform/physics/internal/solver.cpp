@@ -318,7 +318,36 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     m_ownsIslandManager = false;
   }
 
-  void Step() { internalSingleStepSimulation(kStepTime); }
+  // Bullet's single step, call for call, but that the bodies' motion is foretold and their boxes moved while the
+  // helpers begin on `feel`, which writes only the footings and what each collider stands on, and reads of Bullet only
+  // the bodies' poses and speeds, which neither changes: our damping is 0.
+  template <class Feel>
+  void Step(std::size_t feelers, const Feel& feel) {
+    btDispatcherInfo& info = getDispatchInfo();
+    info.m_timeStep = kStepTime;
+    info.m_stepCount = 0;
+    info.m_debugDraw = getDebugDrawer();
+    const auto meanwhile = [&] {
+      predictUnconstraintMotion(kStepTime);
+      createPredictiveContacts(kStepTime);
+      updateAabbs();
+      computeOverlappingPairs();
+    };
+    // A single piece is not worth waking the helpers for.
+    if (feelers <= kFeelersAPiece) {
+      meanwhile();
+      if (feelers > 0) feel(0, feelers);
+    } else {
+      workers_.Share(feelers, kFeelersAPiece, feel, meanwhile);
+    }
+    DispatchContacts();
+    calculateSimulationIslands();
+    getSolverInfo().m_timeStep = kStepTime;
+    solveConstraints(getSolverInfo());
+    integrateTransforms(kStepTime);
+    updateActions(kStepTime);
+    updateActivationState(kStepTime);
+  }
 
   void Add(btCollisionObject& fixture) { addCollisionObject(&fixture); }
   void Add(btRigidBody& body) {
@@ -393,8 +422,10 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     }
   }
 
-  void performDiscreteCollisionDetection() override {
-    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+  // The rest of Bullet's discrete collision detection, once the boxes are moved: the pairs' contacts.
+  void DispatchContacts() {
+    getDispatcher()->dispatchAllCollisionPairs(getBroadphase()->getOverlappingPairCache(), getDispatchInfo(),
+                                               getDispatcher());
     ForEachContact(*getDispatcher(), ground_, [](ColliderState& a, ColliderState& b, btManifoldPoint& point) {
       point.m_combinedFriction = std::min(a.Friction, b.Friction);
       point.m_distance1 = std::max(point.m_distance1, -kDeepestPush);
@@ -548,17 +579,16 @@ void Solver::Step(std::span<BodyState* const> awake) {
   TakeReshapedBox();
   for (const ColliderState* ground : index_.Grounds()) ground->Ground->Origin();
   trunks_.resize(std::max(trunks_.size(), (awake.size() + kFeelersAPiece - 1) / kFeelersAPiece));
-  workers_.Share(awake.size(), kFeelersAPiece, [&](std::size_t begin, std::size_t end) {
+  dynamics_->Step(awake.size(), [&](std::size_t begin, std::size_t end) {
     std::vector<Trunk>& trunks = trunks_[begin / kFeelersAPiece];
     for (BodyState* body : awake.subspan(begin, end - begin)) {
       for (ColliderState* collider : body->Solids) FeelGround(*collider, trunks);
     }
   });
-  dynamics_->Step();
 }
 
-std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
-  std::vector<Touch> touches;
+void Solver::Touches(std::span<BodyState* const> bodies, std::vector<Touch>& touches) const {
+  touches.clear();
   const auto add = [&](ColliderState& a, ColliderState& b, const btManifoldPoint& point) {
     touches.push_back({&a, &b, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB),
                        point.m_distance1 < kFirmGap || point.m_appliedImpulse > 0});
@@ -576,7 +606,6 @@ std::vector<Touch> Solver::Touches(std::span<BodyState* const> bodies) const {
       for (int i = 0; i < footing->getNumContacts(); ++i) add(*collider, ground, footing->getContactPoint(i));
     }
   }
-  return touches;
 }
 
 std::uint64_t Solver::ContactsHash() const {

@@ -37,8 +37,9 @@ class Solver {
   void MoveMember(ColliderState& collider);
 
   void Step(std::span<BodyState* const> awake);
-  // Of the last step, where at least one of the two listens.
-  std::vector<Touch> Touches(std::span<BodyState* const> bodies) const;
+  // Of the last step, where at least one of the two listens, in place of what `touches` held. It reads only the
+  // contacts and the colliders, so a helper may list them while the bodies take their poses.
+  void Touches(std::span<BodyState* const> bodies, std::vector<Touch>& touches) const;
   // Over every manifold and its points, in the order the solver takes them: the same contacts give the same hash.
   std::uint64_t ContactsHash() const;
 

@@ -52,11 +52,9 @@ struct alignas(64) ColliderState {
   btDbvtNode* Leaf = nullptr;
   std::uint32_t Sleeping = 0;  // the generation of the sleepers' list that holds its box
   bool AwaitsRegroup = false;
-  bool AwaitsPlacing = false;
   mutable bool HitsWanted = false;
   mutable std::uint32_t HitsWantedAt = 0;  // Object::HitListenersGained() when HitsWanted was taken; 0 when it is not
 
-  Simulation& Physics;  // beside the flag that a move sets
   // For the solver.
   std::unique_ptr<btCollisionObject> Fixture;  // its immovable form, unless its body's rigid form stands for it
   btPersistentManifold* Footing = nullptr;     // its contacts with ground and trunks
@@ -64,6 +62,9 @@ struct alignas(64) ColliderState {
 
   Solid Watched;  // where it was when its overlaps were last checked
   bool AwaitsWatch = false;
+  // Apart from what listing the touches reads, as a helper lists them while the bodies take their poses.
+  bool AwaitsPlacing = false;
+  Simulation& Physics;  // beside the flag that a move sets
   btDbvtVolume Bounds;  // the upright box around it where it was last placed in the index
 };
 
@@ -85,6 +86,10 @@ struct BodyState {
   Vec3 VelocityBefore = kZero;
   DrawLag Undo;  // would take the step back
   DrawLag Lag;
+  // Taking a pose writes these with Undo, away from the list of solids, which a helper reads meanwhile to list the
+  // touches.
+  bool AwaitsPlacing = false;
+  Pose Known;  // the object's pose as physics last saw it
 
   btRigidBody Rigid;  // holds the velocities also when it is not in the solver
   Vec3 Force = kZero;
@@ -100,8 +105,6 @@ struct BodyState {
   bool Carries = false;  // a rigid body hangs below it, and needs fixtures to stand on
   bool Moving = false;   // listed among the simulation's moving bodies
   bool AwaitsRebuild = false;
-  bool AwaitsPlacing = false;
-  Pose Known;  // the object's pose as physics last saw it
 
   // For swept bodies.
   bool Spent = false;
