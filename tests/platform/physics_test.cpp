@@ -580,9 +580,10 @@ class Listener final : public Component {
   int number_;
 };
 
-// The walks are shared out among helpers where there are enough of them; whatever the number of threads, the rules
-// must hear of the same passages in the same order: many small colliders moving at once, wide detectors shown,
-// moved and hidden together, and a cluster switched off that overlapped only itself.
+// The walks are shared out among helpers where there are enough of them, and what the freshly shown wide detectors
+// found is taken in by them; whatever the number of threads, the rules must hear of the same passages in the same
+// order: many small colliders moving at once, some of them between the detectors, wide detectors that overlap each
+// other shown, moved and hidden together, and a cluster switched off that overlapped only itself.
 TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
   const auto passages = [](int threads) {
     std::vector<std::string> heard;
@@ -601,14 +602,32 @@ TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
         movers.push_back(&ball);
       }
     }
+    // The detectors pass each other by, as the vehicles' do; one that meets them all is shown among them once.
+    const Layer detecting{5};
+    SetLayersMeet(detecting, {detecting}, false);
+    Object& meeting = NewObject("Meeting");
+    meeting.Add<Listener>(heard, number++);
+    meeting.Add<Trigger>(Shape::Sphere(150));
+    meeting.Hide();
     std::vector<Object*> detectors;
     for (int i = 0; i < 40; ++i) {
       Object& detector = NewObject("Detector", chance.InsideSphere() * 200.0f);
+      detector.SetLayer(detecting);
       detector.Add<Listener>(heard, number++);
       detector.Add<Trigger>(i % 4 == 3 ? Shape::Box(Vec3(chance.Float(190, 260)), kZero, {0, chance.Float(0, 90), 0})
                                        : Shape::Sphere(chance.Float(95, 160)));
       detector.Hide();
       detectors.push_back(&detector);
+    }
+    // Shown between the detectors, as a soldier switches on what he carries, they cut the detectors' runs, so that
+    // what those find is taken in in parts.
+    std::vector<Object*> blinkers;
+    for (int i = 0; i < 2; ++i) {
+      Object& blinker = NewObject("Blinker", chance.InsideSphere() * 150.0f);
+      blinker.Add<Listener>(heard, number++);
+      blinker.Add<Trigger>(Shape::Sphere(2));
+      blinker.Hide();
+      blinkers.push_back(&blinker);
     }
     std::vector<Object*> cluster;
     for (int i = 0; i < 12; ++i) {
@@ -619,19 +638,26 @@ TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
     }
     world.Advance();
 
-    for (int round = 0; round < 12; ++round) {
-      for (Object* mover : movers) mover->Move(chance.InsideSphere() * 12.0f);
+    // The detectors change first, as the rules change them before the bodies move.
+    for (int round = 0; round < 13; ++round) {
       for (std::size_t i = 0; i < detectors.size(); ++i) {
         Object& detector = *detectors[i];
         if (round % 4 == 0) detector.Show();
         if (round % 4 == 3) detector.Hide();
         if (round % 4 == 1 || (round % 4 == 2 && i % 2)) detector.Move(chance.InsideSphere() * 30.0f);
+        if (i % 16 == 15) blinkers[i / 16]->SetShown(round % 4 != 3);
+        if (i == 4 && round >= 4 && round < 8) meeting.SetShown(round < 7);
       }
+      for (Object* mover : movers) mover->Move(chance.InsideSphere() * 12.0f);
       if (round == 5) {
         for (Object* part : cluster) part->Hide();
       }
       world.Advance();
     }
+    // Just after the detectors were shown, whatever moves is taken far away: each leaves them in the order its list
+    // holds them.
+    for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition({3000.0f + i * 10.0f, 0, 0});
+    world.Advance();
     return heard;
   };
   const std::vector<std::string> alone = passages(0);
@@ -692,6 +718,22 @@ TEST(Triggers, OnlyMovingOutGivesLeft) {
   EXPECT_EQ(after([&] { man.Self().SetPosition({26.5f, 0, 0}); }), Counts(3, 1));
   EXPECT_EQ(after([&] { area.Move(kUp * 6.0f); }), Counts(3, 2));
   EXPECT_EQ(recorder.Exits.back(), &ground.Self());
+}
+
+// A wide detector that moves finds as many as it listed, but not the same: one has gone out and another come in.
+TEST(Triggers, AWideDetectorThatMovesHearsOneGoAndAnotherCome) {
+  World world;
+  Object& detector = NewObject("Detector");
+  detector.Add<Trigger>(Shape::Sphere(100));
+  const Recorder& recorder = detector.Add<Recorder>();
+  Object& behind = NewObject("Behind", {-95, 0, 0});
+  Object& ahead = NewObject("Ahead", {105, 0, 0});
+  for (Object* ball : {&behind, &ahead}) ball->Add<Collider>(Shape::Sphere(1));
+  world.Advance();
+  detector.Move({20, 0, 0});
+  world.Advance();
+  EXPECT_EQ(recorder.Entries, (std::vector<Object*>{&behind, &ahead}));
+  EXPECT_EQ(recorder.Exits, (std::vector<Object*>{&behind}));
 }
 
 TEST(Rays, SkipTriggersAndWhatTheyStartInside) {

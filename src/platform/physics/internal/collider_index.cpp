@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -28,6 +29,10 @@ constexpr std::size_t kSmallPiece = 16;
 constexpr std::size_t kFewPartners = 256;
 constexpr std::size_t kPartnersAPiece = 64;
 constexpr std::size_t kFetchedAhead = 8;  // finds taken in
+// The partners that a run of freshly shown wide colliders in a pulse have found are given their entries by the helpers
+// once there are this many; the wide colliders' finds are gathered this many colliders a piece.
+constexpr std::size_t kFewFarSides = 1024;
+constexpr std::size_t kGatheredAPiece = 4;
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -146,15 +151,24 @@ void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers
   if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
-// What a helper found lies in its cache, not in this thread's: the colliders a few finds ahead are fetched meanwhile,
-// both the line that holds the mark and the one that holds the list of overlaps.
+// What a helper found lies in its cache, not in this thread's: the colliders ahead are fetched meanwhile, the lines
+// that hold the mark and the list of overlaps first, and then, once that list has come, the room at its end.
 template <class Enter>
-void TakeIn(const std::vector<ColliderState*>& found, std::size_t begin, std::size_t end, const Enter& enter) {
-  for (std::size_t i = begin; i < end; ++i) {
-    if (i + kFetchedAhead < end) {
+void TakeIn(std::span<ColliderState* const> found, const Enter& enter) {
+  const std::size_t count = found.size();
+  for (std::size_t i = 0; i < std::min(count, kFetchedAhead); ++i) {
+    __builtin_prefetch(found[i], 1);
+    __builtin_prefetch(&found[i]->Overlaps, 1);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kFetchedAhead < count) {
       const ColliderState* next = found[i + kFetchedAhead];
       __builtin_prefetch(next, 1);
       __builtin_prefetch(&next->Overlaps, 1);
+    }
+    if (i + kFetchedAhead / 2 < count) {
+      const std::vector<ColliderState*>& list = found[i + kFetchedAhead / 2]->Overlaps;
+      __builtin_prefetch(list.data() + list.size(), 1);
     }
     enter(*found[i]);
   }
@@ -420,6 +434,7 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
   if (small_.size() < kFewSmall || checked_.size() < kFewWide) small_.clear();
   FindOverlaps();
   ShareOut();
+  if (walk_.Cutting) Gather();
 
   passages.clear();
   std::size_t wide = 0;
@@ -431,26 +446,31 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
     if (!collider->IsRunning()) continue;
     if (wide < checked_.size() && checked_[wide] == &state) {
       const std::size_t walker = wide++;
-      Settle(state, passages, [&](const auto& enter) {
-        if (!walk_.Cutting) {
-          for (ColliderState* other : walk_.Found[walker]) enter(*other);
-          return;
-        }
-        for (const std::uint32_t share : came_to_[walker]) {
-          const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
-          TakeIn(found, 0, found.size(), enter);
-        }
-      });
-    } else if (small < small_.size() && small_[small] == &state) {
+      if (!walk_.Cutting) {
+        SettleFound(state, passages, walk_.Found[walker]);
+        continue;
+      }
+      Gathered& gathered = gathered_[walker];
+      if (gathered.Fresh && state.Overlaps.empty() && !Meets(walker)) {
+        Defer(state, walker, passages);
+        continue;
+      }
+      Flush(passages);
+      SettleFound(state, passages, gathered.Found);
+      continue;
+    }
+    Flush(passages);
+    if (small < small_.size() && small_[small] == &state) {
       const std::size_t at = small++;
       const SmallFinds& finds = small_finds_[at / kSmallPiece];
       const std::size_t slot = at % kSmallPiece;
-      Settle(state, passages,
-             [&](const auto& enter) { TakeIn(finds.Found, slot ? finds.Ends[slot - 1] : 0, finds.Ends[slot], enter); });
+      const std::uint32_t begin = slot ? finds.Ends[slot - 1] : 0;
+      SettleFound(state, passages, std::span(finds.Found).subspan(begin, finds.Ends[slot] - begin));
     } else {
       Settle(state, passages, [&](const auto& enter) { WalkSmall(state, enter); });
     }
   }
+  Flush(passages);
   watched_.clear();
 }
 
@@ -604,15 +624,174 @@ void ColliderIndex::ShareOut() {
   });
 }
 
+std::size_t ColliderIndex::SlotOf(const ColliderState* collider) const {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(collider) >> 6) * 0x9E3779B97F4A7C15ull >>
+                                  (64 - expected_bits_));
+}
+
+std::size_t ColliderIndex::PieceOf(const ColliderState* collider) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(collider) >> 6) * 0x9E3779B97F4A7C15ull >>
+                                  (64 - std::countr_zero(kFarPieces)));
+}
+
+// Where the wide walk was shared out, each wide collider's finds are gathered from its shares by the helpers, with the
+// pieces of the flush that its partners fall to and the wide colliders of the round among them, told by a table of
+// their addresses.
+void ColliderIndex::Gather() {
+  std::size_t slots = 64;
+  while (slots < 4 * checked_.size()) slots *= 2;
+  expected_.assign(slots, {nullptr, 0});
+  expected_bits_ = std::countr_zero(slots);
+  for (std::uint32_t walker = 0; walker < checked_.size(); ++walker) {
+    std::size_t slot = SlotOf(checked_[walker]);
+    while (expected_[slot].first) slot = (slot + 1) & (slots - 1);
+    expected_[slot] = {checked_[walker], walker};
+  }
+  in_run_.assign(checked_.size(), 0);
+  ++runs_;
+  if (gathered_.size() < checked_.size()) gathered_.resize(checked_.size());
+  workers_.Share(checked_.size(), kGatheredAPiece, [this](std::size_t begin, std::size_t end) {
+    for (std::size_t walker = begin; walker < end; ++walker) {
+      Gathered& gathered = gathered_[walker];
+      gathered.Found.clear();
+      gathered.Wide.clear();
+      for (std::vector<std::uint32_t>& piece : gathered.ByPiece) piece.clear();
+      // Only one that lists nothing may be taken in at once.
+      gathered.Fresh = checked_[walker]->Overlaps.empty();
+      for (const std::uint32_t share : came_to_[walker]) {
+        const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
+        if (!gathered.Fresh) {
+          gathered.Found.insert(gathered.Found.end(), found.begin(), found.end());
+          continue;
+        }
+        for (ColliderState* other : found) {
+          for (std::size_t slot = SlotOf(other); expected_[slot].first; slot = (slot + 1) & (expected_.size() - 1)) {
+            if (expected_[slot].first == other) {
+              gathered.Wide.push_back(expected_[slot].second);
+              break;
+            }
+          }
+          gathered.ByPiece[PieceOf(other)].push_back(static_cast<std::uint32_t>(gathered.Found.size()));
+          gathered.Found.push_back(other);
+        }
+      }
+    }
+  });
+}
+
+// Whether a wide collider has found one of the present run, or one of the run has found it.
+bool ColliderIndex::Meets(std::size_t walker) const {
+  if (in_run_[walker] == runs_ + 1) return true;
+  return std::ranges::any_of(gathered_[walker].Wide, [&](std::uint32_t other) { return in_run_[other] == runs_; });
+}
+
+// A wide collider that lists nothing yet takes in all it has found at once: its list is what was gathered, and its
+// passages have their room. What it found lists it, and its passages are written, once the run of such colliders
+// ends, before anything else is settled, so every list is written in the order of before. Neither it nor what it
+// found is a partner of another in the run, whose list the run would owe an entry.
+void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, std::vector<Passage>& passages) {
+  collider.Watched = collider.Placed;
+  Gathered& gathered = gathered_[walker];
+  in_run_[walker] = runs_;
+  for (const std::uint32_t other : gathered.Wide) in_run_[other] = std::max(in_run_[other], runs_ + 1);
+  run_.push_back({.Walker = static_cast<std::uint32_t>(walker),
+                  .Count = static_cast<std::uint32_t>(gathered.Found.size()),
+                  .PassagesAt = passages.size()});
+  passages.resize(passages.size() + gathered.Found.size());
+  collider.Overlaps.swap(gathered.Found);  // its own list was empty
+  if (!collider.IsTrigger) return;
+  for (ColliderState* ground : grounds_) {
+    if (!MayOverlap(collider, *ground) || !AreOverlapping(collider, *ground)) continue;
+    collider.Overlaps.push_back(ground);
+    ground->Overlaps.push_back(&collider);
+    passages.push_back({collider.Of, ground->Of, true});
+  }
+}
+
+// Each piece writes the lists of its own partners, in the run's order, and then the passages of its own stretch of
+// the run, so that no two write into the same line. What the run's colliders found is at the front of their lists.
+void ColliderIndex::Flush(std::vector<Passage>& passages) {
+  if (run_.empty()) return;
+  const std::size_t first = run_.front().PassagesAt;
+  const std::size_t found = passages.size() - first;  // with the grounds', which are written already
+  const std::size_t pieces = found < kFewFarSides ? 1 : kFarPieces;
+  workers_.Share(pieces, 1, [&](std::size_t piece, std::size_t) {
+    for (const Deferred& deferred : run_) {
+      ColliderState& collider = *checked_[deferred.Walker];
+      const std::vector<ColliderState*>& listed = collider.Overlaps;
+      const std::array<std::vector<std::uint32_t>, kFarPieces>& by_piece = gathered_[deferred.Walker].ByPiece;
+      for (std::size_t of = pieces == 1 ? 0 : piece; of < (pieces == 1 ? kFarPieces : piece + 1); ++of) {
+        const std::vector<std::uint32_t>& mine = by_piece[of];
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+          if (i + 2 * kFetchedAhead < mine.size())
+            __builtin_prefetch(&listed[mine[i + 2 * kFetchedAhead]]->Overlaps, 1);
+          if (i + kFetchedAhead < mine.size()) {
+            const std::vector<ColliderState*>& list = listed[mine[i + kFetchedAhead]]->Overlaps;
+            __builtin_prefetch(list.data() + list.size(), 1);
+          }
+          listed[mine[i]]->Overlaps.push_back(&collider);
+        }
+      }
+    }
+    const std::size_t begin = first + found * piece / pieces;
+    const std::size_t end = first + found * (piece + 1) / pieces;
+    for (const Deferred& deferred : run_) {
+      const ColliderState& collider = *checked_[deferred.Walker];
+      const ColliderState* const* listed = collider.Overlaps.data() - deferred.PassagesAt;  // by passage
+      const std::size_t from = std::max(deferred.PassagesAt, begin);
+      const std::size_t to = std::min(deferred.PassagesAt + deferred.Count, end);
+      for (std::size_t at = from; at < to; ++at) {
+        if (at + kFetchedAhead < to) __builtin_prefetch(&listed[at + kFetchedAhead]->Of);
+        passages[at] = {collider.Of, listed[at]->Of, true};
+      }
+    }
+  });
+  run_.clear();
+  runs_ += 2;
+}
+
+// What was found ahead, by the helpers or by the wide walk. Most often it is what the collider already lists, in the
+// same order, and then nothing has come or gone: the partners need not be read at all.
+void ColliderIndex::SettleFound(ColliderState& collider, std::vector<Passage>& passages,
+                                std::span<ColliderState* const> found) {
+  if (ListsAsFound(collider, found)) {
+    collider.Watched = collider.Placed;
+    return;
+  }
+  Settle(collider, passages, [&](const auto& enter) { TakeIn(found, enter); });
+}
+
+// Whether the list holds exactly what was found and then the grounds it meets, each in the order Settle weighs them.
+bool ColliderIndex::ListsAsFound(const ColliderState& collider, std::span<ColliderState* const> found) const {
+  const std::vector<ColliderState*>& listed = collider.Overlaps;
+  if (listed.size() < found.size() || !std::equal(found.begin(), found.end(), listed.begin())) return false;
+  std::size_t at = found.size();
+  if (collider.IsTrigger) {
+    for (ColliderState* ground : grounds_) {
+      if (!MayOverlap(collider, *ground) || !AreOverlapping(collider, *ground)) continue;
+      if (at == listed.size() || listed[at] != ground) return false;
+      ++at;
+    }
+  }
+  return at == listed.size();
+}
+
 // Finds are weighed in the order of the walk, for that is the order in which the rules hear of them.
 template <class Find>
 void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passages, Find find) {
   collider.Watched = collider.Placed;
   const std::uint64_t earlier = ++mark_;
   const std::uint64_t present = ++mark_;
-  for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
   // Most find again all that they held, and then none has left.
   const std::size_t listed = collider.Overlaps.size();
+  if (listed > kFetchedAhead) {  // a wide one's partners, fetched ahead
+    for (std::size_t i = 0; i < listed; ++i) {
+      if (i + kFetchedAhead < listed) __builtin_prefetch(collider.Overlaps[i + kFetchedAhead], 1);
+      collider.Overlaps[i]->Mark = earlier;
+    }
+  } else {
+    for (ColliderState* other : collider.Overlaps) other->Mark = earlier;
+  }
   std::size_t found_again = 0;
   const auto enter = [&](ColliderState& other) {
     if (std::exchange(other.Mark, present) == earlier) {

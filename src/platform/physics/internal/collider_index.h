@@ -3,7 +3,9 @@
 // Overlaps are only looked for around what has moved or been switched on, so whatever stands still costs nothing.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/workers.h"
@@ -77,6 +79,16 @@ class ColliderIndex {
   void WalkSmall(const ColliderState& collider, Visit& visit) const;
   template <class Find>
   void Settle(ColliderState& collider, std::vector<Passage>& passages, Find find);
+  void SettleFound(ColliderState& collider, std::vector<Passage>& passages, std::span<ColliderState* const> found);
+  bool ListsAsFound(const ColliderState& collider, std::span<ColliderState* const> found) const;
+  void Gather();
+  std::size_t SlotOf(const ColliderState* collider) const;
+  bool Meets(std::size_t walker) const;
+  void Defer(ColliderState& collider, std::size_t walker, std::vector<Passage>& passages);
+  void Flush(std::vector<Passage>& passages);
+  // Which piece of a run's flush writes a partner's list: a fixed share of the addresses.
+  static constexpr std::size_t kFarPieces = 8;
+  static std::size_t PieceOf(const ColliderState* collider);
   void ForgetTogether();
   // Where a partner's leavers stand in its list, by their places among the leavers, for one piece of the partners.
   struct alignas(64) Forgetting {
@@ -109,6 +121,28 @@ class ColliderIndex {
   std::vector<std::vector<std::uint32_t>> came_to_;
   std::vector<ColliderState*> small_;
   std::vector<SmallFinds> small_finds_;
+  // In a pulse, by wide collider: what it found in all its shares, one after another, its partners' places there by
+  // the piece of a run's flush that writes their lists, and the wide colliders of the round among them.
+  struct alignas(64) Gathered {
+    std::vector<ColliderState*> Found;
+    std::array<std::vector<std::uint32_t>, kFarPieces> ByPiece;
+    std::vector<std::uint32_t> Wide;
+    bool Fresh;  // it listed nothing when gathered; only then are the pieces and the wide ones gathered
+  };
+  std::vector<Gathered> gathered_;
+  // The round's wide colliders in a table by address, with their places among them; and for each, whether it is in
+  // the present run (`runs_`) or a partner of one in it (`runs_ + 1`). A run of freshly shown wide colliders whose
+  // partners have yet to list them, and where their passages go.
+  std::vector<std::pair<const ColliderState*, std::uint32_t>> expected_;
+  int expected_bits_ = 0;
+  std::vector<std::uint64_t> in_run_;
+  std::uint64_t runs_ = 0;
+  struct Deferred {
+    std::uint32_t Walker;
+    std::uint32_t Count;  // of what it found
+    std::size_t PassagesAt;
+  };
+  std::vector<Deferred> run_;
   std::uint64_t mark_ = 0;
   std::uint64_t rounds_ = 0;
   // Switched off since the last round, in the order they left, each still listing what it overlapped.
