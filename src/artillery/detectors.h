@@ -1,6 +1,10 @@
-// The triggers that collect a weapon's targets. They differ in what they take an interest in.
+// The triggers that collect a weapon's targets. They differ in what they take an interest in: each names all the tags
+// that its Entered weighs, and its trigger hears of nothing else.
 #pragma once
 
+#include <array>
+
+#include "common/tags.h"
 #include "platform/core/core.h"
 
 namespace motti {
@@ -22,6 +26,8 @@ class CannonDetect final : public Component {
   Ref<CannonControl> FromCannonControl;
   Ref<CannonAI> FromCannonAI;
 
+  static constexpr std::array kHeard{tags::kSoldierS, tags::kSoldierN, tags::kPlayer, tags::kTank, tags::kCannon};
+
  private:
   void Entered(Object& other) override;
 };
@@ -31,6 +37,8 @@ class AirplaneDetectAA final : public Component {
  public:
   Ref<CannonControl> RefCannonControl;
   Ref<CannonAI> RefCannonAI;
+
+  static constexpr std::array kHeard{tags::kAirplane};
 
  private:
   void Entered(Object& other) override;
@@ -42,6 +50,10 @@ class Gun42PounderDetect final : public Component {
   Ref<Gun42PounderControl> FromGun42PounderControl;
   Ref<Gun42PounderAI> FromGun42PounderAI;
 
+  // A flatboat, tagged as a barge, becomes an ironclad when the player boards it.
+  static constexpr std::array kHeard{tags::kSoldierS, tags::kSoldierN, tags::kPlayer,     tags::kCannon,
+                                     tags::kIronclad, tags::kSteamer,  tags::kMortarBarge};
+
  private:
   void Entered(Object& other) override;
 };
@@ -51,6 +63,8 @@ class GatlingGunDetect final : public Component {
  public:
   Ref<GatlingGunControl> RefGatlingGunControl;
   Ref<GatlingGunAI> RefGatlingGunAI;
+
+  static constexpr std::array kHeard{tags::kSoldierS, tags::kSoldierN, tags::kPlayer};
 
  private:
   void Entered(Object& other) override;
@@ -62,6 +76,8 @@ class MortarDetect final : public Component {
   Ref<MortarControl> RefMortarControl;
   Ref<MortarAI> RefMortarAI;
 
+  static constexpr std::array kHeard{tags::kSoldierS, tags::kSoldierN, tags::kPlayer, tags::kTank};
+
  private:
   void Entered(Object& other) override;
 };
@@ -71,6 +87,10 @@ class RocketDetect final : public Component {
  public:
   Ref<RocketControl> FromRocketControl;
   Ref<RocketAI> FromRocketAI;
+
+  // A flatboat, tagged as a barge, becomes an ironclad when the player boards it.
+  static constexpr std::array kHeard{tags::kSoldierS, tags::kSoldierN, tags::kPlayer,
+                                     tags::kCannon,   tags::kIronclad, tags::kMortarBarge};
 
  private:
   void Entered(Object& other) override;

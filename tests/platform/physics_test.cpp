@@ -668,6 +668,104 @@ TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
   EXPECT_GE(lefts, 1000);
 }
 
+constexpr Tag kWeighed{"Weighed"};
+constexpr Tag kUnweighed{"Unweighed"};
+constexpr Tag kFallen{"Fallen"};
+
+// A detector's rules, which weigh only what bears one tag, whenever they hear of it; and a count of what they were
+// told of in vain, by objects that hear nothing themselves.
+class Weigher final : public Component {
+ public:
+  Weigher(std::vector<std::string>& heard, int& in_vain, int number)
+      : heard_(heard), in_vain_(in_vain), number_(number) {}
+
+ private:
+  void Entered(Object& other) override { Note("entered", other); }
+  void Left(Object& other) override { Note("left", other); }
+  void Note(const char* what, Object& other) {
+    if (!other.HasTag(kWeighed)) {
+      in_vain_ += !other.AnyOverrides(Hook::kEntered);
+      return;
+    }
+    heard_.push_back(std::to_string(number_) + " " + what + " " + std::string(other.Name()));
+  }
+  std::vector<std::string>& heard_;
+  int& in_vain_;
+  int number_;
+};
+
+// Detectors that hear only of what their rules weigh must hear the same as when they heard of everything, in the same
+// order, on any number of threads: wide ones shown, moved and hidden together and small ones that move, among balls
+// that move, some weighed, some not, some of them with hooks of their own, and some weighed ones that fall inside and
+// lose their tag. The lists hold all the same, for their order is the order in which the rules hear of leaving.
+TEST(Triggers, ThoseThatHearOnlySomeTagsHearAllThatTheirRulesWeigh) {
+  const auto passages = [](bool hearing_only, int threads) {
+    std::vector<std::string> heard;
+    int in_vain = 0;
+    World world({.Threads = threads});
+    AddTile(-64, 20);
+    Generator chance(9);
+    int number = 0;
+    std::vector<Object*> movers;
+    std::vector<Object*> weighed;
+    for (int i = 0; i < 600; ++i) {
+      Object& ball = NewObject("Ball" + std::to_string(i), chance.InsideSphere() * 220.0f);
+      ball.SetTag(i % 3 == 0 ? kWeighed : kUnweighed);
+      if (i % 3 == 0) weighed.push_back(&ball);
+      if (i % 7 == 0) ball.Add<Listener>(heard, number++);
+      const Shape shape = Shape::Sphere(chance.Float(0.3f, 3));
+      i % 5 == 0 ? ball.Add<Trigger>(shape) : ball.Add<Collider>(shape);
+      if (i % 2) {
+        ball.Add<Body>(BodySettings{.Kinematic = true});
+        movers.push_back(&ball);
+      }
+    }
+    std::vector<Object*> detectors;
+    for (int i = 0; i < 40; ++i) {
+      Object& detector = NewObject("Detector", chance.InsideSphere() * 200.0f);
+      detector.Add<Weigher>(heard, in_vain, number++);
+      Trigger& trigger = detector.Add<Trigger>(Shape::Sphere(i % 4 == 3 ? chance.Float(3, 20) : chance.Float(95, 160)));
+      if (hearing_only) trigger.HearOnly(std::array{kWeighed});
+      if (i % 4 != 3) detector.Hide();
+      detectors.push_back(&detector);
+    }
+    world.Advance();
+
+    for (int round = 0; round < 13; ++round) {
+      for (std::size_t i = 0; i < detectors.size(); ++i) {
+        Object& detector = *detectors[i];
+        if (i % 4 == 3) {
+          detector.Move(chance.InsideSphere() * 10.0f);
+          continue;
+        }
+        if (round % 4 == 0) detector.Show();
+        if (round % 4 == 3) detector.Hide();
+        if (round % 4 == 1 || (round % 4 == 2 && i % 2)) detector.Move(chance.InsideSphere() * 30.0f);
+      }
+      for (Object* mover : movers) mover->Move(chance.InsideSphere() * 12.0f);
+      if (round == 2 || round == 9) {
+        for (std::size_t i = round; i < weighed.size(); i += 9) weighed[i]->SetTag(kFallen);
+      }
+      world.Advance();
+    }
+    for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition({3000.0f + i * 10.0f, 0, 0});
+    world.Advance();
+
+    return std::pair(heard, in_vain);
+  };
+  const auto [all, told_all] = passages(false, 0);
+  for (const int threads : {0, 3}) {
+    const auto [heard, told] = passages(true, threads);
+    EXPECT_EQ(heard, all) << threads;
+    EXPECT_EQ(told, 0) << threads;
+  }
+  EXPECT_GE(told_all, 1000);
+  EXPECT_GE(all.size(), 5000u);
+  EXPECT_GE(std::ranges::count_if(
+                all, [](const std::string& passage) { return passage.find("Detector") != std::string::npos; }),
+            500);
+}
+
 TEST(Triggers, ALayerChangeActsAtTheNextPulse) {
   World world;
   SetLayersMeet(Layer{1}, {Layer{0}}, false);

@@ -96,6 +96,7 @@ CannonControl& MakeFieldGun(Object& root, Side side, const GunLook& look, Cannon
   EmplaceGun(gun, side, look, carriage, kTelescope);
   Watch(gun.Brain(), kFieldGunSight);
   auto& detector = gun.Brain().Detection->Add<CannonDetect>();
+  gun.Brain().Detection->Get<Trigger>()->HearOnly(CannonDetect::kHeard);
   detector.FromCannonControl = gun;
   detector.FromCannonAI = gun.FromCannonAI;
   return gun;
@@ -113,6 +114,7 @@ CannonControl& MakeFlak(Object& root, Side side, const GunLook& look, CannonKind
   EmplaceGun(gun, side, look, carriage, kRingSight);
   Watch(gun.Brain(), kFlakSight);
   auto& detector = gun.Brain().Detection->Add<AirplaneDetectAA>();
+  gun.Brain().Detection->Get<Trigger>()->HearOnly(AirplaneDetectAA::kHeard);
   detector.RefCannonControl = gun;
   detector.RefCannonAI = gun.FromCannonAI;
   return gun;
@@ -146,6 +148,7 @@ Gun42PounderControl& MakeHeavyGun(Object& root, Side side, const GunLook& look) 
   EmplaceGun(gun, side, look, carriage, kTelescope);
   gun.FromGun42PounderAI->DetectCol->Enable();
   auto& detector = gun.Brain().Detection->Add<Gun42PounderDetect>();
+  gun.Brain().Detection->Get<Trigger>()->HearOnly(Gun42PounderDetect::kHeard);
   detector.FromGun42PounderControl = gun;
   detector.FromGun42PounderAI = gun.FromGun42PounderAI;
   return gun;
@@ -199,6 +202,7 @@ void BuildRocketStand(Object& root) {
   brain.MaxTargetDistance = kRocketStandSight;
   brain.Detection = AddHiddenVolume(root, "Detection", Shape::Sphere(kRocketStandSight));
   auto& detector = brain.Detection->Add<RocketDetect>();
+  brain.Detection->Get<Trigger>()->HearOnly(RocketDetect::kHeard);
   stand.FromRocketAI = detector.FromRocketAI = brain;
   brain.FromRocketControl = detector.FromRocketControl = stand;
 }

@@ -83,6 +83,7 @@ MortarControl& AddMortar(Object& mount, Object& barrel, float length) {
   mortar.MortarAudioSource = AddSpeaker(mount, SoundKind::kCannon, clips::kMortarFire);
   brain.Detection = AddHiddenVolume(mount, "Detection", Shape::Sphere(kMortarLookout));
   auto& detector = brain.Detection->Add<MortarDetect>();
+  brain.Detection->Get<Trigger>()->HearOnly(MortarDetect::kHeard);
   mortar.RefMortarAI = detector.RefMortarAI = brain;
   brain.RefMortarControl = detector.RefMortarControl = mortar;
   return mortar;
@@ -98,6 +99,7 @@ GatlingGunControl& AddMachineGun(Object& mount, Object& barrel, float length, fl
   brain.GatlingAudioSource = AddSpeaker(mount, SoundKind::kShot, clips::kHeavyMachineGunBurst);
   brain.Detection = AddHiddenVolume(mount, "Detection", Shape::Sphere(sight));
   auto& detector = brain.Detection->Add<GatlingGunDetect>();
+  brain.Detection->Get<Trigger>()->HearOnly(GatlingGunDetect::kHeard);
   gun.RefGatlingGunAI = detector.RefGatlingGunAI = brain;
   brain.RefGatlingGunControl = detector.RefGatlingGunControl = gun;
   return gun;

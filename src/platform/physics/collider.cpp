@@ -23,6 +23,11 @@ void Collider::SetFriction(float friction) { state_->Friction = friction; }
 void Collider::SetMeetsTrees(bool meets) { state_->MeetsTrees = meets; }
 bool Collider::IsTrigger() const { return state_->IsTrigger; }
 
+void Collider::HearOnly(std::span<const Tag> tags) {
+  state_->Heard.assign(tags.begin(), tags.end());
+  state_->HearsAll = false;
+}
+
 void Collider::SwitchedOn() { state_->Physics.Add(*state_); }
 void Collider::SwitchedOff() { state_->Physics.Remove(*state_); }
 void Collider::Moved() { state_->Physics.NoteMoved(*state_); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/core/component.h"
 #include "platform/physics/shape.h"
@@ -23,6 +24,10 @@ class Collider : public Component {
   // Only spheres and capsules meet the trunks of a terrain's trees, and these only while this is set.
   void SetMeetsTrees(bool meets);
   bool IsTrigger() const;
+  // Its object's hooks weigh only objects with one of these tags, whenever they hear of them: what comes or goes of any
+  // other tag is not told to either side, unless the other object itself hears of what it enters or leaves. Both are
+  // weighed as the passages are taken, before any is told, so no hook may give such a tag or such hooks meanwhile.
+  void HearOnly(std::span<const Tag> tags);
 
   ColliderState& State() const { return *state_; }  // for the engine
 

@@ -50,6 +50,22 @@ bool IsWide(const ColliderState& collider) {
   return solid.Radius + std::max({solid.HalfSize.x, solid.HalfSize.y, solid.HalfSize.z}) >= kWideReach;
 }
 
+// Whether the trigger's object would pay no heed to the other, nor the other's object to anything that comes or goes.
+bool IgnoresUnheard(const ColliderState& trigger, const ColliderState& other) {
+  if (trigger.HearsAll) return false;
+  const Object& partner = *other.Of;
+  return !partner.AnyOverrides(Hook::kEntered) && !partner.AnyOverrides(Hook::kLeft) &&
+         std::ranges::find(trigger.Heard, partner.GetTag()) == trigger.Heard.end();
+}
+
+// Whether a passage would go unheard on both sides, and so need not be delivered: the lists keep the overlap all the
+// same, for the order in which they hold their partners is the order in which the rules hear of their leaving. A tag
+// changes only to one that is heard less, so that what is unheard now is still unheard when the passage is delivered.
+bool Unheard(const ColliderState& a, const ColliderState& b) {
+  if (a.HearsAll && b.HearsAll) return false;
+  return IgnoresUnheard(a, b) || IgnoresUnheard(b, a);
+}
+
 // What a sphere's Contains weighs, without asking again whether it is one.
 bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
   return DistanceSquared(point, sphere.Centre) <= Squared(sphere.Radius + slack);
@@ -704,7 +720,7 @@ void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, std::vect
     if (!MayOverlap(collider, *ground) || !AreOverlapping(collider, *ground)) continue;
     collider.Overlaps.push_back(ground);
     ground->Overlaps.push_back(&collider);
-    passages.push_back({collider.Of, ground->Of, true});
+    passages.push_back(Unheard(collider, *ground) ? Passage{} : Passage{collider.Of, ground->Of, true});
   }
 }
 
@@ -742,7 +758,8 @@ void ColliderIndex::Flush(std::vector<Passage>& passages) {
       const std::size_t to = std::min(deferred.PassagesAt + deferred.Count, end);
       for (std::size_t at = from; at < to; ++at) {
         if (at + kFetchedAhead < to) __builtin_prefetch(&listed[at + kFetchedAhead]->Of);
-        passages[at] = {collider.Of, listed[at]->Of, true};
+        if (at + kFetchedAhead / 2 < to) __builtin_prefetch(listed[at + kFetchedAhead / 2]->Of);
+        passages[at] = Unheard(collider, *listed[at]) ? Passage{} : Passage{collider.Of, listed[at]->Of, true};
       }
     }
   });
@@ -800,7 +817,7 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
     }
     collider.Overlaps.push_back(&other);
     other.Overlaps.push_back(&collider);
-    passages.push_back({collider.Of, other.Of, true});
+    if (!Unheard(collider, other)) passages.push_back({collider.Of, other.Of, true});
   };
   find(enter);
   if (collider.IsTrigger) {
@@ -815,7 +832,9 @@ void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passag
       std::remove_if(collider.Overlaps.begin(), collider.Overlaps.begin() + listed, [&](ColliderState* other) {
         if (other->Mark == present) return false;
         Forget(other->Overlaps, &collider);
-        if (MayOverlap(collider, *other)) passages.push_back({collider.Of, other->Of, false});
+        if (MayOverlap(collider, *other) && !Unheard(collider, *other)) {
+          passages.push_back({collider.Of, other->Of, false});
+        }
         return true;
       });
   collider.Overlaps.erase(stayed, collider.Overlaps.begin() + listed);

@@ -19,10 +19,11 @@ class ColliderIndex {
     ColliderState* What;
     Crossing Where;
   };
+  // One that neither side would hear of names neither, and is passed over.
   struct Passage {
-    Object* A;
-    Object* B;
-    bool Entered;
+    Object* A = nullptr;
+    Object* B = nullptr;
+    bool Entered = false;
   };
 
   explicit ColliderIndex(const LayerTable& layers) : layers_(layers), workers_(Use<Workers>()) {}

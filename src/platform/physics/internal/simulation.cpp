@@ -393,6 +393,7 @@ void Simulation::Deliver() {
       __builtin_prefetch(passages_[i + kFetchedAhead].B);
     }
     const auto [a, b, entered] = passages_[i];
+    if (!a) continue;  // unheard on both sides
     if (entered) {
       enter(*a, *b);
       enter(*b, *a);

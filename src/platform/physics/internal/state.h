@@ -28,6 +28,7 @@ struct alignas(64) ColliderState {
   Solid Placed;     // while it is switched on
   Layer OnLayer{};  // the same: its object's, taken again whenever that changes, to spare a look at the object
   bool IsTrigger = false;
+  bool HearsAll = true;         // unless its object hears only of the tags in `Heard`
   std::int16_t Child = -1;      // its place in its body's compound, while in the solver, unless it is the body's own
   BodyState* OfBody = nullptr;  // while it is switched on
   // For triggers. The mark lies with what the walks read; what takes in an overlap or forgets one reads the rest, in
@@ -35,6 +36,7 @@ struct alignas(64) ColliderState {
   std::uint64_t Mark = 0;
   std::vector<ColliderState*> Overlaps;
   Object* Of = nullptr;  // its object, while it is switched on, to spare a look at its component
+  std::vector<Tag> Heard;
   // Once switched off, until its partners forget it: its place among those that leave with it, from 1.
   std::uint32_t Leaving = 0;
   std::uint32_t LeaversListed = 0;  // of those, how many this one lists, while they are forgotten
