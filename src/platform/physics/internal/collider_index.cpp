@@ -312,12 +312,6 @@ void ColliderIndex::ForgetLeavers() {
 // the last entry as when they left one by one: the lists keep the order in which the rules later hear of passages.
 // An overlap between two leavers is gone with both lists.
 void ColliderIndex::ForgetTogether() {
-  // The helpers have slept since the step's loops: they wake while the partners are counted, if they are to share.
-  if (workers_.Helpers() > 0) {
-    std::size_t listed = 0;
-    for (const ColliderState* leaver : leavers_) listed += leaver->Overlaps.size();
-    if (listed >= kFewPartners) workers_.Rouse();
-  }
   forgetting_.clear();
   for (const ColliderState* leaver : leavers_) {
     const std::vector<ColliderState*>& overlaps = leaver->Overlaps;
@@ -438,8 +432,6 @@ void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
     }
   }
   if (small_.size() < kFewSmall || checked_.size() < kFewWide) small_.clear();
-  // Where the walks are to be shared, the helpers wake while the frame's thread walks down to the shares.
-  if (helped && checked_.size() >= kFewWide) workers_.Rouse();
   FindOverlaps();
   ShareOut();
   if (walk_.Cutting) Gather();
