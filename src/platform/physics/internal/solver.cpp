@@ -277,7 +277,7 @@ class Solver::Islands final : public btSimulationIslandManager {
         }
       }
     }
-    manifolds_.resize(0);
+    keyed_.resize(0);
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
       const btCollisionObject* a = manifold->getBody0();
@@ -289,11 +289,14 @@ class Solver::Islands final : public btSimulationIslandManager {
       if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING && b->hasContactResponse()) {
         a->activate();
       }
-      if (dispatcher.needsResponse(a, b)) manifolds_.push_back(manifold);
+      if (dispatcher.needsResponse(a, b)) keyed_.push_back({IslandOf(*manifold), manifold});
     }
-    manifolds_.quickSort(
-        [](const btPersistentManifold* a, const btPersistentManifold* b) { return IslandOf(*a) < IslandOf(*b); });
-    const int count = manifolds_.size();
+    // Bullet's own sort, which reads each manifold's bodies at every comparison: sorting by the same keys, taken
+    // once, swaps the same manifolds in the same order.
+    keyed_.quickSort([](const Keyed& a, const Keyed& b) { return a.Island < b.Island; });
+    const int count = keyed_.size();
+    manifolds_.resize(count);
+    for (int i = 0; i < count; ++i) manifolds_[i] = keyed_[i].Manifold;
     for (int start = 0, end = 0, first = 0; start < elements; start = end) {
       end = island_end(start);
       const int island = found.getElement(start).m_id;
@@ -305,7 +308,7 @@ class Solver::Islands final : public btSimulationIslandManager {
         if (body->isActive()) sleeping = false;
       }
       int last = first;
-      while (last < count && IslandOf(*manifolds_[last]) == island) ++last;
+      while (last < count && keyed_[last].Island == island) ++last;
       if (!sleeping) {
         callback.processIsland(&bodies_met_[0], bodies_met_.size(), last > first ? &manifolds_[first] : nullptr,
                                last - first, island);
@@ -336,7 +339,13 @@ class Solver::Islands final : public btSimulationIslandManager {
     return first >= 0 ? first : manifold.getBody1()->getIslandTag();
   }
 
+  struct Keyed {
+    int Island;
+    btPersistentManifold* Manifold;
+  };
+
   const std::vector<btCollisionObject*>& bodies_;
+  btAlignedObjectArray<Keyed> keyed_;
   btAlignedObjectArray<btPersistentManifold*> manifolds_;  // of the awake islands, by island
   btAlignedObjectArray<btCollisionObject*> bodies_met_;    // of the island at hand
 };
