@@ -103,22 +103,34 @@ class Solver::Dispatcher final : public btCollisionDispatcher {
 
   void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
                                  btDispatcher* dispatcher) override {
+    DispatchAll(cache, info, dispatcher, [] {});
+  }
+
+  // As Bullet's, but the frame's thread calls meanwhile() while the helpers begin on the pairs (first, without them):
+  // work that touches nothing the pairs touch.
+  template <class Meanwhile>
+  void DispatchAll(btOverlappingPairCache* cache, const btDispatcherInfo& info, btDispatcher* dispatcher,
+                   const Meanwhile& meanwhile) {
     btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
     const auto count = static_cast<std::size_t>(pairs.size());
     if (workers_.Helpers() == 0 || count < kFewestSharedPairs ||
         info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE || info.m_deterministicOverlappingPairs ||
         BulletCallsBack()) {
+      meanwhile();
       btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, dispatcher);
       return;
     }
     const std::size_t pieces = (count + kPairsAPiece - 1) / kPairsAPiece;
     if (books_.size() < pieces) books_.resize(pieces);
     const btNearCallback near = getNearCallback();
-    workers_.Share(count, kPairsAPiece, [&](std::size_t begin, std::size_t end) {
-      book_ = &books_[begin / kPairsAPiece];
-      for (std::size_t i = begin; i < end; ++i) near(pairs[static_cast<int>(i)], *this, info);
-      book_ = nullptr;
-    });
+    workers_.Share(
+        count, kPairsAPiece,
+        [&](std::size_t begin, std::size_t end) {
+          book_ = &books_[begin / kPairsAPiece];
+          for (std::size_t i = begin; i < end; ++i) near(pairs[static_cast<int>(i)], *this, info);
+          book_ = nullptr;
+        },
+        meanwhile);
     for (std::size_t piece = 0; piece < pieces; ++piece) {
       for (const auto& [manifold, made] : books_[piece]) {
         if (made) {
@@ -229,6 +241,82 @@ class Solver::Islands final : public btSimulationIslandManager {
     findUnions(dispatcher, world);
   }
 
+  // Lists the bodies island by island: the first part of Bullet's building of the islands, which reads only what the
+  // pairs joined, nothing that finding the contacts changes. BuildAndProcess() must follow, in place of Bullet's own.
+  void Sort() { getUnionFind().sortIslands(); }
+
+  // Bullet's building and processing of split islands, call for call, but that the islands were sorted beforehand.
+  void BuildAndProcess(btDispatcher& dispatcher, btCollisionWorld& world, IslandCallback& callback) {
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    btUnionFind& found = getUnionFind();
+    const int elements = found.getNumElements();
+    const auto island_end = [&](int start) {
+      int end = start + 1;
+      while (end < elements && found.getElement(end).m_id == found.getElement(start).m_id) ++end;
+      return end;
+    };
+    // An island sleeps only once none of its bodies wants to stay awake, and then all of them do.
+    for (int start = 0, end = 0; start < elements; start = end) {
+      end = island_end(start);
+      const int island = found.getElement(start).m_id;
+      bool all_sleeping = true;
+      for (int i = start; i < end && all_sleeping; ++i) {
+        const btCollisionObject& body = *objects[found.getElement(i).m_sz];
+        if (body.getIslandTag() != island) continue;
+        const int state = body.getActivationState();
+        all_sleeping = state != ACTIVE_TAG && state != DISABLE_DEACTIVATION;
+      }
+      for (int i = start; i < end; ++i) {
+        btCollisionObject& body = *objects[found.getElement(i).m_sz];
+        if (body.getIslandTag() != island) continue;
+        if (all_sleeping) {
+          body.setActivationState(ISLAND_SLEEPING);
+        } else if (body.getActivationState() == ISLAND_SLEEPING) {
+          body.setActivationState(WANTS_DEACTIVATION);
+          body.setDeactivationTime(0);
+        }
+      }
+    }
+    keyed_.resize(0);
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+      const btCollisionObject* a = manifold->getBody0();
+      const btCollisionObject* b = manifold->getBody1();
+      if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING) continue;
+      if (a->isKinematicObject() && a->getActivationState() != ISLAND_SLEEPING && a->hasContactResponse()) {
+        b->activate();
+      }
+      if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING && b->hasContactResponse()) {
+        a->activate();
+      }
+      if (dispatcher.needsResponse(a, b)) keyed_.push_back({IslandOf(*manifold), manifold});
+    }
+    // Bullet's own sort, which reads each manifold's bodies at every comparison: sorting by the same keys, taken
+    // once, swaps the same manifolds in the same order.
+    keyed_.quickSort([](const Keyed& a, const Keyed& b) { return a.Island < b.Island; });
+    const int count = keyed_.size();
+    manifolds_.resize(count);
+    for (int i = 0; i < count; ++i) manifolds_[i] = keyed_[i].Manifold;
+    for (int start = 0, end = 0, first = 0; start < elements; start = end) {
+      end = island_end(start);
+      const int island = found.getElement(start).m_id;
+      bool sleeping = true;
+      bodies_met_.resize(0);
+      for (int i = start; i < end; ++i) {
+        btCollisionObject* body = objects[found.getElement(i).m_sz];
+        bodies_met_.push_back(body);
+        if (body->isActive()) sleeping = false;
+      }
+      int last = first;
+      while (last < count && keyed_[last].Island == island) ++last;
+      if (!sleeping) {
+        callback.processIsland(&bodies_met_[0], bodies_met_.size(), last > first ? &manifolds_[first] : nullptr,
+                               last - first, island);
+      }
+      first = last;
+    }
+  }
+
   void storeIslandActivationState(btCollisionWorld* /*world*/) override {
     int index = 0;
     for (btCollisionObject* body : bodies_) {
@@ -245,7 +333,21 @@ class Solver::Islands final : public btSimulationIslandManager {
   }
 
  private:
+  // The island of a manifold is that of its first body, or if that is immovable, of its second.
+  static int IslandOf(const btPersistentManifold& manifold) {
+    const int first = manifold.getBody0()->getIslandTag();
+    return first >= 0 ? first : manifold.getBody1()->getIslandTag();
+  }
+
+  struct Keyed {
+    int Island;
+    btPersistentManifold* Manifold;
+  };
+
   const std::vector<btCollisionObject*>& bodies_;
+  btAlignedObjectArray<Keyed> keyed_;
+  btAlignedObjectArray<btPersistentManifold*> manifolds_;  // of the awake islands, by island
+  btAlignedObjectArray<btCollisionObject*> bodies_met_;    // of the island at hand
 };
 
 // Gathers the awake islands into batches as Bullet's own solving does, each closed once it holds more manifolds than
@@ -258,6 +360,7 @@ class Solver::Batches final : public btSimulationIslandManager::IslandCallback {
     int Bodies;
     int FirstManifold;
     int Manifolds;
+    int Points;  // the contacts among its manifolds, which set what solving it costs
   };
 
   void Begin(int least) {
@@ -274,13 +377,17 @@ class Solver::Batches final : public btSimulationIslandManager::IslandCallback {
     manifolds_.insert(manifolds_.end(), manifolds, manifolds + manifold_count);
     open_.Bodies += body_count;
     open_.Manifolds += manifold_count;
+    // Bullet has just read each manifold's bodies, which lie beside its count of points.
+    for (int i = 0; i < manifold_count; ++i) open_.Points += manifolds[i]->getNumContacts();
     if (open_.Manifolds > least_) Close();
   }
 
-  // Closes the last batch, and lists the batches from the dearest down, so that the largest are begun first.
+  // Closes the last batch, and lists the batches from the dearest down, so that the dearest are begun first and the
+  // cheapest fill the gaps at the end. A batch's cost follows its points, not its manifolds: many manifolds of resting
+  // bodies hold none.
   std::span<const Batch> Made() {
     if (open_.Bodies > 0 || open_.Manifolds > 0) Close();
-    std::ranges::sort(made_, std::ranges::greater{}, [](const Batch& batch) { return batch.Manifolds; });
+    std::ranges::sort(made_, std::ranges::greater{}, [](const Batch& batch) { return batch.Points; });
     return made_;
   }
 
@@ -311,7 +418,8 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
       : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
                                 &solver.configuration_),
         ground_(solver.ground_),
-        workers_(solver.workers_) {
+        workers_(solver.workers_),
+        dispatcher_(*solver.dispatcher_) {
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
     m_islandManager = &islands_;
@@ -340,8 +448,12 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     } else {
       workers_.Share(feelers, kFeelersAPiece, feel, meanwhile);
     }
-    DispatchContacts();
-    calculateSimulationIslands();
+    // Where the batches are shared out, the islands are found and sorted while the helpers find the contacts.
+    sorted_ = SharesBatches(getSolverInfo());
+    DispatchContacts([&] {
+      calculateSimulationIslands();
+      if (sorted_) islands_.Sort();
+    });
     getSolverInfo().m_timeStep = kStepTime;
     solveConstraints(getSolverInfo());
     integrateTransforms(kStepTime);
@@ -400,13 +512,12 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   // which may tie islands together, and with Bullet's settings for islands, as here. Bullet's solver bumps a global
   // count of its split impulses from the helpers: statistics that nothing reads.
   void solveConstraints(btContactSolverInfo& settings) override {
-    if (workers_.Helpers() == 0 || m_constraints.size() > 0 || !m_islandManager->getSplitIslands() ||
-        settings.m_minimumSolverBatchSize <= 1) {
+    if (!std::exchange(sorted_, false)) {
       btDiscreteDynamicsWorld::solveConstraints(settings);
       return;
     }
     batches_.Begin(settings.m_minimumSolverBatchSize);
-    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batches_);
+    islands_.BuildAndProcess(*getDispatcher(), *this, batches_);
     const std::span<const Batches::Batch> made = batches_.Made();
     if (made.empty()) return;
     while (solvers_.size() < made.size()) solvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
@@ -415,17 +526,23 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     };
     // Less than a full batch besides the largest pays no helper for its start and for the bodies' crossing between
     // the cores' caches.
-    if (batches_.Manifolds() - made[0].Manifolds < settings.m_minimumSolverBatchSize) {
+    if (batches_.Manifolds() - std::ranges::max(made, {}, &Batches::Batch::Manifolds).Manifolds <
+        settings.m_minimumSolverBatchSize) {
       solve(0, made.size());
     } else {
       workers_.Share(made.size(), 1, solve);
     }
   }
 
+  bool SharesBatches(const btContactSolverInfo& settings) const {
+    return workers_.Helpers() > 0 && m_constraints.size() == 0 && m_islandManager->getSplitIslands() &&
+           settings.m_minimumSolverBatchSize > 1 && !getDispatchInfo().m_deterministicOverlappingPairs;
+  }
+
   // The rest of Bullet's discrete collision detection, once the boxes are moved: the pairs' contacts.
-  void DispatchContacts() {
-    getDispatcher()->dispatchAllCollisionPairs(getBroadphase()->getOverlappingPairCache(), getDispatchInfo(),
-                                               getDispatcher());
+  template <class Meanwhile>
+  void DispatchContacts(const Meanwhile& meanwhile) {
+    dispatcher_.DispatchAll(getBroadphase()->getOverlappingPairCache(), getDispatchInfo(), &dispatcher_, meanwhile);
     ForEachContact(*getDispatcher(), ground_, [](ColliderState& a, ColliderState& b, btManifoldPoint& point) {
       point.m_combinedFriction = std::min(a.Friction, b.Friction);
       point.m_distance1 = std::max(point.m_distance1, -kDeepestPush);
@@ -444,7 +561,9 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
 
   const btCollisionObject& ground_;
   Workers& workers_;
+  Dispatcher& dispatcher_;
   Batches batches_;
+  bool sorted_ = false;  // the islands, for sharing out the batches
   std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;  // one for each batch
 };
 
