@@ -66,6 +66,12 @@ bool Unheard(const ColliderState& a, const ColliderState& b) {
   return IgnoresUnheard(a, b) || IgnoresUnheard(b, a);
 }
 
+// A collider's place among 2^bits, spread evenly whatever the addresses' lines.
+std::size_t AddressSpread(const ColliderState* collider, int bits) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(collider) >> 6) * 0x9E3779B97F4A7C15ull >>
+                                  (64 - bits));
+}
+
 // What a sphere's Contains weighs, without asking again whether it is one.
 bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
   return DistanceSquared(point, sphere.Centre) <= Squared(sphere.Radius + slack);
@@ -641,13 +647,11 @@ void ColliderIndex::ShareOut() {
 }
 
 std::size_t ColliderIndex::SlotOf(const ColliderState* collider) const {
-  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(collider) >> 6) * 0x9E3779B97F4A7C15ull >>
-                                  (64 - expected_bits_));
+  return AddressSpread(collider, expected_bits_);
 }
 
 std::size_t ColliderIndex::PieceOf(const ColliderState* collider) {
-  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(collider) >> 6) * 0x9E3779B97F4A7C15ull >>
-                                  (64 - std::countr_zero(kFarPieces)));
+  return AddressSpread(collider, std::countr_zero(kFarPieces));
 }
 
 // Where the wide walk was shared out, each wide collider's finds are gathered from its shares by the helpers, with the
