@@ -654,6 +654,13 @@ TEST(Triggers, HelpersFindTheSameInTheSameOrder) {
       }
       world.Advance();
     }
+    // Some go out while the rest move, as in a pulse: the leavers are forgotten while the walks begin.
+    for (std::size_t i = 0; i < detectors.size(); ++i) {
+      i < 8 ? detectors[i]->Hide() : detectors[i]->Move(chance.InsideSphere() * 30.0f);
+    }
+    world.Advance();
+    for (std::size_t i = 0; i < 8; ++i) detectors[i]->Show();
+    world.Advance();
     // Just after the detectors were shown, whatever moves is taken far away: each leaves them in the order its list
     // holds them.
     for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition({3000.0f + i * 10.0f, 0, 0});

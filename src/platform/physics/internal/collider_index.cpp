@@ -1,5 +1,6 @@
 #include "platform/physics/internal/collider_index.h"
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -29,6 +30,7 @@ constexpr std::size_t kSmallPiece = 16;
 constexpr std::size_t kFewPartners = 256;
 constexpr std::size_t kPartnersAPiece = 64;
 constexpr std::size_t kFetchedAhead = 8;  // finds taken in
+constexpr std::size_t kSettledAhead = 4;  // colliders whose finds are taken in
 // The partners that a run of freshly shown wide colliders in a pulse have found are given their entries by the helpers
 // once there are this many; the wide colliders' finds are gathered this many colliders a piece.
 constexpr std::size_t kFewFarSides = 1024;
@@ -64,6 +66,14 @@ bool IgnoresUnheard(const ColliderState& trigger, const ColliderState& other) {
 bool Unheard(const ColliderState& a, const ColliderState& b) {
   if (a.HearsAll && b.HearsAll) return false;
   return IgnoresUnheard(a, b) || IgnoresUnheard(b, a);
+}
+
+void Relax() {
+#if defined(__SSE__)
+  _mm_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
 }
 
 // A collider's place among 2^bits, spread evenly whatever the addresses' lines.
@@ -312,6 +322,11 @@ void ColliderIndex::Remove(ColliderState& collider) {
 }
 
 void ColliderIndex::ForgetLeavers() {
+  ForgetLeaversBeside([] {});
+}
+
+template <class Meanwhile>
+void ColliderIndex::ForgetLeaversBeside(const Meanwhile& meanwhile) {
   // A few are taken out one by one, in the order they left; an overlap between two of them goes with both lists.
   if (leavers_.size() < kFewLeavers) {
     for (ColliderState* leaver : leavers_) {
@@ -319,8 +334,9 @@ void ColliderIndex::ForgetLeavers() {
         if (!other->Leaving) Forget(other->Overlaps, leaver);
       }
     }
+    meanwhile();
   } else {
-    ForgetTogether();
+    ForgetTogether(meanwhile);
   }
   for (ColliderState* leaver : leavers_) {
     leaver->Overlaps.clear();
@@ -333,7 +349,8 @@ void ColliderIndex::ForgetLeavers() {
 // list is searched once, from the back, and its leavers are then taken out in the order they left, each replaced by
 // the last entry as when they left one by one: the lists keep the order in which the rules later hear of passages.
 // An overlap between two leavers is gone with both lists.
-void ColliderIndex::ForgetTogether() {
+template <class Meanwhile>
+void ColliderIndex::ForgetTogether(const Meanwhile& meanwhile) {
   forgetting_.clear();
   for (const ColliderState* leaver : leavers_) {
     const std::vector<ColliderState*>& overlaps = leaver->Overlaps;
@@ -345,19 +362,21 @@ void ColliderIndex::ForgetTogether() {
   }
 
   // Each partner's list is its own, and what they read of the others stays as it is: the partners are shared out.
-  const std::size_t piece = workers_.Helpers() == 0 || forgetting_.size() < kFewPartners
-                                ? std::max<std::size_t>(forgetting_.size(), 1)
-                                : kPartnersAPiece;
+  const bool shared = workers_.Helpers() > 0 && forgetting_.size() >= kFewPartners;
+  const std::size_t piece = shared ? kPartnersAPiece : std::max<std::size_t>(forgetting_.size(), 1);
   const std::size_t pieces = (forgetting_.size() + piece - 1) / piece;
   if (forget_pieces_.size() < pieces) forget_pieces_.resize(pieces);
   for (std::size_t i = 0; i < pieces; ++i) {
     forget_pieces_[i].LeaverAt.resize(leavers_.size());
     forget_pieces_[i].Listed.assign((leavers_.size() + 63) / 64, 0);
   }
-  workers_.Share(forgetting_.size(), piece, [this, piece](std::size_t begin, std::size_t end) {
+  const auto forget = [this, piece](std::size_t begin, std::size_t end) {
     Forgetting& scratch = forget_pieces_[begin / piece];
     for (std::size_t i = begin; i < end; ++i) ForgetIn(*forgetting_[i], scratch);
-  });
+  };
+  if (shared) return workers_.Share(forgetting_.size(), piece, forget, meanwhile);
+  workers_.Share(forgetting_.size(), piece, forget);
+  meanwhile();
 }
 
 // Each of the partner's leavers is picked out of a set of bits by its place, so in the order they left.
@@ -432,40 +451,51 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
   return nearest;
 }
 
-void ColliderIndex::TakePassages(std::vector<Passage>& passages) {
-  ForgetLeavers();
+void ColliderIndex::TakePassages(Passages& passages) {
   // Leaves that come and go one by one leave a tree ever slower to search.
   if (++rounds_ % kRoundsBetweenRebuilds == 0) {
     for (btDbvt* tree : {&solids_, &triggers_}) tree->optimizeTopDown(2);
   }
   // The wide ones walk the trees together first; then each in turn takes in what it has found. A small one walks
   // alone when its turn comes, while what it finds is still at hand, unless there are enough of them to share their
-  // walks out ahead. The walks read nothing that taking in finds changes, so they find the same either way.
-  checked_.clear();
-  small_.clear();
-  const bool helped = workers_.Helpers() > 0;
-  for (const Ref<Collider>& collider : watched_) {
-    if (!collider || !collider->IsRunning()) continue;
-    ColliderState& state = collider->State();
-    if (IsWide(state)) {
-      checked_.push_back(&state);
-    } else if (helped && !state.IsGround()) {  // the ground's would read its terrain's object
-      small_.push_back(&state);
+  // walks out ahead. The walks read nothing that taking in finds changes, so they find the same either way; nor do
+  // they read what forgetting the leavers changes, so where the helpers forget, the walks begin here meanwhile.
+  const auto begin_walks = [this] {
+    checked_.clear();
+    small_.clear();
+    round_.clear();
+    const bool helped = workers_.Helpers() > 0;
+    for (const Ref<Collider>& collider : watched_) {
+      if (!collider) continue;
+      ColliderState& state = collider->State();
+      state.AwaitsWatch = false;
+      if (!collider->IsRunning()) continue;
+      round_.push_back(&state);
+      if (IsWide(state)) {
+        checked_.push_back(&state);
+      } else if (helped && !state.IsGround()) {  // the ground's would read its terrain's object
+        small_.push_back(&state);
+      }
     }
-  }
-  if (small_.size() < kFewSmall || checked_.size() < kFewWide) small_.clear();
-  FindOverlaps();
+    if (small_.size() < kFewSmall || checked_.size() < kFewWide) small_.clear();
+    FindOverlaps();
+  };
+  ForgetLeaversBeside(begin_walks);
   ShareOut();
-  if (walk_.Cutting) Gather();
-
   passages.clear();
   std::size_t wide = 0;
   std::size_t small = 0;
-  for (const Ref<Collider>& collider : watched_) {
-    if (!collider) continue;
-    ColliderState& state = collider->State();
-    state.AwaitsWatch = false;
-    if (!collider->IsRunning()) continue;
+  for (std::size_t i = 0; i < round_.size(); ++i) {
+    // Those to come are fetched a few ahead where taking in their finds reads and writes, and then their lists.
+    if (i + kSettledAhead < round_.size()) {
+      const ColliderState& coming = *round_[i + kSettledAhead];
+      __builtin_prefetch(&coming.Placed);
+      __builtin_prefetch(&coming.Overlaps);
+      __builtin_prefetch(&coming.Watched, 1);
+      __builtin_prefetch(&coming.Bounds);
+    }
+    if (i + kSettledAhead / 2 < round_.size()) __builtin_prefetch(round_[i + kSettledAhead / 2]->Overlaps.data());
+    ColliderState& state = *round_[i];
     if (wide < checked_.size() && checked_[wide] == &state) {
       const std::size_t walker = wide++;
       if (!walk_.Cutting) {
@@ -621,17 +651,34 @@ void ColliderIndex::Cut(const btDbvtNode* node, std::size_t from, bool all_hold)
 }
 
 // The wide walk's shares and the small colliders' walks, on the helpers and here. Each writes only into its own
-// share or piece; the frame's thread takes in their finds afterwards, in the order of the round.
+// share or piece; the frame's thread takes in their finds afterwards, in the order of the round. Where the wide walk is
+// cut, its walkers' finds are gathered last, each walker's once all the shares it came to are done: every share is
+// taken before any gathering, so one that waits for a share waits only for its end.
 void ColliderIndex::ShareOut() {
   const std::size_t pieces = (small_.size() + kSmallPiece - 1) / kSmallPiece;
   if (small_finds_.size() < pieces) small_finds_.resize(pieces);
-  workers_.Share(shared_ + pieces, 1, [this](std::size_t task, std::size_t) {
+  const std::size_t gatherings = walk_.Cutting ? (checked_.size() + kGatheredAPiece - 1) / kGatheredAPiece : 0;
+  if (walk_.Cutting) BeginGathering();
+  if (shares_done_.size() < shared_) shares_done_.resize(shared_);
+  const std::uint64_t round = rounds_;
+  workers_.Share(shared_ + pieces + gatherings, 1, [this, pieces, round](std::size_t task, std::size_t) {
     if (task < shared_) {
       WideShare& share = shares_[task];
       WideWalk& walk = share.Walk;
       walk.Walking.assign(arrivals_.begin() + share.From, arrivals_.begin() + share.To);
       for (const std::uint32_t entry : walk.Walking) walk.Found[entry & ~kHoldsAll].clear();
       WalkTogether<false>(walk, share.Node, 0, share.AllHold, 0);
+      std::atomic_ref(shares_done_[task]).store(round, std::memory_order_release);
+      return;
+    }
+    if (task >= shared_ + pieces) {
+      const std::size_t begin = (task - shared_ - pieces) * kGatheredAPiece;
+      for (std::size_t walker = begin; walker < std::min(begin + kGatheredAPiece, checked_.size()); ++walker) {
+        for (const std::uint32_t share : came_to_[walker]) {
+          while (std::atomic_ref(shares_done_[share]).load(std::memory_order_acquire) != round) Relax();
+        }
+        Gather(walker);
+      }
       return;
     }
     const std::size_t piece = task - shared_;
@@ -657,7 +704,7 @@ std::size_t ColliderIndex::PieceOf(const ColliderState* collider) {
 // Where the wide walk was shared out, each wide collider's finds are gathered from its shares by the helpers, with the
 // pieces of the flush that its partners fall to and the wide colliders of the round among them, told by a table of
 // their addresses.
-void ColliderIndex::Gather() {
+void ColliderIndex::BeginGathering() {
   std::size_t slots = 64;
   while (slots < 4 * checked_.size()) slots *= 2;
   expected_.assign(slots, {nullptr, 0});
@@ -670,33 +717,32 @@ void ColliderIndex::Gather() {
   in_run_.assign(checked_.size(), 0);
   ++runs_;
   if (gathered_.size() < checked_.size()) gathered_.resize(checked_.size());
-  workers_.Share(checked_.size(), kGatheredAPiece, [this](std::size_t begin, std::size_t end) {
-    for (std::size_t walker = begin; walker < end; ++walker) {
-      Gathered& gathered = gathered_[walker];
-      gathered.Found.clear();
-      gathered.Wide.clear();
-      for (std::vector<std::uint32_t>& piece : gathered.ByPiece) piece.clear();
-      // Only one that lists nothing may be taken in at once.
-      gathered.Fresh = checked_[walker]->Overlaps.empty();
-      for (const std::uint32_t share : came_to_[walker]) {
-        const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
-        if (!gathered.Fresh) {
-          gathered.Found.insert(gathered.Found.end(), found.begin(), found.end());
-          continue;
-        }
-        for (ColliderState* other : found) {
-          for (std::size_t slot = SlotOf(other); expected_[slot].first; slot = (slot + 1) & (expected_.size() - 1)) {
-            if (expected_[slot].first == other) {
-              gathered.Wide.push_back(expected_[slot].second);
-              break;
-            }
-          }
-          gathered.ByPiece[PieceOf(other)].push_back(static_cast<std::uint32_t>(gathered.Found.size()));
-          gathered.Found.push_back(other);
+}
+
+void ColliderIndex::Gather(std::size_t walker) {
+  Gathered& gathered = gathered_[walker];
+  gathered.Found.clear();
+  gathered.Wide.clear();
+  for (std::vector<std::uint32_t>& piece : gathered.ByPiece) piece.clear();
+  // Only one that lists nothing may be taken in at once.
+  gathered.Fresh = checked_[walker]->Overlaps.empty();
+  for (const std::uint32_t share : came_to_[walker]) {
+    const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
+    if (!gathered.Fresh) {
+      gathered.Found.insert(gathered.Found.end(), found.begin(), found.end());
+      continue;
+    }
+    for (ColliderState* other : found) {
+      for (std::size_t slot = SlotOf(other); expected_[slot].first; slot = (slot + 1) & (expected_.size() - 1)) {
+        if (expected_[slot].first == other) {
+          gathered.Wide.push_back(expected_[slot].second);
+          break;
         }
       }
+      gathered.ByPiece[PieceOf(other)].push_back(static_cast<std::uint32_t>(gathered.Found.size()));
+      gathered.Found.push_back(other);
     }
-  });
+  }
 }
 
 // Whether a wide collider has found one of the present run, or one of the run has found it.
@@ -709,7 +755,7 @@ bool ColliderIndex::Meets(std::size_t walker) const {
 // passages have their room. What it found lists it, and its passages are written, once the run of such colliders
 // ends, before anything else is settled, so every list is written in the order of before. Neither it nor what it
 // found is a partner of another in the run, whose list the run would owe an entry.
-void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, std::vector<Passage>& passages) {
+void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, Passages& passages) {
   collider.Watched = collider.Placed;
   Gathered& gathered = gathered_[walker];
   in_run_[walker] = runs_;
@@ -730,7 +776,7 @@ void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, std::vect
 
 // Each piece writes the lists of its own partners, in the run's order, and then the passages of its own stretch of
 // the run, so that no two write into the same line. What the run's colliders found is at the front of their lists.
-void ColliderIndex::Flush(std::vector<Passage>& passages) {
+void ColliderIndex::Flush(Passages& passages) {
   if (run_.empty()) return;
   const std::size_t first = run_.front().PassagesAt;
   const std::size_t found = passages.size() - first;  // with the grounds', which are written already
@@ -773,8 +819,7 @@ void ColliderIndex::Flush(std::vector<Passage>& passages) {
 
 // What was found ahead, by the helpers or by the wide walk. Most often it is what the collider already lists, in the
 // same order, and then nothing has come or gone: the partners need not be read at all.
-void ColliderIndex::SettleFound(ColliderState& collider, std::vector<Passage>& passages,
-                                std::span<ColliderState* const> found) {
+void ColliderIndex::SettleFound(ColliderState& collider, Passages& passages, std::span<ColliderState* const> found) {
   if (ListsAsFound(collider, found)) {
     collider.Watched = collider.Placed;
     return;
@@ -799,7 +844,7 @@ bool ColliderIndex::ListsAsFound(const ColliderState& collider, std::span<Collid
 
 // Finds are weighed in the order of the walk, for that is the order in which the rules hear of them.
 template <class Find>
-void ColliderIndex::Settle(ColliderState& collider, std::vector<Passage>& passages, Find find) {
+void ColliderIndex::Settle(ColliderState& collider, Passages& passages, Find find) {
   collider.Watched = collider.Placed;
   const std::uint64_t earlier = ++mark_;
   const std::uint64_t present = ++mark_;

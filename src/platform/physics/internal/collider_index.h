@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/workers.h"
@@ -19,12 +21,33 @@ class ColliderIndex {
     ColliderState* What;
     Crossing Where;
   };
-  // One that neither side would hear of names neither, and is passed over.
+  // One that neither side would hear of names neither (`Passage{}`), and is passed over.
   struct Passage {
-    Object* A = nullptr;
-    Object* B = nullptr;
-    bool Entered = false;
+    Object* A;
+    Object* B;
+    bool Entered;
   };
+  // Room that growing leaves as it finds it: a pulse's passages are written in their places by the helpers after the
+  // list has grown to hold them, and filling it first with nothing would only be written over.
+  template <class T>
+  struct LeftAsFound : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = LeftAsFound<U>;
+    };
+    LeftAsFound() = default;
+    template <class U>
+    LeftAsFound(const LeftAsFound<U>&) {}  // NOLINT(google-explicit-constructor)
+    template <class U>
+    void construct(U* at) {
+      ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  using Passages = std::vector<Passage, LeftAsFound<Passage>>;
 
   explicit ColliderIndex(const LayerTable& layers) : layers_(layers), workers_(Use<Workers>()) {}
 
@@ -45,7 +68,7 @@ class ColliderIndex {
                             const ColliderState* passed = nullptr) const;
 
   // What has come into a trigger or gone out of one since the last call, in place of what the list held.
-  void TakePassages(std::vector<Passage>& passages);
+  void TakePassages(Passages& passages);
 
  private:
   // Of the wide colliders checked in one round: a walk through part of a tree, with those that have come so far and,
@@ -79,18 +102,23 @@ class ColliderIndex {
   template <class Visit>
   void WalkSmall(const ColliderState& collider, Visit& visit) const;
   template <class Find>
-  void Settle(ColliderState& collider, std::vector<Passage>& passages, Find find);
-  void SettleFound(ColliderState& collider, std::vector<Passage>& passages, std::span<ColliderState* const> found);
+  void Settle(ColliderState& collider, Passages& passages, Find find);
+  void SettleFound(ColliderState& collider, Passages& passages, std::span<ColliderState* const> found);
   bool ListsAsFound(const ColliderState& collider, std::span<ColliderState* const> found) const;
-  void Gather();
+  void BeginGathering();
+  void Gather(std::size_t walker);
   std::size_t SlotOf(const ColliderState* collider) const;
   bool Meets(std::size_t walker) const;
-  void Defer(ColliderState& collider, std::size_t walker, std::vector<Passage>& passages);
-  void Flush(std::vector<Passage>& passages);
+  void Defer(ColliderState& collider, std::size_t walker, Passages& passages);
+  void Flush(Passages& passages);
   // Which piece of a run's flush writes a partner's list: a fixed share of the addresses.
   static constexpr std::size_t kFarPieces = 8;
   static std::size_t PieceOf(const ColliderState* collider);
-  void ForgetTogether();
+  // Where the helpers forget, the frame's thread calls meanwhile() beside them; otherwise it is called afterwards.
+  template <class Meanwhile>
+  void ForgetLeaversBeside(const Meanwhile& meanwhile);
+  template <class Meanwhile>
+  void ForgetTogether(const Meanwhile& meanwhile);
   // Where a partner's leavers stand in its list, by their places among the leavers, for one piece of the partners.
   struct alignas(64) Forgetting {
     std::vector<std::uint64_t> Listed;  // by their places, those that the partner lists
@@ -104,6 +132,7 @@ class ColliderIndex {
   btDbvt triggers_;
   std::vector<ColliderState*> grounds_;
   std::vector<Ref<Collider>> watched_;
+  std::vector<ColliderState*> round_;  // of those, the ones switched on when the round began, in the same order
   // Of the wide colliders checked in one round, each with the box it searches and what it was found to overlap, in
   // the order of its own walk through the trees.
   std::vector<ColliderState*> checked_;
@@ -117,7 +146,8 @@ class ColliderIndex {
   // When the walks are shared out: the wide walk's subtrees in the order of one walk, the walkers that came to each,
   // and by walker the shares it came to; the small colliders of the round, and their finds a piece at a time.
   std::vector<WideShare> shares_;
-  std::size_t shared_ = 0;  // of those, in use this round
+  std::vector<std::uint64_t> shares_done_;  // by share, the round in which it was last walked
+  std::size_t shared_ = 0;                  // of those, in use this round
   std::vector<std::uint32_t> arrivals_;
   std::vector<std::vector<std::uint32_t>> came_to_;
   std::vector<ColliderState*> small_;

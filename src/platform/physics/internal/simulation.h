@@ -71,7 +71,7 @@ class Simulation final : public Service {
   std::vector<Touch> touches_;           // of the step, kept for its room
   std::vector<std::uint64_t> touching_;  // pairs of serials, sorted
   std::vector<Impact> impacts_;
-  std::vector<ColliderIndex::Passage> passages_;  // of the step, kept for its room
+  ColliderIndex::Passages passages_;  // of the step, kept for its room
   std::uint32_t last_serial_ = 0;
 };
 
