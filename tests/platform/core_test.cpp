@@ -293,6 +293,33 @@ TEST(Space, EveryPartOfABranchFollowsItsTopAndHearsOfTheMovesAfterItWasRead) {
   for (const auto& [part, at] : expected) EXPECT_LT(Distance(part->Position(), at), 1e-4f) << part->Name();
 }
 
+TEST(Space, ATopGivenThePoseItHoldsAgainMovesNothing) {
+  World world;
+  Object& crate = NewObject("crate");
+  Object& lid = crate.AddChild("lid", {0, 1, 0});
+  const MoveCounter& own = crate.Add<MoveCounter>();
+  const MoveCounter& below = lid.Add<MoveCounter>();
+  world.Advance();
+  const auto read = [&] { return std::pair(crate.Position(), lid.Position()); };
+  read();
+
+  const Quat turned = FromAngles({0, 90, 0}) * 1.5f;  // kept of unit length
+  crate.SetPoseUnlessHeld({5, 0, 0}, turned);
+  read();
+  crate.SetPoseUnlessHeld({5, 0, 0}, turned);
+  EXPECT_EQ(own.Moves, 1);
+  EXPECT_EQ(below.Moves, 1);
+  EXPECT_FALSE(crate.LocalRotation() == turned);
+
+  // Every other pose moves it, however little.
+  crate.SetPoseUnlessHeld({5, 0, 1e-3f}, turned);
+  EXPECT_EQ(read().second, Vec3(5, 1, 1e-3f));
+  crate.SetPoseUnlessHeld({5, 0, 1e-3f}, FromAngles({0, 90.01f, 0}));
+  EXPECT_EQ(own.Moves, 3);
+  EXPECT_EQ(below.Moves, 3);
+  EXPECT_NEAR(crate.Heading(), 90.01f, 1e-3f);
+}
+
 TEST(Tags, AreTheSameWordHoweverItIsHeld) {
   const std::string held = "SoldierS";  // the same letters at another address
   constexpr Tag kSoldier{"SoldierS"};

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <cstring>
+
 #include "platform/core/internal/scheduler.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -14,6 +16,9 @@ class Fuse final : public Component {
  public:
   void BurnDown() { Self().Destroy(); }
 };
+
+// Of unit length, as every object's rotation is kept; none at all stands for no turn.
+Quat UnitRotation(Quat rotation, float length) { return length > 0 ? rotation / length : kUnturned; }
 
 }  // namespace
 
@@ -103,6 +108,15 @@ void Object::SetPose(Vec3 position, Quat rotation) {
   SetRotation(rotation);
 }
 
+void Object::SetPoseUnlessHeld(Vec3 position, Quat rotation) {
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!parent_ && same(local_.Position, position) &&
+      same(local_.Rotation, UnitRotation(rotation, glm::length(rotation)))) {
+    return;
+  }
+  SetPose(position, rotation);
+}
+
 void Object::FaceAlong(Vec3 direction) {
   if (Normalised(direction) != kZero) SetRotation(Facing(direction));
 }
@@ -116,7 +130,7 @@ void Object::SetLocalPosition(Vec3 position) {
 void Object::SetLocalRotation(Quat rotation) {
   const float length = glm::length(rotation);
   if (!std::isfinite(length)) RaiseFault(fmt::format("\"{}\" was given a rotation that is not finite", name_));
-  local_.Rotation = length > 0 ? rotation / length : kUnturned;
+  local_.Rotation = UnitRotation(rotation, length);
   MarkMoved();
 }
 

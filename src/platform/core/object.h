@@ -146,6 +146,12 @@ class Object final : public Referable {
 
   // The pose in the world.
   const Pose& WorldPose() const { return stale_ ? UpdatePose() : world_; }
+  // Asks for what reading the pose in the world reads and writes, ahead of reading it.
+  void FetchPose() const {
+    __builtin_prefetch(this, 1);
+    __builtin_prefetch(&local_);
+    __builtin_prefetch(&world_, 1);
+  }
   Vec3 Position() const { return WorldPose().Position; }
   Quat Rotation() const { return WorldPose().Rotation; }
   Vec3 Angles() const { return AnglesOf(Rotation()); }  // pitch, heading, roll
@@ -159,6 +165,9 @@ class Object final : public Referable {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void SetPose(Vec3 position, Quat rotation);
+  // As SetPose, but a top-level object that would be given the very pose it holds is left as it is, unmarked and with
+  // nothing below it hearing of a move: a body at rest takes the same pose from physics step after step.
+  void SetPoseUnlessHeld(Vec3 position, Quat rotation);
   void SetAngles(Vec3 angles) { SetRotation(FromAngles(angles)); }
   void Move(Vec3 world_offset) { SetPosition(Position() + world_offset); }
   // About its own axes.

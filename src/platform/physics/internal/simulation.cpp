@@ -12,6 +12,8 @@ constexpr float kRoundClearance = 0.02f;
 constexpr float kRoundRestingSpeed = 0.3f;
 // Bodies awake at the start of a step, below which listing its touches is not worth waking a helper.
 constexpr std::size_t kFewestAwakeForAHelper = 64;
+// Colliders between the steps of asking ahead for what following a moved one reads.
+constexpr std::size_t kFetchStage = 2;
 
 BodyState* NearestBody(Ref<Object> object) {
   for (; object; object = object->Parent()) {
@@ -62,12 +64,13 @@ void Accelerate(BodyState& body) {
 }
 
 // The body need not follow a pose that physics gave it, so it does not hear of this move; any later one it hears of,
-// since its pose is read here.
+// since its pose is read here. A body at rest is given the pose it holds, and neither it nor its colliders hear of
+// anything.
 void TakePose(BodyState& body, Vec3 position, Quat rotation) {
   Object& object = body.Self();
   body.Undo = {object.Position() - position, object.Rotation() * Inverse(rotation)};
   const bool awaited = std::exchange(body.AwaitsPlacing, true);
-  object.SetPose(position, rotation);
+  object.SetPoseUnlessHeld(position, rotation);
   body.Known = object.WorldPose();
   body.AwaitsPlacing = awaited;
 }
@@ -158,10 +161,38 @@ void Simulation::EndFrame() {
 void Simulation::CatchUp() {
   while (!regrouped_.empty() || !rebuilt_.empty() || !moved_bodies_.empty() || !moved_colliders_.empty()) {
     Drain(regrouped_, &ColliderState::AwaitsRegroup, [this](ColliderState& collider) { Join(collider); });
-    Drain(moved_colliders_, &ColliderState::AwaitsPlacing, [this](ColliderState& collider) { Follow(collider); });
+    FollowMovedColliders();
     Drain(rebuilt_, &BodyState::AwaitsRebuild, [this](BodyState& body) { Assemble(body); });
     Drain(moved_bodies_, &BodyState::AwaitsPlacing, [this](BodyState& body) { Follow(body); });
   }
+}
+
+// After a step hundreds of colliders have moved, and what following each reads lies far apart and far from the last:
+// the queue asks for the component a few colliders ahead, for its collider's state once that has come, and for its
+// object's pose and its leaf in the index once that has.
+void Simulation::FollowMovedColliders() {
+  // The queue may grow meanwhile.
+  for (std::size_t i = 0; i < moved_colliders_.size(); ++i) {
+    const std::size_t count = moved_colliders_.size();
+    if (i + 3 * kFetchStage < count) __builtin_prefetch(moved_colliders_[i + 3 * kFetchStage].Find());
+    if (i + 2 * kFetchStage < count) {
+      if (const Collider* ahead = moved_colliders_[i + 2 * kFetchStage].Find()) {
+        const char* lines = reinterpret_cast<const char*>(&ahead->State());
+        for (std::size_t line = 0; line < sizeof(ColliderState); line += 64) __builtin_prefetch(lines + line, 1);
+      }
+    }
+    if (i + kFetchStage < count) {
+      if (const Collider* ahead = moved_colliders_[i + kFetchStage].Find()) {
+        ahead->Self().FetchPose();
+        if (const btDbvtNode* leaf = ahead->State().Leaf) __builtin_prefetch(leaf, 1);
+      }
+    }
+    Collider* collider = moved_colliders_[i].Find();
+    if (!collider) continue;
+    collider->State().AwaitsPlacing = false;
+    if (collider->IsRunning()) Follow(collider->State());
+  }
+  moved_colliders_.clear();
 }
 
 void Simulation::Leave(ColliderState& collider) {

@@ -43,6 +43,7 @@ class Simulation final : public Service {
   };
 
   void CatchUp();
+  void FollowMovedColliders();
   void Leave(ColliderState& collider);
   void Join(ColliderState& collider);
   void Assemble(BodyState& body);
