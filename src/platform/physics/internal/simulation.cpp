@@ -14,6 +14,8 @@ constexpr float kRoundRestingSpeed = 0.3f;
 constexpr std::size_t kFewestAwakeForAHelper = 64;
 // Colliders between the steps of asking ahead for what following a moved one reads.
 constexpr std::size_t kFetchStage = 2;
+// Bodies fetched ahead in the step's first loop over them.
+constexpr std::size_t kBodiesAhead = 4;
 
 BodyState* NearestBody(Ref<Object> object) {
   for (; object; object = object->Parent()) {
@@ -61,6 +63,17 @@ void Accelerate(BodyState& body) {
   const btVector3 spin = rigid.getAngularVelocity() * Clamp01(1 - settings.AngularDrag * kStepTime) +
                          rigid.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.Torque, kZero)) * kStepTime;
   rigid.setAngularVelocity(axes * ((spin * axes) * btVector3(!frozen.Pitch, !frozen.Heading, !frozen.Roll)));
+}
+
+// Fetches ahead what accelerating a body reads and writes.
+void FetchForAccelerating(const BodyState& body) {
+  __builtin_prefetch(&body.Settings, 1);
+  __builtin_prefetch(&body.Undo, 1);
+  __builtin_prefetch(&body.Rigid.getWorldTransform(), 1);
+  __builtin_prefetch(&body.Rigid.getInvInertiaTensorWorld(), 1);
+  __builtin_prefetch(&body.Rigid.getLinearVelocity(), 1);
+  __builtin_prefetch(&body.Rigid.getAngularVelocity(), 1);
+  __builtin_prefetch(&body.Force, 1);
 }
 
 // The body need not follow a pose that physics gave it, so it does not hear of this move; any later one it hears of,
@@ -303,7 +316,10 @@ void Simulation::FollowGroundEdits(ColliderState& ground) {
 
 void Simulation::StepRigidBodies() {
   awake_.clear();
-  for (BodyState* body : moving_) {
+  // Each body is the step's first reading of it; the next few are fetched meanwhile.
+  for (std::size_t i = 0; i < moving_.size(); ++i) {
+    if (i + kBodiesAhead < moving_.size()) FetchForAccelerating(*moving_[i + kBodiesAhead]);
+    BodyState* body = moving_[i];
     body->Undo = {};
     body->VelocityBefore = kZero;
     if (!body->IsRigid() || !body->Rigid.isActive()) continue;

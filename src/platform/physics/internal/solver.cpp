@@ -414,6 +414,9 @@ class Solver::Batches final : public btSimulationIslandManager::IslandCallback {
 
 class Solver::Dynamics final : public btDiscreteDynamicsWorld {
  public:
+  // Bodies fetched ahead in a loop over them.
+  static constexpr std::size_t kAhead = 4;
+
   explicit Dynamics(Solver& solver)
       : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
                                 &solver.configuration_),
@@ -477,10 +480,16 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     bodies_.insert(std::ranges::upper_bound(bodies_, gap, {}, &btCollisionObject::getWorldArrayIndex), last);
   }
 
-  // Only a rigid body can wake; a fixture is asleep from the start.
+  // Only a rigid body can wake; a fixture is asleep from the start. The broadphase's handle and the shape of the
+  // bodies to come are fetched ahead.
   void updateAabbs() override {
-    for (btCollisionObject* body : bodies_) {
-      if (body->isActive()) updateSingleAabb(body);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+      if (i + kAhead < bodies_.size()) {
+        const btCollisionObject& ahead = *bodies_[i + kAhead];
+        __builtin_prefetch(ahead.getBroadphaseHandle(), 1);
+        __builtin_prefetch(ahead.getCollisionShape());
+      }
+      if (bodies_[i]->isActive()) updateSingleAabb(bodies_[i]);
     }
   }
 
@@ -531,6 +540,25 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
       solve(0, made.size());
     } else {
       workers_.Share(made.size(), 1, solve);
+    }
+  }
+
+  // As Bullet's, body by body, but fetching ahead what moving the bodies to come reads and writes: the helpers that
+  // solved them wrote it last, and it waits on their caches.
+  void integrateTransforms(btScalar step) override {
+    if (m_applySpeculativeContactRestitution) return btDiscreteDynamicsWorld::integrateTransforms(step);
+    const std::span<btRigidBody*> bodies = Bodies();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      if (i + kAhead < bodies.size()) {
+        const btRigidBody& ahead = *bodies[i + kAhead];
+        __builtin_prefetch(&ahead.getWorldTransform(), 1);
+        __builtin_prefetch(&ahead.getWorldTransform().getOrigin(), 1);
+        __builtin_prefetch(&ahead.getInterpolationWorldTransform().getOrigin(), 1);
+        __builtin_prefetch(&ahead.getInvInertiaTensorWorld(), 1);
+        __builtin_prefetch(&ahead.getLinearVelocity(), 1);
+        __builtin_prefetch(&ahead.getAngularVelocity(), 1);
+      }
+      integrateTransformsInternal(&bodies[i], 1, step);
     }
   }
 
