@@ -333,6 +333,13 @@ TEST(Numbers, MathsGivesWhatTheCompilerWorksOut) {
   EXPECT_EQ(std::cos(unseen(1.23f)), 0x1.564268p-2f);
   EXPECT_EQ(std::atan2(unseen(0.2f), 1.7f), 0x1.dfad6ap-4f);
   EXPECT_EQ(std::acos(unseen(0.064f)), 0x1.81ba8ap+0f);
+  // Nothing, of either sign, is answered without the long way, and must keep its sign.
+  for (const float zero : {0.0f, -0.0f}) {
+    const float sine = std::sin(unseen(zero));
+    EXPECT_EQ(sine, 0);
+    EXPECT_EQ(std::signbit(sine), std::signbit(zero));
+    EXPECT_EQ(std::cos(unseen(zero)), 1);
+  }
 }
 
 // Every item is done once, by whichever thread, for jobs of every shape one after another: a helper that comes late to
