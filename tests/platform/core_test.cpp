@@ -127,6 +127,26 @@ TEST(Records, TheWorldNotesWhatWasMadeSaveWhatWasStaged) {
   EXPECT_EQ(std::ranges::count(ComponentKinds(), "(anonymous namespace)::Witness"), 1);
 }
 
+// A service is made when first asked for, once in each world; a world ends its services newest first, and one asked for
+// after its end is made again rather than handed out.
+TEST(Services, EachWorldMakesItsOwnOnceAndEndsThemNewestFirst) {
+  static std::vector<std::string> events;
+  struct Late : Service {
+    Late() { events.push_back("made"); }
+    ~Late() override { events.push_back("ended"); }
+  };
+  struct Early : Service {
+    ~Early() override { Use<Late>(); }
+  };
+  for (int round = 0; round < 2; ++round) {
+    World world;
+    Use<Early>();
+    const Late& late = Use<Late>();
+    EXPECT_EQ(&Use<Late>(), &late);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"made", "ended", "made", "ended", "made", "ended", "made", "ended"}));
+}
+
 TEST(Timers, WhatSurvivesDisablingAndHiding) {
   struct Case {
     const char* Name;
