@@ -127,6 +127,26 @@ TEST(Records, TheWorldNotesWhatWasMadeSaveWhatWasStaged) {
   EXPECT_EQ(std::ranges::count(ComponentKinds(), "(anonymous namespace)::Witness"), 1);
 }
 
+// A service is made when first asked for, once in each world; a world ends its services newest first, and one asked for
+// after its end is made again rather than handed out.
+TEST(Services, EachWorldMakesItsOwnOnceAndEndsThemNewestFirst) {
+  static std::vector<std::string> events;
+  struct Late : Service {
+    Late() { events.push_back("made"); }
+    ~Late() override { events.push_back("ended"); }
+  };
+  struct Early : Service {
+    ~Early() override { Use<Late>(); }
+  };
+  for (int round = 0; round < 2; ++round) {
+    World world;
+    Use<Early>();
+    const Late& late = Use<Late>();
+    EXPECT_EQ(&Use<Late>(), &late);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"made", "ended", "made", "ended", "made", "ended", "made", "ended"}));
+}
+
 TEST(Timers, WhatSurvivesDisablingAndHiding) {
   struct Case {
     const char* Name;
@@ -360,6 +380,13 @@ TEST(Numbers, MathsGivesWhatTheCompilerWorksOut) {
   EXPECT_EQ(std::cos(unseen(1.23f)), 0x1.564268p-2f);
   EXPECT_EQ(std::atan2(unseen(0.2f), 1.7f), 0x1.dfad6ap-4f);
   EXPECT_EQ(std::acos(unseen(0.064f)), 0x1.81ba8ap+0f);
+  // Nothing, of either sign, is answered without the long way, and must keep its sign.
+  for (const float zero : {0.0f, -0.0f}) {
+    const float sine = std::sin(unseen(zero));
+    EXPECT_EQ(sine, 0);
+    EXPECT_EQ(std::signbit(sine), std::signbit(zero));
+    EXPECT_EQ(std::cos(unseen(zero)), 1);
+  }
 }
 
 // Every item is done once, by whichever thread, for jobs of every shape one after another: a helper that comes late to

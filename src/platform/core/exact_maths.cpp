@@ -16,9 +16,16 @@ float Rounded(double value) { return static_cast<float>(value); }
 
 }  // namespace
 
-MOTTI_OWN_MATHS float sinf(float x) { return Rounded(__builtin_sin(x)); }
-MOTTI_OWN_MATHS float cosf(float x) { return Rounded(__builtin_cos(x)); }
+// A turn about one axis asks for the sine and cosine of nothing about the other two, and so do most of the figures'
+// joints: the answers at zero, of either sign, are exact, and are given without the double-precision work.
+MOTTI_OWN_MATHS float sinf(float x) { return x == 0 ? x : Rounded(__builtin_sin(x)); }
+MOTTI_OWN_MATHS float cosf(float x) { return x == 0 ? 1 : Rounded(__builtin_cos(x)); }
 MOTTI_OWN_MATHS void sincosf(float x, float* sine, float* cosine) {
+  if (x == 0) {
+    *sine = x;
+    *cosine = 1;
+    return;
+  }
   *sine = Rounded(__builtin_sin(x));
   *cosine = Rounded(__builtin_cos(x));
 }

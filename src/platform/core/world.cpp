@@ -1,5 +1,6 @@
 #include "platform/core/world.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "platform/core/internal/scheduler.h"
@@ -21,13 +22,19 @@ World::World(WorldOptions options)
   current_ = this;
 }
 
+std::size_t World::NewServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 World::~World() {
   while (!roots_.empty()) {
     doomed_.assign(roots_.begin(), roots_.end());
     RemoveDoomed();
   }
   while (!services_.empty()) {
-    const std::unique_ptr<Service> last = std::move(services_.back().second);
+    const std::unique_ptr<Service> last = std::move(services_.back().What);
+    by_slot_[services_.back().Slot] = nullptr;
     services_.pop_back();
   }
   current_ = nullptr;
@@ -128,7 +135,7 @@ void World::RemoveDoomed() {
 
 void World::TellServices(void (Service::*event)()) {
   // By index: a service may bring another into being.
-  for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].second.*event)();
+  for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].What.*event)();
 }
 
 float Now() { return static_cast<float>(World::Current().Time()); }

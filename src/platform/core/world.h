@@ -111,14 +111,16 @@ class World {
 
   Generator& Chance() { return chance_; }
 
+  // The hooks ask for services all the time: each kind has a slot of its own, found without a search.
   template <class T>
   T& Use() {
-    for (const auto& [type, service] : services_) {
-      if (type == &typeid(T)) return static_cast<T&>(*service);
-    }
-    auto made = std::make_unique<T>();
+    static const std::size_t slot = NewServiceSlot();
+    if (slot < by_slot_.size() && by_slot_[slot]) return static_cast<T&>(*by_slot_[slot]);
+    auto made = std::make_unique<T>();  // which may make others first
     T& service = *made;
-    services_.emplace_back(&typeid(T), std::move(made));
+    services_.push_back({slot, std::move(made)});
+    if (slot >= by_slot_.size()) by_slot_.resize(slot + 1);
+    by_slot_[slot] = &service;
     return service;
   }
 
@@ -130,13 +132,20 @@ class World {
   void RemoveDoomed();
   void TellServices(void (Service::*event)());
 
+  struct Held {
+    std::size_t Slot;
+    std::unique_ptr<Service> What;
+  };
+  static std::size_t NewServiceSlot();
+
   static inline World* current_ = nullptr;
 
   WorldOptions options_;
   Generator chance_;
   std::unique_ptr<Scheduler> scheduler_;
-  std::vector<std::pair<const std::type_info*, std::unique_ptr<Service>>> services_;
-  std::vector<Object*> roots_;  // owned
+  std::vector<Held> services_;     // in the order of making
+  std::vector<Service*> by_slot_;  // null where that kind is not made
+  std::vector<Object*> roots_;     // owned
   std::vector<Ref<Object>> doomed_;
   std::unordered_set<const Template*> spawned_;
   std::unordered_set<std::type_index> components_made_;
