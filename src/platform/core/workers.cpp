@@ -16,14 +16,6 @@ namespace {
 constexpr auto kWatchful = std::chrono::microseconds(200);
 constexpr int kMostHelpers = 3;
 
-void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-  _mm_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
-
 // Waits until `value` differs from `from`: first watching it, then asleep.
 template <class T>
 T AwaitChange(const std::atomic<T>& value, T from) {
@@ -32,7 +24,7 @@ T AwaitChange(const std::atomic<T>& value, T from) {
     const T now = value.load(std::memory_order_acquire);
     if (now != from) return now;
     if (looks % 64 == 63 && std::chrono::steady_clock::now() > until) break;
-    Relax();
+    Workers::Relax();
   }
   for (;;) {
     value.wait(from, std::memory_order_acquire);
@@ -42,6 +34,14 @@ T AwaitChange(const std::atomic<T>& value, T from) {
 }
 
 }  // namespace
+
+void Workers::Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 
 Workers::Workers() : Workers(World::Current().Options().Threads) {}
 

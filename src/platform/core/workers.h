@@ -28,6 +28,8 @@ class Workers final : public Service {
 
   // As many helpers as suit this machine: one core is left to drawing and the rest of the system.
   static int HelpersForThisMachine();
+  // A moment's pause for a thread that watches for another's word.
+  static void Relax();
   int Helpers() const { return static_cast<int>(threads_.size()); }
 
   // The frame's thread is about to share a loop: helpers that sleep wake and watch for it, as after a job. Only if it

@@ -68,14 +68,6 @@ bool Unheard(const ColliderState& a, const ColliderState& b) {
   return IgnoresUnheard(a, b) || IgnoresUnheard(b, a);
 }
 
-void Relax() {
-#if defined(__SSE__)
-  _mm_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
-
 // A collider's place among 2^bits, spread evenly whatever the addresses' lines.
 std::size_t AddressSpread(const ColliderState* collider, int bits) {
   return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(collider) >> 6) * 0x9E3779B97F4A7C15ull >>
@@ -675,7 +667,7 @@ void ColliderIndex::ShareOut() {
       const std::size_t begin = (task - shared_ - pieces) * kGatheredAPiece;
       for (std::size_t walker = begin; walker < std::min(begin + kGatheredAPiece, checked_.size()); ++walker) {
         for (const std::uint32_t share : came_to_[walker]) {
-          while (std::atomic_ref(shares_done_[share]).load(std::memory_order_acquire) != round) Relax();
+          while (std::atomic_ref(shares_done_[share]).load(std::memory_order_acquire) != round) Workers::Relax();
         }
         Gather(walker);
       }
