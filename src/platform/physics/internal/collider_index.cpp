@@ -737,6 +737,15 @@ void ColliderIndex::Gather(std::size_t walker) {
   }
 }
 
+// A trigger meets the grounds where it overlaps them, after whatever the walks found, in the grounds' order.
+template <class Visit>
+void ColliderIndex::ForEachGroundMet(const ColliderState& collider, const Visit& visit) const {
+  if (!collider.IsTrigger) return;
+  for (ColliderState* ground : grounds_) {
+    if (MayOverlap(collider, *ground) && AreOverlapping(collider, *ground)) visit(*ground);
+  }
+}
+
 // Whether a wide collider has found one of the present run, or one of the run has found it.
 bool ColliderIndex::Meets(std::size_t walker) const {
   if (in_run_[walker] == runs_ + 1) return true;
@@ -757,13 +766,11 @@ void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, Passages&
                   .PassagesAt = passages.size()});
   passages.resize(passages.size() + gathered.Found.size());
   collider.Overlaps.swap(gathered.Found);  // its own list was empty
-  if (!collider.IsTrigger) return;
-  for (ColliderState* ground : grounds_) {
-    if (!MayOverlap(collider, *ground) || !AreOverlapping(collider, *ground)) continue;
-    collider.Overlaps.push_back(ground);
-    ground->Overlaps.push_back(&collider);
-    passages.push_back(Unheard(collider, *ground) ? Passage{} : Passage{collider.Of, ground->Of, true});
-  }
+  ForEachGroundMet(collider, [&](ColliderState& ground) {
+    collider.Overlaps.push_back(&ground);
+    ground.Overlaps.push_back(&collider);
+    passages.push_back(Unheard(collider, ground) ? Passage{} : Passage{collider.Of, ground.Of, true});
+  });
 }
 
 // Each piece writes the lists of its own partners, in the run's order, and then the passages of its own stretch of
@@ -824,14 +831,12 @@ bool ColliderIndex::ListsAsFound(const ColliderState& collider, std::span<Collid
   const std::vector<ColliderState*>& listed = collider.Overlaps;
   if (listed.size() < found.size() || !std::equal(found.begin(), found.end(), listed.begin())) return false;
   std::size_t at = found.size();
-  if (collider.IsTrigger) {
-    for (ColliderState* ground : grounds_) {
-      if (!MayOverlap(collider, *ground) || !AreOverlapping(collider, *ground)) continue;
-      if (at == listed.size() || listed[at] != ground) return false;
-      ++at;
-    }
-  }
-  return at == listed.size();
+  bool same = true;
+  ForEachGroundMet(collider, [&](ColliderState& ground) {
+    same = same && at < listed.size() && listed[at] == &ground;
+    ++at;
+  });
+  return same && at == listed.size();
 }
 
 // Finds are weighed in the order of the walk, for that is the order in which the rules hear of them.
@@ -861,11 +866,7 @@ void ColliderIndex::Settle(ColliderState& collider, Passages& passages, Find fin
     if (!Unheard(collider, other)) passages.push_back({collider.Of, other.Of, true});
   };
   find(enter);
-  if (collider.IsTrigger) {
-    for (ColliderState* ground : grounds_) {
-      if (MayOverlap(collider, *ground) && AreOverlapping(collider, *ground)) enter(*ground);
-    }
-  }
+  ForEachGroundMet(collider, enter);
 
   if (found_again == listed) return;
   // Those that have just come in are present; of the rest, those not found again have gone out.

@@ -105,6 +105,8 @@ class ColliderIndex {
   void Settle(ColliderState& collider, Passages& passages, Find find);
   void SettleFound(ColliderState& collider, Passages& passages, std::span<ColliderState* const> found);
   bool ListsAsFound(const ColliderState& collider, std::span<ColliderState* const> found) const;
+  template <class Visit>
+  void ForEachGroundMet(const ColliderState& collider, const Visit& visit) const;
   void BeginGathering();
   void Gather(std::size_t walker);
   std::size_t SlotOf(const ColliderState* collider) const;
