@@ -36,16 +36,22 @@ void Queue(std::vector<Ref<T>>& queue, State& state, bool State::*awaits) {
   if (!std::exchange(state.*awaits, true)) queue.push_back(state.Owner);
 }
 
-// The queue may grow meanwhile.
-template <class T, class State, class Serve>
-void Drain(std::vector<Ref<T>>& queue, bool State::*awaits, Serve serve) {
+// The queue may grow meanwhile. Before each is served, ahead(i) may ask for what those after it will read.
+template <class T, class State, class Serve, class Ahead>
+void Drain(std::vector<Ref<T>>& queue, bool State::*awaits, Serve serve, Ahead ahead) {
   for (std::size_t i = 0; i < queue.size(); ++i) {
+    ahead(i);
     T* component = queue[i].Find();
     if (!component) continue;
     component->State().*awaits = false;
     if (component->IsRunning()) serve(component->State());
   }
   queue.clear();
+}
+
+template <class T, class State, class Serve>
+void Drain(std::vector<Ref<T>>& queue, bool State::*awaits, Serve serve) {
+  Drain(queue, awaits, serve, [](std::size_t) {});
 }
 
 // Applies drag, gravity and the step's forces to the velocities.
@@ -184,28 +190,24 @@ void Simulation::CatchUp() {
 // the queue asks for the component a few colliders ahead, for its collider's state once that has come, and for its
 // object's pose and its leaf in the index once that has.
 void Simulation::FollowMovedColliders() {
-  // The queue may grow meanwhile.
-  for (std::size_t i = 0; i < moved_colliders_.size(); ++i) {
+  const auto ahead = [this](std::size_t i) {
     const std::size_t count = moved_colliders_.size();
     if (i + 3 * kFetchStage < count) __builtin_prefetch(moved_colliders_[i + 3 * kFetchStage].Find());
     if (i + 2 * kFetchStage < count) {
-      if (const Collider* ahead = moved_colliders_[i + 2 * kFetchStage].Find()) {
-        const char* lines = reinterpret_cast<const char*>(&ahead->State());
+      if (const Collider* coming = moved_colliders_[i + 2 * kFetchStage].Find()) {
+        const char* lines = reinterpret_cast<const char*>(&coming->State());
         for (std::size_t line = 0; line < sizeof(ColliderState); line += 64) __builtin_prefetch(lines + line, 1);
       }
     }
     if (i + kFetchStage < count) {
-      if (const Collider* ahead = moved_colliders_[i + kFetchStage].Find()) {
-        ahead->Self().FetchPose();
-        if (const btDbvtNode* leaf = ahead->State().Leaf) __builtin_prefetch(leaf, 1);
+      if (const Collider* coming = moved_colliders_[i + kFetchStage].Find()) {
+        coming->Self().FetchPose();
+        if (const btDbvtNode* leaf = coming->State().Leaf) __builtin_prefetch(leaf, 1);
       }
     }
-    Collider* collider = moved_colliders_[i].Find();
-    if (!collider) continue;
-    collider->State().AwaitsPlacing = false;
-    if (collider->IsRunning()) Follow(collider->State());
-  }
-  moved_colliders_.clear();
+  };
+  const auto follow = [this](ColliderState& collider) { Follow(collider); };
+  Drain(moved_colliders_, &ColliderState::AwaitsPlacing, follow, ahead);
 }
 
 void Simulation::Leave(ColliderState& collider) {
