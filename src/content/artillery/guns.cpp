@@ -95,8 +95,7 @@ CannonControl& MakeFieldGun(Object& root, Side side, const GunLook& look, Cannon
   gun.CannonType = kind;
   EmplaceGun(gun, side, look, carriage, kTelescope);
   Watch(gun.Brain(), kFieldGunSight);
-  auto& detector = gun.Brain().Detection->Add<CannonDetect>();
-  gun.Brain().Detection->Get<Trigger>()->HearOnly(CannonDetect::kHeard);
+  auto& detector = AddDetector<CannonDetect>(*gun.Brain().Detection);
   detector.FromCannonControl = gun;
   detector.FromCannonAI = gun.FromCannonAI;
   return gun;
@@ -113,8 +112,7 @@ CannonControl& MakeFlak(Object& root, Side side, const GunLook& look, CannonKind
   carriage.Barrel.SetLocalAngles({-15, 0, 0});
   EmplaceGun(gun, side, look, carriage, kRingSight);
   Watch(gun.Brain(), kFlakSight);
-  auto& detector = gun.Brain().Detection->Add<AirplaneDetectAA>();
-  gun.Brain().Detection->Get<Trigger>()->HearOnly(AirplaneDetectAA::kHeard);
+  auto& detector = AddDetector<AirplaneDetectAA>(*gun.Brain().Detection);
   detector.RefCannonControl = gun;
   detector.RefCannonAI = gun.FromCannonAI;
   return gun;
@@ -147,8 +145,7 @@ Gun42PounderControl& MakeHeavyGun(Object& root, Side side, const GunLook& look) 
   Gun42PounderControl& gun = AddHeavyGun(root, carriage.Barrel, look.Length);
   EmplaceGun(gun, side, look, carriage, kTelescope);
   gun.FromGun42PounderAI->DetectCol->Enable();
-  auto& detector = gun.Brain().Detection->Add<Gun42PounderDetect>();
-  gun.Brain().Detection->Get<Trigger>()->HearOnly(Gun42PounderDetect::kHeard);
+  auto& detector = AddDetector<Gun42PounderDetect>(*gun.Brain().Detection);
   detector.FromGun42PounderControl = gun;
   detector.FromGun42PounderAI = gun.FromGun42PounderAI;
   return gun;
@@ -201,8 +198,7 @@ void BuildRocketStand(Object& root) {
 
   brain.MaxTargetDistance = kRocketStandSight;
   brain.Detection = AddHiddenVolume(root, "Detection", Shape::Sphere(kRocketStandSight));
-  auto& detector = brain.Detection->Add<RocketDetect>();
-  brain.Detection->Get<Trigger>()->HearOnly(RocketDetect::kHeard);
+  auto& detector = AddDetector<RocketDetect>(*brain.Detection);
   stand.FromRocketAI = detector.FromRocketAI = brain;
   brain.FromRocketControl = detector.FromRocketControl = stand;
 }

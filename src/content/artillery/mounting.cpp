@@ -82,8 +82,7 @@ MortarControl& AddMortar(Object& mount, Object& barrel, float length) {
   mortar.Muzzle->SmokeSeconds = 6;
   mortar.MortarAudioSource = AddSpeaker(mount, SoundKind::kCannon, clips::kMortarFire);
   brain.Detection = AddHiddenVolume(mount, "Detection", Shape::Sphere(kMortarLookout));
-  auto& detector = brain.Detection->Add<MortarDetect>();
-  brain.Detection->Get<Trigger>()->HearOnly(MortarDetect::kHeard);
+  auto& detector = AddDetector<MortarDetect>(*brain.Detection);
   mortar.RefMortarAI = detector.RefMortarAI = brain;
   brain.RefMortarControl = detector.RefMortarControl = mortar;
   return mortar;
@@ -98,8 +97,7 @@ GatlingGunControl& AddMachineGun(Object& mount, Object& barrel, float length, fl
   gun.SmokeParticles = AddHiddenEffect(barrel, "Smoke", effects::kMachineGunSmoke, kForward * length);
   brain.GatlingAudioSource = AddSpeaker(mount, SoundKind::kShot, clips::kHeavyMachineGunBurst);
   brain.Detection = AddHiddenVolume(mount, "Detection", Shape::Sphere(sight));
-  auto& detector = brain.Detection->Add<GatlingGunDetect>();
-  brain.Detection->Get<Trigger>()->HearOnly(GatlingGunDetect::kHeard);
+  auto& detector = AddDetector<GatlingGunDetect>(*brain.Detection);
   gun.RefGatlingGunAI = detector.RefGatlingGunAI = brain;
   brain.RefGatlingGunControl = detector.RefGatlingGunControl = gun;
   return gun;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/core.h"
+#include "platform/physics/collider.h"
 
 namespace motti {
 
@@ -13,6 +14,13 @@ void Paint(const Object& root, Colour paint);
 
 // A child with a trigger that looks for solid things, hidden until the rules pulse it.
 Object& AddHiddenVolume(Object& parent, std::string_view name, const Shape& shape);
+// The rules of a detector on an object with a trigger, which then hears only of the tags that its Entered weighs.
+template <class Detector>
+Detector& AddDetector(Object& volume) {
+  Detector& detector = volume.Add<Detector>();
+  volume.Get<Trigger>()->HearOnly(Detector::kHeard);
+  return detector;
+}
 // A camera that draws over the player's own while its object is shown.
 Camera& AddViewCamera(Object& parent, std::string_view name, Vec3 at = kZero, float pitch = 0);
 

@@ -136,8 +136,7 @@ void AddPropellerAndSki(VehicleBuild& build) {
 void AddSensors(VehicleBuild& build, Armament arms) {
   const float range = arms == Armament::kFlamethrower ? 25 : arms == Armament::kRocketRamp ? 300 : 150;
   Object& detector = AddHiddenVolume(build.Root, "Detect", Shape::Sphere(range));
-  detector.Add<TankDetect>().RefTankAI = build.Brain;
-  detector.Get<Trigger>()->HearOnly(TankDetect::kHeard);
+  AddDetector<TankDetect>(detector).RefTankAI = build.Brain;
   build.Brain.Detect = detector;
   build.Brain.MaxTargetDistance = range * 1.1f;
 
