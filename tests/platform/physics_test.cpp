@@ -9,6 +9,7 @@
 #include "platform/core/core.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/geometry.h"
 #include "platform/physics/internal/simulation.h"
 #include "platform/terrain/terrain.h"
 
@@ -430,6 +431,35 @@ TEST(Triggers, APulseReportsWhatANaiveTestFindsEveryTime) {
     }
     EXPECT_TRUE(recorder.Exits.empty());
   }
+}
+
+// A point far enough from a turned solid is taken to be outside it without being turned into the solid's frame. Over
+// boxes, capsules and slacks of every size, and points all round them out to beyond that reach, none so taken may be
+// found inside by turning it.
+TEST(Solids, APointTakenForOutsideWithoutTurningIsOutside) {
+  Generator chance(5);
+  int taken_near_the_reach = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const bool box = i % 2 == 0;
+    const Vec3 angles{chance.Float(0, 360), chance.Float(0, 360), chance.Float(0, 360)};
+    const float scale = i % 3 == 0 ? 100.0f : 3.0f;
+    const Solid solid{.Centre = chance.InsideSphere() * 500.0f,
+                      .Rotation = FromAngles(angles),
+                      .HalfSize = box ? Vec3(chance.Float(0, scale), chance.Float(0, scale), chance.Float(0, scale))
+                                      : Vec3(0, chance.Float(0.1f, scale), 0),
+                      .Radius = box ? 0 : chance.Float(0.1f, scale)};
+    const float slack = i % 5 == 0 ? 0 : chance.Float(0, 2 * scale);
+    // Beyond this, no point is inside: the corner of the inner box lies no farther from the centre.
+    const float reach = solid.Radius + slack + Length(solid.HalfSize);
+    const float away = reach * chance.Float(0.9f, 1.1f);
+    const Vec3 point = solid.Centre + Normalised(chance.InsideSphere()) * away;
+    const bool inside = solid.GapSquared(point) <= Squared(solid.Radius + slack);
+    if (!solid.FarBeyond(point, slack)) continue;
+    EXPECT_FALSE(inside) << i;
+    EXPECT_FALSE(solid.Contains(point, slack)) << i;
+    if (away < 1.05f * reach) ++taken_near_the_reach;
+  }
+  EXPECT_GE(taken_near_the_reach, 100);
 }
 
 // A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but

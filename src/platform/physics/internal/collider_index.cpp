@@ -145,28 +145,50 @@ bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
 }
 #endif
 
-// Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set. Both
-// children are tested before the first is walked, so that what the second leads to is on its way meanwhile.
+// Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set, depth
+// first and each node's first child before its second. Both children are tested before the first is walked, so that
+// what the second leads to is on its way meanwhile. The second waits on a stack of the walk's own, not in a call for
+// each node, and where the stack is full the first is walked by a call.
 template <class Visit>
-void WalkMeeting(const btDbvtNode& node, const SearchBox& box, LayerSet layers, Visit& visit) {
-  if (node.isleaf()) {
-    if (layers.Has(LayerOf(node))) visit(*static_cast<ColliderState*>(node.data));
-    return;
-  }
-  const btDbvtNode& first = *node.childs[0];
-  const btDbvtNode& second = *node.childs[1];
-  const bool into_first = Meet(first.volume, box);
-  const bool into_second = Meet(second.volume, box);
-  if (into_second) {
-    if (second.isleaf()) {
-      __builtin_prefetch(second.data);
+void WalkMeeting(const btDbvtNode& top, const SearchBox& box, LayerSet layers, Visit& visit) {
+  constexpr int kWaiting = 48;
+  std::array<const btDbvtNode*, kWaiting> waiting;
+  int waited = 0;
+  const btDbvtNode* node = &top;
+  while (true) {
+    if (node->isleaf()) {
+      if (layers.Has(LayerOf(*node))) visit(*static_cast<ColliderState*>(node->data));
     } else {
-      __builtin_prefetch(second.childs[0]);
-      __builtin_prefetch(second.childs[1]);
+      const btDbvtNode* first = node->childs[0];
+      const btDbvtNode* second = node->childs[1];
+      const bool into_first = Meet(first->volume, box);
+      const bool into_second = Meet(second->volume, box);
+      if (into_second) {
+        if (second->isleaf()) {
+          __builtin_prefetch(second->data);
+        } else {
+          __builtin_prefetch(second->childs[0]);
+          __builtin_prefetch(second->childs[1]);
+        }
+        if (!into_first) {
+          node = second;
+          continue;
+        }
+        if (waited == kWaiting) {
+          WalkMeeting(*first, box, layers, visit);
+          node = second;
+          continue;
+        }
+        waiting[waited++] = second;
+      }
+      if (into_first) {
+        node = first;
+        continue;
+      }
     }
+    if (waited == 0) return;
+    node = waiting[--waited];
   }
-  if (into_first) WalkMeeting(first, box, layers, visit);
-  if (into_second) WalkMeeting(second, box, layers, visit);
 }
 
 template <class Visit>

@@ -37,9 +37,19 @@ struct Solid {
   Vec3 Reach() const;
   // Inline, for the triggers weigh it for nearly every pair they pass.
   bool Contains(Vec3 point, float slack = 0) const {
+    return (IsSphere() || !FarBeyond(point, slack)) && GapSquared(point) <= Squared(Radius + slack);
+  }
+  // The square of how far the point lies from the inner box: from the centre, for a sphere.
+  float GapSquared(Vec3 point) const {
     Vec3 outside = point - Centre;
     if (!IsSphere()) outside = glm::max(glm::abs(Rotate(Inverse(Rotation), outside)) - HalfSize, 0.0f);
-    return LengthSquared(outside) <= Squared(Radius + slack);
+    return LengthSquared(outside);
+  }
+  // Whether the point lies farther from the centre than the inner box's corners and the slack reach, by more than
+  // rounding could blur: then it is outside, and need not be turned to be weighed.
+  bool FarBeyond(Vec3 point, float slack) const {
+    const float reach = std::abs(Radius + slack) + std::abs(HalfSize.x) + std::abs(HalfSize.y) + std::abs(HalfSize.z);
+    return DistanceSquared(point, Centre) > Squared(reach * 1.001f + 0.01f);
   }
   bool Overlaps(const Solid& other) const;
   bool Overlaps(const Terrain& terrain) const;
