@@ -209,6 +209,32 @@ TEST(Timers, CallsRunInTheFirstPassThatFindsThemDueInTheOrderOfTheirTimes) {
             (Diary{"1:8", "3:10", "258:9", "570:4", "570:6", "600:2", "600:7", "600:1", "600:3", "600:5", "9000:11"}));
 }
 
+// A pass of many calls due at a few times deals them out by time, and one due at many times sorts them: either way
+// they run in the order of their times, and of their booking where the times are the same.
+TEST(Timers, ManyCallsInOnePassRunInTheOrderOfTheirTimesAndBooking) {
+  class Caller final : public Component {
+   public:
+    void Note(int id) { Notes.push_back(id); }
+    std::vector<int> Notes;
+  };
+  for (const int times : {1, 5, 40}) {
+    World world;
+    Caller& caller = NewObject("a").Add<Caller>();
+    std::vector<std::pair<float, int>> booked;
+    for (int id = 0; id < 200; ++id) {
+      // All due within the second frame, and booked out of the order of their times.
+      const float wait = 0.04f + 0.0005f * static_cast<float>(id * 7 % times);
+      caller.CallAfter<&Caller::Note>(wait, id);
+      booked.emplace_back(wait, id);
+    }
+    world.RunFor(0.1f);
+    std::ranges::stable_sort(booked, {}, &std::pair<float, int>::first);
+    std::vector<int> expected;
+    for (const auto& [wait, id] : booked) expected.push_back(id);
+    EXPECT_EQ(caller.Notes, expected) << times << " times";
+  }
+}
+
 TEST(Faults, ALoopThatThrowsIsCountedAndRestarted) {
   World world;
   Clockwork& clockwork = NewObject("a").Add<Clockwork>();

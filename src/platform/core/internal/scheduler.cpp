@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 
 #include "platform/core/log.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int kMostFaultsLogged = 50;
 // A wait of 0.1f is a hair more than three frames, and must not take four.
 constexpr double kTimeSlack = 1e-4;
+// Far beyond any wait, and within what a frame's count can hold.
+constexpr double kFurthestGuess = 1e15;
 constexpr std::array kRoundHooks{Hook::kStep, Hook::kFrame};
 // Of the cache, and how many of a component's lines a round asks for ahead of its hook.
 constexpr int kLine = 64;
@@ -172,7 +175,9 @@ void Scheduler::RunRound(Hook hook) {
 // pass on whose time, with the slack, reaches its due time.
 void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
   const double due = World::Current().Time() + (seconds > 0 ? seconds : 0);
-  std::int64_t pass = std::max<std::int64_t>(next_pass_, std::llround((due - kTimeSlack) * kFramesPerSecond));
+  // A first guess, which the loops below make exact whatever it was.
+  const double nearest = std::min((due - kTimeSlack) * kFramesPerSecond + 0.5, kFurthestGuess);
+  std::int64_t pass = std::max(next_pass_, static_cast<std::int64_t>(nearest));
   while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
   while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
   Book({due, next_serial_++, pass, std::move(timer)});
@@ -217,8 +222,12 @@ void Scheduler::RunTimers() {
   const std::int64_t frame = World::Current().FrameCount();
   for (std::int64_t pass = next_pass_; pass <= std::min(frame, next_pass_ + kPassesAhead - 1); ++pass) {
     std::vector<Appointment>& booked = passes_[pass % kPassesAhead];
-    std::ranges::move(booked, std::back_inserter(due));
-    booked.clear();
+    if (due.empty()) {
+      due.swap(booked);
+    } else {
+      std::ranges::move(booked, std::back_inserter(due));
+      booked.clear();
+    }
   }
   next_pass_ = std::max(next_pass_, frame + 1);
   while (!later_.empty() && later_.front().Pass - next_pass_ < kPassesAhead) {
@@ -231,20 +240,60 @@ void Scheduler::RunTimers() {
       Book(std::move(appointment));
     }
   }
-  std::ranges::sort(due, kEarlier);
+  const std::vector<std::uint32_t>& order = Order(due);
   // The timers lie all over the heap, and so do their owners and loops: each is asked for a timer or two ahead.
-  for (std::size_t i = 0; i < due.size(); ++i) {
-    if (i + 2 < due.size()) __builtin_prefetch(due[i + 2].What.get());
-    if (i + 1 < due.size()) {
-      const Timer& next = *due[i + 1].What;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + 2 < order.size()) __builtin_prefetch(due[order[i + 2]].What.get());
+    if (i + 1 < order.size()) {
+      const Timer& next = *due[order[i + 1]].What;
       __builtin_prefetch(next.Owner);
       if (const void* state = next.Running.State()) __builtin_prefetch(state);
     }
-    Fire(std::move(due[i].What));
+    Fire(std::move(due[order[i]].What));
   }
   due.clear();
   taken_ = std::move(due);
   StartWaiting();
+}
+
+// A pass takes a thousand timers in a battle, booked in the order of waiting and due at a dozen times or so: dealing
+// them out by time keeps that order among those due together, as the sort would, and spares it some ten comparisons and
+// moves of each. Where they were not booked in order (a pass taken late, or timers from beyond the wheel), or are due
+// at many times, they are sorted.
+const std::vector<std::uint32_t>& Scheduler::Order(std::vector<Appointment>& due) {
+  order_.resize(due.size());
+  const auto sorted = [&]() -> const std::vector<std::uint32_t>& {
+    std::ranges::sort(due, kEarlier);
+    std::iota(order_.begin(), order_.end(), 0);
+    return order_;
+  };
+  times_.clear();
+  std::size_t last = 0;  // the time of the one before, which the next is most often due at too
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (i > 0 && due[i].Serial < due[i - 1].Serial) return sorted();
+    const double time = due[i].Due;
+    if (last < times_.size() && times_[last].Due == time) {
+      ++times_[last].Count;
+      continue;
+    }
+    last = std::ranges::find(times_, time, &DueTime::Due) - times_.begin();
+    if (last < times_.size()) {
+      ++times_[last].Count;
+    } else if (times_.size() < kMostTimesDealt) {
+      times_.push_back({time, 1});
+    } else {
+      return sorted();
+    }
+  }
+  std::ranges::sort(times_, {}, &DueTime::Due);
+  std::size_t place = 0;
+  for (DueTime& time : times_) place += std::exchange(time.Count, place);  // now where the first of that time goes
+  last = 0;
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (times_[last].Due != due[i].Due) last = std::ranges::find(times_, due[i].Due, &DueTime::Due) - times_.begin();
+    order_[times_[last].Count++] = static_cast<std::uint32_t>(i);
+  }
+  return order_;
 }
 
 void Scheduler::CountFault(std::string_view where, const std::exception& error) {
