@@ -173,14 +173,20 @@ void Scheduler::RunRound(Hook hook) {
 
 // A timer is taken by the first pass that finds it due, and never by the pass under way: the first frame from the next
 // pass on whose time, with the slack, reaches its due time.
+// Most loops wait a frame, one after another: what the last wait worked out serves the next that is alike.
 void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
-  const double due = World::Current().Time() + (seconds > 0 ? seconds : 0);
-  // A first guess, which the loops below make exact whatever it was.
-  const double nearest = std::min((due - kTimeSlack) * kFramesPerSecond + 0.5, kFurthestGuess);
-  std::int64_t pass = std::max(next_pass_, static_cast<std::int64_t>(nearest));
-  while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
-  while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
-  Book({due, next_serial_++, pass, std::move(timer)});
+  const double now = World::Current().Time();
+  const float wait = seconds > 0 ? seconds : 0;
+  if (now != last_wait_.Now || wait != last_wait_.Seconds || next_pass_ != last_wait_.NextPass) {
+    const double due = now + wait;
+    // A first guess, which the loops below make exact whatever it was.
+    const double nearest = std::min((due - kTimeSlack) * kFramesPerSecond + 0.5, kFurthestGuess);
+    std::int64_t pass = std::max(next_pass_, static_cast<std::int64_t>(nearest));
+    while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
+    while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
+    last_wait_ = {now, wait, next_pass_, due, pass};
+  }
+  Book({last_wait_.Due, next_serial_++, last_wait_.Pass, std::move(timer)});
 }
 
 void Scheduler::Book(Appointment appointment) {

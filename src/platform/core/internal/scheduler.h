@@ -78,6 +78,14 @@ class Scheduler {
     std::int64_t Pass;  // the frame whose pass takes it
     std::unique_ptr<Timer> What;
   };
+  // A wait worked out: from then, for that long, the pass that takes it.
+  struct WorkedWait {
+    double Now = 0;
+    float Seconds = 0;
+    std::int64_t NextPass = -1;
+    double Due = 0;
+    std::int64_t Pass = 0;
+  };
   struct DueTime {
     double Due;
     std::size_t Count;  // of those due then; in the dealing, where the next of them goes
@@ -102,8 +110,7 @@ class Scheduler {
   void Join(Component& component);
   void Tidy(Hook hook);
   void Book(Appointment appointment);
-  // Into the order of their due times, and of their waits where they are the same.
-  // Gives the order in which to take them: sorted in place, or dealt out by time.
+  // The order in which to take them, by their due times and then by their waits: sorted in place, or dealt out by time.
   const std::vector<std::uint32_t>& Order(std::vector<Appointment>& due);
 
   std::array<Round, 2> rounds_;  // by Hook
@@ -115,6 +122,7 @@ class Scheduler {
   std::vector<std::uint32_t> order_;                           // its order
   std::vector<DueTime> times_;                                 // at which the pass being ordered is due
   std::int64_t next_pass_ = 0;  // the first frame whose pass has not taken its timers yet
+  WorkedWait last_wait_;
   std::uint64_t next_serial_ = 0;
   int build_depth_ = 0;
   int faults_ = 0;
