@@ -290,6 +290,20 @@ TEST(Space, AnglesReadBackAsTheyWereSet) {
   for (const auto& [set, read] : cases) EXPECT_LT(Distance(AnglesOf(FromAngles(set)), read), 0.01f) << set.x;
 }
 
+// A turn about no angle is given without the sine and cosine: it must still be the very turn, to the sign of a zero.
+TEST(Space, TurnsAboutNothingAreExactlyTheTurnsWorkedOut) {
+  const auto worked_out = [](float pitch, float heading, float roll) {
+    return glm::angleAxis(Radians(heading), kUp) * glm::angleAxis(Radians(pitch), kRight) *
+           glm::angleAxis(Radians(roll), kForward);
+  };
+  const auto bits = [](Quat q) { return std::bit_cast<std::array<std::uint32_t, 4>>(std::array{q.w, q.x, q.y, q.z}); };
+  for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(-0.0f, 0, 0), Vec3(0, -0.0f, 0), Vec3(0, 0, -0.0f), Vec3(0, 35, 0),
+                             Vec3(-0.0f, -90, 0), Vec3(12, 0, -0.0f), Vec3(-0.0f, -0.0f, 7), Vec3(1e-40f, 0, 0)}) {
+    EXPECT_EQ(bits(FromAngles(angles)), bits(worked_out(angles.x, angles.y, angles.z)))
+        << angles.x << " " << angles.y << " " << angles.z;
+  }
+}
+
 TEST(Space, ReparentingKeepsTheWorldPoseAndThenFollows) {
   World world;
   Object& cart = NewObject("cart", {10, 0, 0}, {0, 90, 0});

@@ -149,10 +149,19 @@ void Scheduler::Tidy(Hook hook) {
 void Scheduler::RunRound(Hook hook) {
   StartWaiting();
   Tidy(hook);
-  // The members lie all over the heap, and each hook first reads its component and then that component's object: both
-  // are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
-  // fields reach past the first line of its component.
-  const std::vector<Component*>& members = rounds_[static_cast<int>(hook)].Members;
+  if (hook == Hook::kStep) {
+    RunMembers<Hook::kStep>(rounds_[static_cast<int>(hook)].Members);
+  } else {
+    RunMembers<Hook::kFrame>(rounds_[static_cast<int>(hook)].Members);
+  }
+  StartWaiting();
+}
+
+// The members lie all over the heap, and each hook first reads its component and then that component's object: both
+// are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
+// fields reach past the first line of its component.
+template <Hook kHook>
+void Scheduler::RunMembers(const std::vector<Component*>& members) {
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (i + 2 < members.size()) {
       const char* ahead = reinterpret_cast<const char*>(members[i + 2]);
@@ -160,15 +169,17 @@ void Scheduler::RunRound(Hook hook) {
     }
     if (i + 1 < members.size()) __builtin_prefetch(members[i + 1]->object_);
     Component* component = members[i];
-    if (!component->started_) Start(*component);
     if (!component->running_) continue;
-    if (hook == Hook::kStep) {
+    if (!component->started_) {
+      Start(*component);
+      if (!component->running_) continue;  // its start switched it off
+    }
+    if constexpr (kHook == Hook::kStep) {
       Guard(*component, "Step", [&] { component->Step(); });
     } else {
       Guard(*component, "Frame", [&] { component->Frame(); });
     }
   }
-  StartWaiting();
 }
 
 // A timer is taken by the first pass that finds it due, and never by the pass under way: the first frame from the next

@@ -109,6 +109,8 @@ class Scheduler {
   void Start(Component& component);
   void Join(Component& component);
   void Tidy(Hook hook);
+  template <Hook kHook>
+  void RunMembers(const std::vector<Component*>& members);
   void Book(Appointment appointment);
   // The order in which to take them, by their due times and then by their waits: sorted in place, or dealt out by time.
   const std::vector<std::uint32_t>& Order(std::vector<Appointment>& due);
