@@ -209,6 +209,32 @@ TEST(Timers, CallsRunInTheFirstPassThatFindsThemDueInTheOrderOfTheirTimes) {
             (Diary{"1:8", "3:10", "258:9", "570:4", "570:6", "600:2", "600:7", "600:1", "600:3", "600:5", "9000:11"}));
 }
 
+// A pass of many calls due at a few times deals them out by time, and one due at many times sorts them: either way
+// they run in the order of their times, and of their booking where the times are the same.
+TEST(Timers, ManyCallsInOnePassRunInTheOrderOfTheirTimesAndBooking) {
+  class Caller final : public Component {
+   public:
+    void Note(int id) { Notes.push_back(id); }
+    std::vector<int> Notes;
+  };
+  for (const int times : {1, 5, 40}) {
+    World world;
+    Caller& caller = NewObject("a").Add<Caller>();
+    std::vector<std::pair<float, int>> booked;
+    for (int id = 0; id < 200; ++id) {
+      // All due within the second frame, and booked out of the order of their times.
+      const float wait = 0.04f + 0.0005f * static_cast<float>(id * 7 % times);
+      caller.CallAfter<&Caller::Note>(wait, id);
+      booked.emplace_back(wait, id);
+    }
+    world.RunFor(0.1f);
+    std::ranges::stable_sort(booked, {}, &std::pair<float, int>::first);
+    std::vector<int> expected;
+    for (const auto& [wait, id] : booked) expected.push_back(id);
+    EXPECT_EQ(caller.Notes, expected) << times << " times";
+  }
+}
+
 TEST(Faults, ALoopThatThrowsIsCountedAndRestarted) {
   World world;
   Clockwork& clockwork = NewObject("a").Add<Clockwork>();
@@ -262,6 +288,20 @@ TEST(Space, AnglesReadBackAsTheyWereSet) {
                                          {{-90, 123, 0}, {270, 123, 0}},
                                          {{100, 0, 0}, {80, 180, 180}}};
   for (const auto& [set, read] : cases) EXPECT_LT(Distance(AnglesOf(FromAngles(set)), read), 0.01f) << set.x;
+}
+
+// A turn about no angle is given without the sine and cosine: it must still be the very turn, to the sign of a zero.
+TEST(Space, TurnsAboutNothingAreExactlyTheTurnsWorkedOut) {
+  const auto worked_out = [](float pitch, float heading, float roll) {
+    return glm::angleAxis(Radians(heading), kUp) * glm::angleAxis(Radians(pitch), kRight) *
+           glm::angleAxis(Radians(roll), kForward);
+  };
+  const auto bits = [](Quat q) { return std::bit_cast<std::array<std::uint32_t, 4>>(std::array{q.w, q.x, q.y, q.z}); };
+  for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(-0.0f, 0, 0), Vec3(0, -0.0f, 0), Vec3(0, 0, -0.0f), Vec3(0, 35, 0),
+                             Vec3(-0.0f, -90, 0), Vec3(12, 0, -0.0f), Vec3(-0.0f, -0.0f, 7), Vec3(1e-40f, 0, 0)}) {
+    EXPECT_EQ(bits(FromAngles(angles)), bits(worked_out(angles.x, angles.y, angles.z)))
+        << angles.x << " " << angles.y << " " << angles.z;
+  }
 }
 
 TEST(Space, ReparentingKeepsTheWorldPoseAndThenFollows) {

@@ -31,6 +31,11 @@ void OfficerDetect::Entered(Object& other) {
 }
 
 void OfficerDetect::ClaimPost(Object& other) {
+  // Most of what he meets is no gun: its tags say so before its components are searched for a crewed weapon.
+  if (!other.HasTag(tags::kCannon) && !other.HasTag(tags::kMortar) && !other.HasTag(tags::kRocket) &&
+      !other.HasTag(tags::kGatlingGun)) {
+    return;
+  }
   const SoldierMotor& body = *FromOfficerAI->FromSoldierMotor;
   const Ref<CrewedWeapon> weapon = other.Get<CrewedWeapon>();
   if (!weapon || body.Dead) return;

@@ -41,10 +41,8 @@ class List {
 
   // -1 when it is not listed.
   int IndexOf(const T& item) const {
-    for (int i = 0; i < Count(); ++i) {
-      if (items_[i] == item) return i;
-    }
-    return -1;
+    const auto found = std::ranges::find(items_, item);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
   }
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 

@@ -1,5 +1,7 @@
 #include "platform/render/camera.h"
 
+#include <bit>
+
 #include "platform/render/terrain_view.h"
 #include "platform/terrain/terrain.h"
 
@@ -32,7 +34,17 @@ Camera* Camera::FrontOf(std::span<Camera* const> cameras) {
 SightLine Camera::RayThrough(Vec2 point, float aspect) const {
   const Vec3 across = Rotate(Self().Rotation(), {(point.x * 2 - 1) * aspect, 1 - point.y * 2, 0});
   if (Orthographic) return {Position() + across * OrthographicSize, Self().Forward()};
-  return {Position(), Normalised(Self().Forward() + across * std::tan(Radians(FieldOfView / 2)))};
+  return {Position(), Normalised(Self().Forward() + across * HalfViewSlope())};
+}
+
+float Camera::HalfViewSlope() const {
+  const auto view = std::bit_cast<std::uint32_t>(FieldOfView);
+  if (!slope_known_ || view != slope_view_) {
+    slope_ = std::tan(Radians(FieldOfView / 2));
+    slope_view_ = view;
+    slope_known_ = true;
+  }
+  return slope_;
 }
 
 bool Camera::Sees(Vec3 centre, float radius) const { return Within(centre, radius, FarClip); }
@@ -53,7 +65,7 @@ bool Camera::Within(Vec3 centre, float radius, float far) const {
   if (seen.z < NearClip - radius || seen.z > far + radius) return false;
   const auto within = [&](float offset, float stretch) {
     if (Orthographic) return std::abs(offset) <= OrthographicSize * stretch + radius;
-    const float slope = std::tan(Radians(FieldOfView / 2)) * stretch;
+    const float slope = HalfViewSlope() * stretch;
     return std::abs(offset) <= seen.z * slope + radius * std::sqrt(1 + slope * slope);
   };
   return within(seen.x, kWidestAspect) && within(seen.y, 1);

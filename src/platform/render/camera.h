@@ -2,6 +2,8 @@
 // by a later one is skipped, but still sees.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/colour.h"
 #include "platform/render/staged.h"
 
@@ -34,6 +36,9 @@ class Camera final : public Staged<Camera> {
   // How far it draws from that eye: its far clip, stretched for a flyer so that the ground below is not lost in fog.
   float ReachAt(Vec3 eye) const;
   bool HasFog() const { return !Orthographic && Behind != Backdrop::kPlain; }
+  // The tangent of half the vertical view, by which its edges are measured: worked out again only when the view
+  // changes.
+  float HalfViewSlope() const;
 
   int Order = 0;
   float FieldOfView = 60;  // vertical, in degrees
@@ -49,6 +54,10 @@ class Camera final : public Staged<Camera> {
 
  private:
   bool Within(Vec3 centre, float radius, float far) const;
+
+  mutable bool slope_known_ = false;
+  mutable std::uint32_t slope_view_ = 0;  // the field of view it was worked out for, bit for bit
+  mutable float slope_ = 0;
 };
 
 }  // namespace motti

@@ -24,7 +24,7 @@ Sphere BoundsOf(const ModelView& view) {
 // Metres to half the height of the picture at that point.
 float HalfHeightAt(const Camera& camera, Vec3 point) {
   if (camera.Orthographic) return camera.OrthographicSize;
-  return Distance(point, camera.Position()) * std::tan(Radians(camera.FieldOfView / 2));
+  return Distance(point, camera.Position()) * camera.HalfViewSlope();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 
 #include "platform/core/log.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int kMostFaultsLogged = 50;
 // A wait of 0.1f is a hair more than three frames, and must not take four.
 constexpr double kTimeSlack = 1e-4;
+// Far beyond any wait, and within what a frame's count can hold.
+constexpr double kFurthestGuess = 1e15;
 constexpr std::array kRoundHooks{Hook::kStep, Hook::kFrame};
 // Of the cache, and how many of a component's lines a round asks for ahead of its hook.
 constexpr int kLine = 64;
@@ -146,10 +149,19 @@ void Scheduler::Tidy(Hook hook) {
 void Scheduler::RunRound(Hook hook) {
   StartWaiting();
   Tidy(hook);
-  // The members lie all over the heap, and each hook first reads its component and then that component's object: both
-  // are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
-  // fields reach past the first line of its component.
-  const std::vector<Component*>& members = rounds_[static_cast<int>(hook)].Members;
+  if (hook == Hook::kStep) {
+    RunMembers<Hook::kStep>(rounds_[static_cast<int>(hook)].Members);
+  } else {
+    RunMembers<Hook::kFrame>(rounds_[static_cast<int>(hook)].Members);
+  }
+  StartWaiting();
+}
+
+// The members lie all over the heap, and each hook first reads its component and then that component's object: both
+// are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
+// fields reach past the first line of its component.
+template <Hook kHook>
+void Scheduler::RunMembers(const std::vector<Component*>& members) {
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (i + 2 < members.size()) {
       const char* ahead = reinterpret_cast<const char*>(members[i + 2]);
@@ -157,25 +169,35 @@ void Scheduler::RunRound(Hook hook) {
     }
     if (i + 1 < members.size()) __builtin_prefetch(members[i + 1]->object_);
     Component* component = members[i];
-    if (!component->started_) Start(*component);
     if (!component->running_) continue;
-    if (hook == Hook::kStep) {
+    if (!component->started_) {
+      Start(*component);
+      if (!component->running_) continue;  // its start switched it off
+    }
+    if constexpr (kHook == Hook::kStep) {
       Guard(*component, "Step", [&] { component->Step(); });
     } else {
       Guard(*component, "Frame", [&] { component->Frame(); });
     }
   }
-  StartWaiting();
 }
 
 // A timer is taken by the first pass that finds it due, and never by the pass under way: the first frame from the next
 // pass on whose time, with the slack, reaches its due time.
+// Most loops wait a frame, one after another: what the last wait worked out serves the next that is alike.
 void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
-  const double due = World::Current().Time() + (seconds > 0 ? seconds : 0);
-  std::int64_t pass = std::max<std::int64_t>(next_pass_, std::llround((due - kTimeSlack) * kFramesPerSecond));
-  while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
-  while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
-  Book({due, next_serial_++, pass, std::move(timer)});
+  const double now = World::Current().Time();
+  const float wait = seconds > 0 ? seconds : 0;
+  if (now != last_wait_.Now || wait != last_wait_.Seconds || next_pass_ != last_wait_.NextPass) {
+    const double due = now + wait;
+    // A first guess, which the loops below make exact whatever it was.
+    const double nearest = std::min((due - kTimeSlack) * kFramesPerSecond + 0.5, kFurthestGuess);
+    std::int64_t pass = std::max(next_pass_, static_cast<std::int64_t>(nearest));
+    while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
+    while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
+    last_wait_ = {now, wait, next_pass_, due, pass};
+  }
+  Book({last_wait_.Due, next_serial_++, last_wait_.Pass, std::move(timer)});
 }
 
 void Scheduler::Book(Appointment appointment) {
@@ -217,8 +239,12 @@ void Scheduler::RunTimers() {
   const std::int64_t frame = World::Current().FrameCount();
   for (std::int64_t pass = next_pass_; pass <= std::min(frame, next_pass_ + kPassesAhead - 1); ++pass) {
     std::vector<Appointment>& booked = passes_[pass % kPassesAhead];
-    std::ranges::move(booked, std::back_inserter(due));
-    booked.clear();
+    if (due.empty()) {
+      due.swap(booked);
+    } else {
+      std::ranges::move(booked, std::back_inserter(due));
+      booked.clear();
+    }
   }
   next_pass_ = std::max(next_pass_, frame + 1);
   while (!later_.empty() && later_.front().Pass - next_pass_ < kPassesAhead) {
@@ -231,20 +257,60 @@ void Scheduler::RunTimers() {
       Book(std::move(appointment));
     }
   }
-  std::ranges::sort(due, kEarlier);
+  const std::vector<std::uint32_t>& order = Order(due);
   // The timers lie all over the heap, and so do their owners and loops: each is asked for a timer or two ahead.
-  for (std::size_t i = 0; i < due.size(); ++i) {
-    if (i + 2 < due.size()) __builtin_prefetch(due[i + 2].What.get());
-    if (i + 1 < due.size()) {
-      const Timer& next = *due[i + 1].What;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + 2 < order.size()) __builtin_prefetch(due[order[i + 2]].What.get());
+    if (i + 1 < order.size()) {
+      const Timer& next = *due[order[i + 1]].What;
       __builtin_prefetch(next.Owner);
       if (const void* state = next.Running.State()) __builtin_prefetch(state);
     }
-    Fire(std::move(due[i].What));
+    Fire(std::move(due[order[i]].What));
   }
   due.clear();
   taken_ = std::move(due);
   StartWaiting();
+}
+
+// A pass takes a thousand timers in a battle, booked in the order of waiting and due at a dozen times or so: dealing
+// them out by time keeps that order among those due together, as the sort would, and spares it some ten comparisons and
+// moves of each. Where they were not booked in order (a pass taken late, or timers from beyond the wheel), or are due
+// at many times, they are sorted.
+const std::vector<std::uint32_t>& Scheduler::Order(std::vector<Appointment>& due) {
+  order_.resize(due.size());
+  const auto sorted = [&]() -> const std::vector<std::uint32_t>& {
+    std::ranges::sort(due, kEarlier);
+    std::iota(order_.begin(), order_.end(), 0);
+    return order_;
+  };
+  times_.clear();
+  std::size_t last = 0;  // the time of the one before, which the next is most often due at too
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (i > 0 && due[i].Serial < due[i - 1].Serial) return sorted();
+    const double time = due[i].Due;
+    if (last < times_.size() && times_[last].Due == time) {
+      ++times_[last].Count;
+      continue;
+    }
+    last = std::ranges::find(times_, time, &DueTime::Due) - times_.begin();
+    if (last < times_.size()) {
+      ++times_[last].Count;
+    } else if (times_.size() < kMostTimesDealt) {
+      times_.push_back({time, 1});
+    } else {
+      return sorted();
+    }
+  }
+  std::ranges::sort(times_, {}, &DueTime::Due);
+  std::size_t place = 0;
+  for (DueTime& time : times_) place += std::exchange(time.Count, place);  // now where the first of that time goes
+  last = 0;
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (times_[last].Due != due[i].Due) last = std::ranges::find(times_, due[i].Due, &DueTime::Due) - times_.begin();
+    order_[times_[last].Count++] = static_cast<std::uint32_t>(i);
+  }
+  return order_;
 }
 
 void Scheduler::CountFault(std::string_view where, const std::exception& error) {

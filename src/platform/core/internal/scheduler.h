@@ -78,8 +78,22 @@ class Scheduler {
     std::int64_t Pass;  // the frame whose pass takes it
     std::unique_ptr<Timer> What;
   };
+  // A wait worked out: from then, for that long, the pass that takes it.
+  struct WorkedWait {
+    double Now = 0;
+    float Seconds = 0;
+    std::int64_t NextPass = -1;
+    double Due = 0;
+    std::int64_t Pass = 0;
+  };
+  struct DueTime {
+    double Due;
+    std::size_t Count;  // of those due then; in the dealing, where the next of them goes
+  };
   // The passes of the frames ahead, each with what it will take, in no order. Most timers wait less than this.
   static constexpr std::int64_t kPassesAhead = 256;
+  // Beyond this many times in one pass, its timers are sorted rather than dealt out by time.
+  static constexpr std::size_t kMostTimesDealt = 32;
 
   template <class Action>
   bool Guard(Component& component, const char* hook, Action action) {
@@ -95,7 +109,11 @@ class Scheduler {
   void Start(Component& component);
   void Join(Component& component);
   void Tidy(Hook hook);
+  template <Hook kHook>
+  void RunMembers(const std::vector<Component*>& members);
   void Book(Appointment appointment);
+  // The order in which to take them, by their due times and then by their waits: sorted in place, or dealt out by time.
+  const std::vector<std::uint32_t>& Order(std::vector<Appointment>& due);
 
   std::array<Round, 2> rounds_;  // by Hook
   std::vector<Component*> unbuilt_;
@@ -103,7 +121,10 @@ class Scheduler {
   std::array<std::vector<Appointment>, kPassesAhead> passes_;  // by frame, round the wheel
   std::vector<Appointment> later_;                             // due beyond the wheel: a heap, the soonest on top
   std::vector<Appointment> taken_;                             // the pass under way, kept for its room
+  std::vector<std::uint32_t> order_;                           // its order
+  std::vector<DueTime> times_;                                 // at which the pass being ordered is due
   std::int64_t next_pass_ = 0;  // the first frame whose pass has not taken its timers yet
+  WorkedWait last_wait_;
   std::uint64_t next_serial_ = 0;
   int build_depth_ = 0;
   int faults_ = 0;

@@ -99,7 +99,7 @@ View View::Through(const Camera& camera, Vec2 pixels, const Daylight& light) {
   const Pose pose = camera.Self().DrawPose();
   View view = Posed(pose.Position, pose.Rotation);
   view.Flat = camera.Orthographic;
-  const float half_height = view.Flat ? camera.OrthographicSize : std::tan(Radians(camera.FieldOfView / 2));
+  const float half_height = view.Flat ? camera.OrthographicSize : camera.HalfViewSlope();
   view.HalfSize = Vec2(pixels.x / pixels.y, 1) * half_height;
   view.Near = std::max(camera.NearClip, kLeastNear);
   view.Far = camera.FarClip;
