@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <bit>
 #include <cstring>
 
 #include "platform/core/internal/scheduler.h"
@@ -224,13 +225,45 @@ void Object::CollectChildren(Test test, std::vector<Component*>& found) const {
 void Object::Link(Object* parent) {
   parent_ = parent;
   (parent_ ? parent_->children_ : World::Current().roots_).push_back(this);
-  if (parent_ && !stale_) ++parent_->fresh_children_;
+  if (!parent_) return;
+  const std::size_t family = parent_->children_.size();
+  if (family == kMostPlaces + 1) {
+    // Too many to number: the family is marked moved as it was before it was numbered, child by child.
+    for (Object* child : parent_->children_) child->place_ = kNoPlace;
+    parent_->fresh_places_ = 0;
+  }
+  place_ = family <= kMostPlaces ? static_cast<std::uint8_t>(family - 1) : kNoPlace;
+  if (!stale_) NoteFresh();
 }
 
 void Object::Unlink() {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : World::Current().roots_;
-  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-  if (parent_ && !stale_) --parent_->fresh_children_;
+  const auto found = std::find(siblings.rbegin(), siblings.rend(), this).base() - 1;
+  if (parent_ && !stale_) NoteStale();
+  const std::size_t place = found - siblings.begin();
+  siblings.erase(found);
+  place_ = kNoPlace;
+  if (!parent_ || siblings.size() > kMostPlaces) return;
+  parent_->Renumber(siblings.size() == kMostPlaces ? 0 : place);
+}
+
+void Object::Renumber(std::size_t first) {
+  fresh_places_ &= first < kMostPlaces ? (std::uint64_t{1} << first) - 1 : ~std::uint64_t{0};
+  for (std::size_t place = first; place < children_.size(); ++place) {
+    Object& child = *children_[place];
+    child.place_ = static_cast<std::uint8_t>(place);
+    if (!child.stale_) fresh_places_ |= std::uint64_t{1} << place;
+  }
+}
+
+void Object::NoteFresh() const {
+  ++parent_->fresh_children_;
+  if (place_ != kNoPlace) parent_->fresh_places_ |= std::uint64_t{1} << place_;
+}
+
+void Object::NoteStale() const {
+  --parent_->fresh_children_;
+  if (place_ != kNoPlace) parent_->fresh_places_ &= ~(std::uint64_t{1} << place_);
 }
 
 // The flags of the whole branch change before any hook runs, so that a hook never sees it half switched.
@@ -263,7 +296,7 @@ const Pose& Object::UpdatePose() const {
   if (parent_) {
     const Pose& above = parent_->WorldPose();
     world_ = {above.ToWorld(local_.Position), above.Rotation * local_.Rotation, above.Scale * local_.Scale};
-    ++parent_->fresh_children_;
+    NoteFresh();
   } else {
     world_ = local_;
   }
@@ -274,12 +307,19 @@ const Pose& Object::UpdatePose() const {
 void Object::MarkMoved() {
   if (stale_) return;
   stale_ = true;
-  if (parent_) --parent_->fresh_children_;
+  if (parent_) NoteStale();
   // Only the engine's own parts hear of moves, so most objects have no such component, and a body a few of its many.
   for (Component* component : movers_) {
     if (component->running_) component->Moved();
   }
-  // The children that are stale already are not looked at: a man has many, and few have been read since he last moved.
+  // The children that are stale already are not looked at, nor read where the family is numbered: a man has many, and
+  // few have been read since he last moved. Marking one changes no other's bit, so they are marked in their order.
+  if (children_.size() <= kMostPlaces) {
+    for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
+      children_[std::countr_zero(fresh)]->MarkMoved();
+    }
+    return;
+  }
   for (auto child = children_.begin(); fresh_children_ > 0 && child != children_.end(); ++child) (*child)->MarkMoved();
 }
 
