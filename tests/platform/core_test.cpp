@@ -313,6 +313,19 @@ TEST(Space, EveryPartOfABranchFollowsItsTopAndHearsOfTheMovesAfterItWasRead) {
   for (const auto& [part, at] : expected) EXPECT_LT(Distance(part->Position(), at), 1e-4f) << part->Name();
 }
 
+TEST(Space, APoseThatIsNotFiniteIsAFaultAndTheRotationStaysAsItWas) {
+  World world;
+  Object& crate = NewObject("crate", {1, 2, 3});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Quat bad{nan, 0, 0, 0};
+  EXPECT_THROW(crate.SetPosition({nan, 0, 0}), Fault);
+  EXPECT_THROW(crate.SetRotation(bad), Fault);
+  EXPECT_THROW(crate.SetPoseUnlessHeld({1, 2, 3}, FromHeading(90) * nan), Fault);
+  EXPECT_THROW(crate.SetPoseUnlessHeld({nan, 0, 0}, kUnturned), Fault);
+  EXPECT_EQ(crate.Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(crate.Rotation(), kUnturned);
+}
+
 // Writes down who heard of a move, in the order heard.
 class MoveDiary final : public Component {
  public:

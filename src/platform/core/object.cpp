@@ -21,6 +21,11 @@ class Fuse final : public Component {
 // Of unit length, as every object's rotation is kept; none at all stands for no turn.
 Quat UnitRotation(Quat rotation, float length) { return length > 0 ? rotation / length : kUnturned; }
 
+// Out of the way of the setters, which every step takes many times.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNotFinite(const std::string& name, std::string_view what) {
+  RaiseFault(fmt::format("\"{}\" was given a {} that is not finite", name, what));
+}
+
 }  // namespace
 
 Object::Object(std::string_view name, Object* parent) : name_(name) {
@@ -110,12 +115,15 @@ void Object::SetPose(Vec3 position, Quat rotation) {
 }
 
 void Object::SetPoseUnlessHeld(Vec3 position, Quat rotation) {
+  if (parent_) return SetPose(position, rotation);
+  // What SetPose does at the top, with the rotation's length taken once. One that is not finite is never held: it
+  // would read as no turn.
+  const float length = glm::length(rotation);
+  const Quat unit = UnitRotation(rotation, length);
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  if (!parent_ && same(local_.Position, position) &&
-      same(local_.Rotation, UnitRotation(rotation, glm::length(rotation)))) {
-    return;
-  }
-  SetPose(position, rotation);
+  if (std::isfinite(length) && same(local_.Position, position) && same(local_.Rotation, unit)) return;
+  SetLocalPosition(position);
+  SetUnitRotation(unit, length);
 }
 
 void Object::FaceAlong(Vec3 direction) {
@@ -123,15 +131,19 @@ void Object::FaceAlong(Vec3 direction) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-  if (!IsFinite(position)) RaiseFault(fmt::format("\"{}\" was given a position that is not finite", name_));
+  if (!IsFinite(position)) RaiseNotFinite(name_, "position");
   local_.Position = position;
   MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
   const float length = glm::length(rotation);
-  if (!std::isfinite(length)) RaiseFault(fmt::format("\"{}\" was given a rotation that is not finite", name_));
-  local_.Rotation = UnitRotation(rotation, length);
+  SetUnitRotation(UnitRotation(rotation, length), length);
+}
+
+void Object::SetUnitRotation(Quat unit, float length) {
+  if (!std::isfinite(length)) RaiseNotFinite(name_, "rotation");
+  local_.Rotation = unit;
   MarkMoved();
 }
 
@@ -308,13 +320,22 @@ void Object::MarkMoved() {
   if (stale_) return;
   stale_ = true;
   if (parent_) NoteStale();
+  // The children that are stale already are not looked at, nor read where the family is numbered: a man has many, and
+  // few have been read since he last moved. Those to be marked are asked for at once, while its own movers hear of it.
+  const bool numbered = children_.size() <= kMostPlaces;
+  if (numbered) {
+    for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
+      const char* child = reinterpret_cast<const char*>(children_[std::countr_zero(fresh)]);
+      __builtin_prefetch(child, 1);
+      __builtin_prefetch(child + 64, 1);  // what marking it reads spans two lines
+    }
+  }
   // Only the engine's own parts hear of moves, so most objects have no such component, and a body a few of its many.
   for (Component* component : movers_) {
     if (component->running_) component->Moved();
   }
-  // The children that are stale already are not looked at, nor read where the family is numbered: a man has many, and
-  // few have been read since he last moved. Marking one changes no other's bit, so they are marked in their order.
-  if (children_.size() <= kMostPlaces) {
+  // Marking one child changes no other's bit, so they are marked in their order.
+  if (numbered) {
     for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
       children_[std::countr_zero(fresh)]->MarkMoved();
     }

@@ -214,6 +214,8 @@ class Object final : public Referable {
   void UpdateActive();
   void SpreadActive(std::vector<Component*>& changed);
   void AnnounceRegrouped(bool with_children);
+  // Of unit length, made of a rotation of that length.
+  void SetUnitRotation(Quat unit, float length);
   const Pose& UpdatePose() const;
   void MarkMoved();
   // Its parent's books of which children are not stale.
