@@ -242,7 +242,7 @@ void Object::Link(Object* parent) {
   if (family == kMostPlaces + 1) {
     // Too many to number: the family is marked moved as it was before it was numbered, child by child.
     for (Object* child : parent_->children_) child->place_ = kNoPlace;
-    parent_->fresh_places_ = 0;
+    parent_->fresh_children_ = static_cast<std::uint32_t>(std::popcount(std::exchange(parent_->fresh_places_, 0)));
   }
   place_ = family <= kMostPlaces ? static_cast<std::uint8_t>(family - 1) : kNoPlace;
   if (!stale_) NoteFresh();
@@ -260,6 +260,7 @@ void Object::Unlink() {
 }
 
 void Object::Renumber(std::size_t first) {
+  fresh_children_ = 0;
   fresh_places_ &= first < kMostPlaces ? (std::uint64_t{1} << first) - 1 : ~std::uint64_t{0};
   for (std::size_t place = first; place < children_.size(); ++place) {
     Object& child = *children_[place];
@@ -269,13 +270,19 @@ void Object::Renumber(std::size_t first) {
 }
 
 void Object::NoteFresh() const {
-  ++parent_->fresh_children_;
-  if (place_ != kNoPlace) parent_->fresh_places_ |= std::uint64_t{1} << place_;
+  if (place_ != kNoPlace) {
+    parent_->fresh_places_ |= std::uint64_t{1} << place_;
+  } else {
+    ++parent_->fresh_children_;
+  }
 }
 
 void Object::NoteStale() const {
-  --parent_->fresh_children_;
-  if (place_ != kNoPlace) parent_->fresh_places_ &= ~(std::uint64_t{1} << place_);
+  if (place_ != kNoPlace) {
+    parent_->fresh_places_ &= ~(std::uint64_t{1} << place_);
+  } else {
+    --parent_->fresh_children_;
+  }
 }
 
 // The flags of the whole branch change before any hook runs, so that a hook never sees it half switched.

@@ -229,7 +229,7 @@ class Object final : public Referable {
   static constexpr std::uint8_t kNoPlace = 0xff;
 
   // What marking a branch as moved reads of every object in it lies together at the start.
-  mutable std::uint32_t fresh_children_ = 0;  // those of its children that are not stale
+  mutable std::uint32_t fresh_children_ = 0;  // how many of its children are not stale, while it does not number them
   mutable bool stale_ = true;                 // if an object is stale, so is everything below it
   std::uint8_t place_ = kNoPlace;             // among its parent's children, while they are no more than kMostPlaces
   mutable std::uint64_t fresh_places_ = 0;    // the places of its children that are not stale, while it numbers them
