@@ -353,6 +353,64 @@ TEST(Space, EveryPartOfABranchFollowsItsTopAndHearsOfTheMovesAfterItWasRead) {
   for (const auto& [part, at] : expected) EXPECT_LT(Distance(part->Position(), at), 1e-4f) << part->Name();
 }
 
+TEST(Space, APoseThatIsNotFiniteIsAFaultAndTheRotationStaysAsItWas) {
+  World world;
+  Object& crate = NewObject("crate", {1, 2, 3});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Quat bad{nan, 0, 0, 0};
+  EXPECT_THROW(crate.SetPosition({nan, 0, 0}), Fault);
+  EXPECT_THROW(crate.SetRotation(bad), Fault);
+  EXPECT_THROW(crate.SetPoseUnlessHeld({1, 2, 3}, FromHeading(90) * nan), Fault);
+  EXPECT_THROW(crate.SetPoseUnlessHeld({nan, 0, 0}, kUnturned), Fault);
+  EXPECT_EQ(crate.Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(crate.Rotation(), kUnturned);
+}
+
+// Writes down who heard of a move, in the order heard.
+class MoveDiary final : public Component {
+ public:
+  explicit MoveDiary(Diary& diary) : diary_(diary) {}
+
+ private:
+  void Moved() override { diary_.push_back(Self().Name()); }
+  Diary& diary_;
+};
+
+// Families up to 64 children mark by a bit for each, larger ones child by child: both across the change, as children
+// come and go from the middle.
+TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
+  for (const int family : {5, 64, 65, 80}) {
+    World world;
+    Diary heard;
+    Object& top = NewObject("top");
+    std::vector<Object*> children;
+    for (int i = 0; i < family; ++i) {
+      children.push_back(&top.AddChild(fmt::format("{}", i), {static_cast<float>(i), 0, 0}));
+      children.back()->Add<MoveDiary>(heard);
+    }
+    world.Advance();
+    Diary expected;
+    for (int i = 0; i < family; ++i) {
+      if (i % 5 == 1) children[i]->Destroy();
+      if (i % 5 == 0 || i % 5 == 3) {
+        children[i]->Position();
+        expected.push_back(children[i]->Name());
+      }
+    }
+    world.Advance();
+    Object& last = top.AddChild("last", {-1, 0, 0});
+    last.Add<MoveDiary>(heard);
+    last.Position();
+
+    expected.push_back("last");
+    top.SetPosition({0, 0, 10});
+    EXPECT_EQ(heard, expected) << family;
+    for (const Object* child : top.Children()) {
+      EXPECT_EQ(child->Position(), Vec3(child->LocalPosition().x, 0, 10)) << family << " " << child->Name();
+    }
+  }
+}
+
 TEST(Space, ATopGivenThePoseItHoldsAgainMovesNothing) {
   World world;
   Object& crate = NewObject("crate");

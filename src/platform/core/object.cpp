@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <bit>
 #include <cstring>
 
 #include "platform/core/internal/scheduler.h"
@@ -19,6 +20,11 @@ class Fuse final : public Component {
 
 // Of unit length, as every object's rotation is kept; none at all stands for no turn.
 Quat UnitRotation(Quat rotation, float length) { return length > 0 ? rotation / length : kUnturned; }
+
+// Out of the way of the setters, which every step takes many times.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNotFinite(const std::string& name, std::string_view what) {
+  RaiseFault(fmt::format("\"{}\" was given a {} that is not finite", name, what));
+}
 
 }  // namespace
 
@@ -109,12 +115,15 @@ void Object::SetPose(Vec3 position, Quat rotation) {
 }
 
 void Object::SetPoseUnlessHeld(Vec3 position, Quat rotation) {
+  if (parent_) return SetPose(position, rotation);
+  // What SetPose does at the top, with the rotation's length taken once. One that is not finite is never held: it
+  // would read as no turn.
+  const float length = glm::length(rotation);
+  const Quat unit = UnitRotation(rotation, length);
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  if (!parent_ && same(local_.Position, position) &&
-      same(local_.Rotation, UnitRotation(rotation, glm::length(rotation)))) {
-    return;
-  }
-  SetPose(position, rotation);
+  if (std::isfinite(length) && same(local_.Position, position) && same(local_.Rotation, unit)) return;
+  SetLocalPosition(position);
+  SetUnitRotation(unit, length);
 }
 
 void Object::FaceAlong(Vec3 direction) {
@@ -122,15 +131,19 @@ void Object::FaceAlong(Vec3 direction) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-  if (!IsFinite(position)) RaiseFault(fmt::format("\"{}\" was given a position that is not finite", name_));
+  if (!IsFinite(position)) RaiseNotFinite(name_, "position");
   local_.Position = position;
   MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
   const float length = glm::length(rotation);
-  if (!std::isfinite(length)) RaiseFault(fmt::format("\"{}\" was given a rotation that is not finite", name_));
-  local_.Rotation = UnitRotation(rotation, length);
+  SetUnitRotation(UnitRotation(rotation, length), length);
+}
+
+void Object::SetUnitRotation(Quat unit, float length) {
+  if (!std::isfinite(length)) RaiseNotFinite(name_, "rotation");
+  local_.Rotation = unit;
   MarkMoved();
 }
 
@@ -224,13 +237,52 @@ void Object::CollectChildren(Test test, std::vector<Component*>& found) const {
 void Object::Link(Object* parent) {
   parent_ = parent;
   (parent_ ? parent_->children_ : World::Current().roots_).push_back(this);
-  if (parent_ && !stale_) ++parent_->fresh_children_;
+  if (!parent_) return;
+  const std::size_t family = parent_->children_.size();
+  if (family == kMostPlaces + 1) {
+    // Too many to number: the family is marked moved as it was before it was numbered, child by child.
+    for (Object* child : parent_->children_) child->place_ = kNoPlace;
+    parent_->fresh_children_ = static_cast<std::uint32_t>(std::popcount(std::exchange(parent_->fresh_places_, 0)));
+  }
+  place_ = family <= kMostPlaces ? static_cast<std::uint8_t>(family - 1) : kNoPlace;
+  if (!stale_) NoteFresh();
 }
 
 void Object::Unlink() {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : World::Current().roots_;
-  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-  if (parent_ && !stale_) --parent_->fresh_children_;
+  const auto found = std::find(siblings.rbegin(), siblings.rend(), this).base() - 1;
+  if (parent_ && !stale_) NoteStale();
+  const std::size_t place = found - siblings.begin();
+  siblings.erase(found);
+  place_ = kNoPlace;
+  if (!parent_ || siblings.size() > kMostPlaces) return;
+  parent_->Renumber(siblings.size() == kMostPlaces ? 0 : place);
+}
+
+void Object::Renumber(std::size_t first) {
+  fresh_children_ = 0;
+  fresh_places_ &= first < kMostPlaces ? (std::uint64_t{1} << first) - 1 : ~std::uint64_t{0};
+  for (std::size_t place = first; place < children_.size(); ++place) {
+    Object& child = *children_[place];
+    child.place_ = static_cast<std::uint8_t>(place);
+    if (!child.stale_) fresh_places_ |= std::uint64_t{1} << place;
+  }
+}
+
+void Object::NoteFresh() const {
+  if (place_ != kNoPlace) {
+    parent_->fresh_places_ |= std::uint64_t{1} << place_;
+  } else {
+    ++parent_->fresh_children_;
+  }
+}
+
+void Object::NoteStale() const {
+  if (place_ != kNoPlace) {
+    parent_->fresh_places_ &= ~(std::uint64_t{1} << place_);
+  } else {
+    --parent_->fresh_children_;
+  }
 }
 
 // The flags of the whole branch change before any hook runs, so that a hook never sees it half switched.
@@ -263,7 +315,7 @@ const Pose& Object::UpdatePose() const {
   if (parent_) {
     const Pose& above = parent_->WorldPose();
     world_ = {above.ToWorld(local_.Position), above.Rotation * local_.Rotation, above.Scale * local_.Scale};
-    ++parent_->fresh_children_;
+    NoteFresh();
   } else {
     world_ = local_;
   }
@@ -274,12 +326,28 @@ const Pose& Object::UpdatePose() const {
 void Object::MarkMoved() {
   if (stale_) return;
   stale_ = true;
-  if (parent_) --parent_->fresh_children_;
+  if (parent_) NoteStale();
+  // The children that are stale already are not looked at, nor read where the family is numbered: a man has many, and
+  // few have been read since he last moved. Those to be marked are asked for at once, while its own movers hear of it.
+  const bool numbered = children_.size() <= kMostPlaces;
+  if (numbered) {
+    for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
+      const char* child = reinterpret_cast<const char*>(children_[std::countr_zero(fresh)]);
+      __builtin_prefetch(child, 1);
+      __builtin_prefetch(child + 64, 1);  // what marking it reads spans two lines
+    }
+  }
   // Only the engine's own parts hear of moves, so most objects have no such component, and a body a few of its many.
   for (Component* component : movers_) {
     if (component->running_) component->Moved();
   }
-  // The children that are stale already are not looked at: a man has many, and few have been read since he last moved.
+  // Marking one child changes no other's bit, so they are marked in their order.
+  if (numbered) {
+    for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
+      children_[std::countr_zero(fresh)]->MarkMoved();
+    }
+    return;
+  }
   for (auto child = children_.begin(); fresh_children_ > 0 && child != children_.end(); ++child) (*child)->MarkMoved();
 }
 

@@ -214,12 +214,25 @@ class Object final : public Referable {
   void UpdateActive();
   void SpreadActive(std::vector<Component*>& changed);
   void AnnounceRegrouped(bool with_children);
+  // Of unit length, made of a rotation of that length.
+  void SetUnitRotation(Quat unit, float length);
   const Pose& UpdatePose() const;
   void MarkMoved();
+  // Its parent's books of which children are not stale.
+  void NoteFresh() const;
+  void NoteStale() const;
+  // Numbers the children from `first` on, while they are few enough to be told apart by a bit each.
+  void Renumber(std::size_t first);
+
+  // A family of this many children keeps a bit for each that is not stale, so that marking it moved reads only those.
+  static constexpr std::size_t kMostPlaces = 64;
+  static constexpr std::uint8_t kNoPlace = 0xff;
 
   // What marking a branch as moved reads of every object in it lies together at the start.
-  mutable std::uint32_t fresh_children_ = 0;  // those of its children that are not stale
+  mutable std::uint32_t fresh_children_ = 0;  // how many of its children are not stale, while it does not number them
   mutable bool stale_ = true;                 // if an object is stale, so is everything below it
+  std::uint8_t place_ = kNoPlace;             // among its parent's children, while they are no more than kMostPlaces
+  mutable std::uint64_t fresh_places_ = 0;    // the places of its children that are not stale, while it numbers them
   bool shown_ = true;
   bool active_ = true;
   bool persists_ = false;
