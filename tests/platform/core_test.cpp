@@ -290,7 +290,8 @@ TEST(Space, AnglesReadBackAsTheyWereSet) {
   for (const auto& [set, read] : cases) EXPECT_LT(Distance(AnglesOf(FromAngles(set)), read), 0.01f) << set.x;
 }
 
-// A turn about no angle is given without the sine and cosine: it must still be the very turn, to the sign of a zero.
+// A turn about no angle takes the sine and cosine of zero by their short way: it must still be the very turn, to
+// the sign of a zero.
 TEST(Space, TurnsAboutNothingAreExactlyTheTurnsWorkedOut) {
   const auto worked_out = [](float pitch, float heading, float roll) {
     return glm::angleAxis(Radians(heading), kUp) * glm::angleAxis(Radians(pitch), kRight) *

@@ -27,20 +27,9 @@ float AngleDifference(float from, float to) {
 
 float HeadingOf(Vec3 direction) { return WrapAngle(Degrees(std::atan2(direction.x, direction.z))); }
 
-namespace {
-
-// The turn that glm::angleAxis gives. Most turns are about one axis and nothing about the other two, and about nothing
-// it is the sine and cosine of zero, of the angle's sign: those are given without asking for them.
-[[gnu::always_inline]] inline Quat AboutAxisBy(float radians, Vec3 axis) {
-  if (radians == 0) return Quat(1, axis * (radians * 0.5f));
-  return glm::angleAxis(radians, axis);
-}
-
-}  // namespace
-
 Quat FromAngles(float pitch, float heading, float roll) {
-  return AboutAxisBy(Radians(heading), kUp) * AboutAxisBy(Radians(pitch), kRight) *
-         AboutAxisBy(Radians(roll), kForward);
+  return glm::angleAxis(Radians(heading), kUp) * glm::angleAxis(Radians(pitch), kRight) *
+         glm::angleAxis(Radians(roll), kForward);
 }
 
 Quat AboutAxis(Vec3 axis, float degrees) {
