@@ -275,8 +275,10 @@ void Simulation::Follow(ColliderState& collider) {
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
   const Solid& now = collider.Placed;
   const bool moved = before.Centre != now.Centre || before.Rotation != now.Rotation;
-  // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be.
-  if (moved || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
+  // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be. A
+  // sphere that only turned is placed as it was: neither its box nor what it overlaps turns with it.
+  const bool turned_only = now.IsSphere() && before.IsSphere() && before.Centre == now.Centre;
+  if ((moved && !turned_only) || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
     index_.Place(collider);
     sleepers_.Moved(collider);
   }
