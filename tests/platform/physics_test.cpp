@@ -218,6 +218,21 @@ TEST(Bodies, AFixtureWakesWhatSleepsWhereItComes) {
   EXPECT_FALSE(far_crate.IsAsleep());
 }
 
+// A sleeper turned by less than a hundredth of a degree is not followed, so that facing the same way again does not
+// keep it awake; turned by more, it wakes.
+TEST(Bodies, ASleeperWakesWhenTurnedByMoreThanAHundredthOfADegree) {
+  for (const auto& [degrees, wakes] : {std::pair(0.004f, false), {0.009f, false}, {0.02f, true}, {3.0f, true}}) {
+    World world;
+    AddTile(0);
+    Body& crate = AddCrate({20, 0.5f, 0}, Vec3(1), {});
+    world.RunFor(4);
+    ASSERT_TRUE(crate.IsAsleep());
+    crate.Self().SetRotation(AboutAxis(kUp, degrees) * crate.Self().Rotation());
+    world.Advance();
+    EXPECT_EQ(!crate.IsAsleep(), wakes) << degrees << " degrees";
+  }
+}
+
 // The solver sees a part of a body where it lies within it, also once it has been moved there in flight.
 TEST(Bodies, APartMovedWithinItsBodyMeetsWhatLiesWhereItWent) {
   World world;
