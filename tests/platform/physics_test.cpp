@@ -218,6 +218,39 @@ TEST(Bodies, AFixtureWakesWhatSleepsWhereItComes) {
   EXPECT_FALSE(far_crate.IsAsleep());
 }
 
+// A sleeper turned by less than a hundredth of a degree is not followed, so that facing the same way again does not
+// keep it awake; turned by more, it wakes.
+TEST(Bodies, ASleeperWakesWhenTurnedByMoreThanAHundredthOfADegree) {
+  for (const auto& [degrees, wakes] : {std::pair(0.004f, false), {0.009f, false}, {0.02f, true}, {3.0f, true}}) {
+    World world;
+    AddTile(0);
+    Body& crate = AddCrate({20, 0.5f, 0}, Vec3(1), {});
+    world.RunFor(4);
+    ASSERT_TRUE(crate.IsAsleep());
+    crate.Self().SetRotation(AboutAxis(kUp, degrees) * crate.Self().Rotation());
+    world.Advance();
+    EXPECT_EQ(!crate.IsAsleep(), wakes) << degrees << " degrees";
+  }
+}
+
+// The solver sees a part of a body where it lies within it, also once it has been moved there in flight.
+TEST(Bodies, APartMovedWithinItsBodyMeetsWhatLiesWhereItWent) {
+  World world;
+  Body& ram = AddCrate(kZero, Vec3(1), {.Gravity = false, .Constraints = kRotationFrozen});
+  Object& beak = ram.Self().AddChild("Beak", {0, 0, 1});
+  beak.Add<Collider>(Shape::Sphere(0.5f));
+  const Recorder& felt = beak.Add<Recorder>();
+  const Body& aside = AddCrate({3, 0, 10}, Vec3(1), {.Gravity = false});
+  ram.SetVelocity(kForward * 8.0f);
+  world.RunFor(0.5f);
+  ASSERT_TRUE(felt.Hits.empty());
+
+  beak.SetLocalPosition({3, 0, 1});
+  world.RunFor(1.5f);
+  ASSERT_FALSE(felt.Hits.empty());
+  EXPECT_EQ(&felt.Hits[0].Other, &aside.Self());
+}
+
 // Crowds of men and tumbling crates in many islands, some touching each other: enough for the solver to take them in
 // several batches. Every body's pose and velocities, frame by frame, bit for bit.
 std::vector<std::uint32_t> CrowdsFrameByFrame(int helpers) {

@@ -17,6 +17,21 @@ constexpr std::size_t kFetchStage = 2;
 // Bodies fetched ahead in the step's first loop over them.
 constexpr std::size_t kBodiesAhead = 4;
 
+// Degrees that a body must turn by for physics to follow it.
+constexpr float kLeastTurn = 0.01f;
+
+// Whether the angle between two rotations exceeds kLeastTurn. Bodies turn by much more or much less, so its arc tangent
+// is worked out only near that bound: the tangent of half the bound is 8.73e-5, and twice or half that lies far beyond
+// what rounding blurs.
+bool TurnedBeyondTheLeast(Quat from, Quat to) {
+  const Quat turn = Inverse(from) * to;
+  const float sine = Length({turn.x, turn.y, turn.z});
+  const float cosine = std::abs(turn.w);
+  if (sine > 1.75e-4f * cosine) return true;
+  if (sine < 4.4e-5f * cosine) return false;
+  return AngleBetween(from, to) > kLeastTurn;
+}
+
 BodyState* NearestBody(Ref<Object> object) {
   for (; object; object = object->Parent()) {
     const Ref<Body> body = object->Get<Body>();
@@ -275,8 +290,10 @@ void Simulation::Follow(ColliderState& collider) {
   const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
   const Solid& now = collider.Placed;
   const bool moved = before.Centre != now.Centre || before.Rotation != now.Rotation;
-  // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be.
-  if (moved || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
+  // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be. A
+  // sphere that only turned is placed as it was: neither its box nor what it overlaps turns with it.
+  const bool turned_only = now.IsSphere() && before.IsSphere() && before.Centre == now.Centre;
+  if ((moved && !turned_only) || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
     index_.Place(collider);
     sleepers_.Moved(collider);
   }
@@ -289,7 +306,7 @@ void Simulation::Follow(ColliderState& collider) {
 void Simulation::Follow(BodyState& body) {
   const Pose& pose = body.Self().WorldPose();
   // Facing the same way again, as many do every step, must not keep a body awake.
-  const bool turned = pose.Rotation != body.Known.Rotation && AngleBetween(pose.Rotation, body.Known.Rotation) > 0.01f;
+  const bool turned = pose.Rotation != body.Known.Rotation && TurnedBeyondTheLeast(pose.Rotation, body.Known.Rotation);
   if (body.Rigid.isInWorld() && (turned || pose.Position != body.Known.Position)) solver_.MoveRigid(body);
 }
 

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <bit>
+#include <cstring>
 #include <mutex>
 #include <type_traits>
 
@@ -33,6 +34,16 @@ ColliderState* ColliderOf(const btCollisionObject& form, int child) {
   const BodyState* body = BodyOf(form);
   if (!body) return static_cast<ColliderState*>(form.getUserPointer());
   return body->Solids[child >= 0 && child < std::ssize(body->Solids) ? child : 0];
+}
+
+// Whether two places are the same to the bit (not merely equal: a zero may differ in its sign).
+bool SameBits(const btTransform& a, const btTransform& b) {
+  const auto same = [](const btVector3& u, const btVector3& v) {
+    return std::memcmp(&u, &v, 3 * sizeof(btScalar)) == 0;
+  };
+  const btMatrix3x3& p = a.getBasis();
+  const btMatrix3x3& q = b.getBasis();
+  return same(a.getOrigin(), b.getOrigin()) && same(p[0], q[0]) && same(p[1], q[1]) && same(p[2], q[2]);
 }
 
 btTransform WithinBody(const ColliderState& collider) {
@@ -710,7 +721,11 @@ void Solver::MoveRigid(BodyState& body) {
 void Solver::MoveMember(ColliderState& collider) {
   if (collider.Child < 0) return;
   BodyState* body = collider.OfBody;
-  body->Compound->updateChildTransform(collider.Child, WithinBody(collider), false);
+  const btTransform within = WithinBody(collider);
+  // A part carried along by its body often lies where it lay within it to the bit, and then neither it nor the box
+  // around all the parts changes.
+  if (SameBits(within, body->Compound->getChildTransform(collider.Child))) return;
+  body->Compound->updateChildTransform(collider.Child, within, false);
   if (body != reshaped_) TakeReshapedBox();
   reshaped_ = body;
 }
