@@ -35,6 +35,8 @@ constexpr std::size_t kSettledAhead = 4;  // colliders whose finds are taken in
 // once there are this many; the wide colliders' finds are gathered this many colliders a piece.
 constexpr std::size_t kFewFarSides = 1024;
 constexpr std::size_t kGatheredAPiece = 4;
+constexpr std::size_t kGatheredAhead = 32;  // of a share's finds for one walker, asked for before they are copied
+constexpr std::size_t kPerLine = 64 / sizeof(ColliderState*);
 
 btDbvtVolume BoundsOf(const ColliderState& collider) {
   return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
@@ -737,25 +739,35 @@ void ColliderIndex::Gather(std::size_t walker) {
   Gathered& gathered = gathered_[walker];
   gathered.Found.clear();
   gathered.Wide.clear();
-  for (std::vector<std::uint32_t>& piece : gathered.ByPiece) piece.clear();
+  for (std::vector<ColliderState*>& piece : gathered.ByPiece) piece.clear();
   // Only one that lists nothing may be taken in at once.
   gathered.Fresh = checked_[walker]->Overlaps.empty();
-  for (const std::uint32_t share : came_to_[walker]) {
-    const std::vector<ColliderState*>& found = shares_[share].Walk.Found[walker];
-    if (!gathered.Fresh) {
-      gathered.Found.insert(gathered.Found.end(), found.begin(), found.end());
-      continue;
-    }
-    for (ColliderState* other : found) {
-      for (std::size_t slot = SlotOf(other); expected_[slot].first; slot = (slot + 1) & (expected_.size() - 1)) {
-        if (expected_[slot].first == other) {
-          gathered.Wide.push_back(expected_[slot].second);
-          break;
-        }
+  // What a share found lies in the cache of the thread that walked it, a line or two for each walker: the shares' lists
+  // are asked for two ahead and the first of their finds one ahead, and all are copied before any is weighed.
+  const std::vector<std::uint32_t>& came = came_to_[walker];
+  const auto found_in = [&](std::size_t at) -> const std::vector<ColliderState*>& {
+    return shares_[came[at]].Walk.Found[walker];
+  };
+  for (std::size_t at = 0; at < came.size(); ++at) {
+    if (at + 2 < came.size()) __builtin_prefetch(&found_in(at + 2));
+    if (at + 1 < came.size()) {
+      const std::vector<ColliderState*>& next = found_in(at + 1);
+      for (std::size_t i = 0; i < std::min(next.size(), kGatheredAhead); i += kPerLine) {
+        __builtin_prefetch(next.data() + i);
       }
-      gathered.ByPiece[PieceOf(other)].push_back(static_cast<std::uint32_t>(gathered.Found.size()));
-      gathered.Found.push_back(other);
     }
+    const std::vector<ColliderState*>& found = found_in(at);
+    gathered.Found.insert(gathered.Found.end(), found.begin(), found.end());
+  }
+  if (!gathered.Fresh) return;
+  for (ColliderState* other : gathered.Found) {
+    for (std::size_t slot = SlotOf(other); expected_[slot].first; slot = (slot + 1) & (expected_.size() - 1)) {
+      if (expected_[slot].first == other) {
+        gathered.Wide.push_back(expected_[slot].second);
+        break;
+      }
+    }
+    gathered.ByPiece[PieceOf(other)].push_back(other);
   }
 }
 
@@ -805,18 +817,16 @@ void ColliderIndex::Flush(Passages& passages) {
   workers_.Share(pieces, 1, [&](std::size_t piece, std::size_t) {
     for (const Deferred& deferred : run_) {
       ColliderState& collider = *checked_[deferred.Walker];
-      const std::vector<ColliderState*>& listed = collider.Overlaps;
-      const std::array<std::vector<std::uint32_t>, kFarPieces>& by_piece = gathered_[deferred.Walker].ByPiece;
+      const std::array<std::vector<ColliderState*>, kFarPieces>& by_piece = gathered_[deferred.Walker].ByPiece;
       for (std::size_t of = pieces == 1 ? 0 : piece; of < (pieces == 1 ? kFarPieces : piece + 1); ++of) {
-        const std::vector<std::uint32_t>& mine = by_piece[of];
+        const std::vector<ColliderState*>& mine = by_piece[of];
         for (std::size_t i = 0; i < mine.size(); ++i) {
-          if (i + 2 * kFetchedAhead < mine.size())
-            __builtin_prefetch(&listed[mine[i + 2 * kFetchedAhead]]->Overlaps, 1);
+          if (i + 2 * kFetchedAhead < mine.size()) __builtin_prefetch(&mine[i + 2 * kFetchedAhead]->Overlaps, 1);
           if (i + kFetchedAhead < mine.size()) {
-            const std::vector<ColliderState*>& list = listed[mine[i + kFetchedAhead]]->Overlaps;
+            const std::vector<ColliderState*>& list = mine[i + kFetchedAhead]->Overlaps;
             __builtin_prefetch(list.data() + list.size(), 1);
           }
-          listed[mine[i]]->Overlaps.push_back(&collider);
+          mine[i]->Overlaps.push_back(&collider);
         }
       }
     }

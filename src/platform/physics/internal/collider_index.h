@@ -154,11 +154,12 @@ class ColliderIndex {
   std::vector<std::vector<std::uint32_t>> came_to_;
   std::vector<ColliderState*> small_;
   std::vector<SmallFinds> small_finds_;
-  // In a pulse, by wide collider: what it found in all its shares, one after another, its partners' places there by
-  // the piece of a run's flush that writes their lists, and the wide colliders of the round among them.
+  // In a pulse, by wide collider: what it found in all its shares, one after another, the same partners by the piece
+  // of a run's flush that writes their lists (so that a piece reads only its own), and the wide colliders of the
+  // round among them.
   struct alignas(64) Gathered {
     std::vector<ColliderState*> Found;
-    std::array<std::vector<std::uint32_t>, kFarPieces> ByPiece;
+    std::array<std::vector<ColliderState*>, kFarPieces> ByPiece;
     std::vector<std::uint32_t> Wide;
     bool Fresh;  // it listed nothing when gathered; only then are the pieces and the wide ones gathered
   };
