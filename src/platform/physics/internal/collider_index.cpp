@@ -145,6 +145,16 @@ bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
 }
 #endif
 
+// Asks for what a node that a walk will come to leads to: its collider, or its children.
+void AskAhead(const btDbvtNode& node) {
+  if (node.isleaf()) {
+    __builtin_prefetch(node.data);
+  } else {
+    __builtin_prefetch(node.childs[0]);
+    __builtin_prefetch(node.childs[1]);
+  }
+}
+
 // Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set, depth
 // first and each node's first child before its second. Both children are tested before the first is walked, so that
 // what the second leads to is on its way meanwhile. The second waits on a stack of the walk's own, not in a call for
@@ -164,12 +174,7 @@ void WalkMeeting(const btDbvtNode& top, const SearchBox& box, LayerSet layers, V
       const bool into_first = Meet(first->volume, box);
       const bool into_second = Meet(second->volume, box);
       if (into_second) {
-        if (second->isleaf()) {
-          __builtin_prefetch(second->data);
-        } else {
-          __builtin_prefetch(second->childs[0]);
-          __builtin_prefetch(second->childs[1]);
-        }
+        AskAhead(*second);
         if (!into_first) {
           node = second;
           continue;
@@ -290,23 +295,70 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
   return hit ? std::optional(Crossing{hit->Distance, hit->Normal}) : std::nullopt;
 }
 
-// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first's
-// branch has been walked; but it is asked for at once, so that it is at hand by then.
+// Below a node that the ray crosses, the leaves whose boxes it crosses, depth first and each node's first child before
+// its second. The visitor may shorten the ray, so the second child's answer, weighed beside the first's, holds when
+// its turn comes only if the ray is as long as it was then; otherwise it is weighed again, as it would have been had it
+// waited. What a second child that the ray crosses leads to is asked for at once, so that it is at hand by then. The
+// second waits on a stack of the walk's own, not in a call for each node, and where the stack is full the first is
+// walked by a call.
 template <class Visit>
-void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
-  if (node->isleaf()) return visit(*static_cast<ColliderState*>(node->data));
-  const btDbvtNode* first = node->childs[0];
-  const btDbvtNode* second = node->childs[1];
-  __builtin_prefetch(second);
-  if (Crosses(ray, lanes, first->volume)) WalkRay(first, ray, lanes, visit);
-  if (Crosses(ray, lanes, second->volume)) WalkRay(second, ray, lanes, visit);
+void WalkRay(const btDbvtNode& top, const Ray& ray, const RayLanes& lanes, Visit& visit) {
+  struct Waiting {
+    const btDbvtNode* Node;
+    float Length;  // of the ray when it was weighed
+    bool Crossed;
+  };
+  constexpr int kWaiting = 48;
+  std::array<Waiting, kWaiting> waiting;
+  int waited = 0;
+  const btDbvtNode* node = &top;
+  while (true) {
+    if (node->isleaf()) {
+      visit(*static_cast<ColliderState*>(node->data));
+    } else {
+      const btDbvtNode* first = node->childs[0];
+      const btDbvtNode* second = node->childs[1];
+      const bool into_first = Crosses(ray, lanes, first->volume);
+      const bool into_second = Crosses(ray, lanes, second->volume);
+      if (into_second) AskAhead(*second);
+      if (!into_first) {
+        // Nothing is visited meanwhile, so the answer stands.
+        if (into_second) {
+          node = second;
+          continue;
+        }
+      } else if (waited == kWaiting) {
+        WalkRay(*first, ray, lanes, visit);
+        if (Crosses(ray, lanes, second->volume)) {
+          node = second;
+          continue;
+        }
+      } else {
+        waiting[waited++] = {second, ray.Length, into_second};
+        node = first;
+        continue;
+      }
+    }
+    while (true) {
+      if (waited == 0) return;
+      const Waiting& next = waiting[--waited];
+      if (next.Length == ray.Length ? next.Crossed : Crosses(ray, lanes, next.Node->volume)) {
+        node = next.Node;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
 
 void ColliderIndex::Place(ColliderState& collider) {
   collider.Bounds = BoundsOf(collider);
-  if (collider.IsGround()) return;
+  if (collider.IsGround()) {
+    const auto at = std::ranges::find(grounds_, &collider);
+    if (at != grounds_.end()) ground_boxes_[static_cast<std::size_t>(at - grounds_.begin())] = BoxOf(collider);
+    return;
+  }
   btDbvtVolume bounds = collider.Bounds;
   if (!collider.Leaf) {
     bounds.Expand(btVector3(0.05f, 0.05f, 0.05f));
@@ -327,7 +379,10 @@ void ColliderIndex::Place(ColliderState& collider) {
 }
 
 void ColliderIndex::Remove(ColliderState& collider) {
-  std::erase(grounds_, &collider);
+  if (const auto at = std::ranges::find(grounds_, &collider); at != grounds_.end()) {
+    ground_boxes_.erase(ground_boxes_.begin() + (at - grounds_.begin()));
+    grounds_.erase(at);
+  }
   if (collider.Leaf) TreeOf(collider).remove(std::exchange(collider.Leaf, nullptr));
   // Nothing reads the lists before the next round, so its partners forget it then, together with whatever else left.
   if (collider.Leaving || collider.Overlaps.empty()) return;
@@ -453,16 +508,35 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
     ray.Length = crossing->Distance;
   };
   const RayLanes lanes(ray);
-  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(solids_.m_root, ray, lanes, consider);
-  // Each ground's box is made in the lanes themselves: one written to memory a side at a time and read back whole
-  // waits for the writes, and a ray weighs every ground.
-  for (ColliderState* ground : grounds_) {
-    const Solid& box = ground->Placed;
-    const Lanes centre = LanesOf(box.Centre);
-    const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
-    if (Crosses(ray, lanes, centre - with_trees, centre + with_trees)) consider(*ground);
+  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(*solids_.m_root, ray, lanes, consider);
+  // A ray weighs every ground, each against the box kept beside the list, not read from the grounds themselves.
+  for (std::size_t i = 0; i < grounds_.size(); ++i) {
+    Lanes low;
+    Lanes high;
+    std::memcpy(&low, ground_boxes_[i].Low.data(), sizeof low);
+    std::memcpy(&high, ground_boxes_[i].High.data(), sizeof high);
+    if (Crosses(ray, lanes, low, high)) consider(*grounds_[i]);
   }
   return nearest;
+}
+
+// The box is made in the lanes themselves, as the rays weigh it: one written to memory a side at a time and read back
+// whole waits for the writes.
+ColliderIndex::GroundBox ColliderIndex::BoxOf(const ColliderState& ground) {
+  const Solid& box = ground.Placed;
+  const Lanes centre = LanesOf(box.Centre);
+  const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
+  const Lanes low = centre - with_trees;
+  const Lanes high = centre + with_trees;
+  GroundBox kept;
+  std::memcpy(kept.Low.data(), &low, sizeof low);
+  std::memcpy(kept.High.data(), &high, sizeof high);
+  return kept;
+}
+
+void ColliderIndex::AddGround(ColliderState& ground) {
+  grounds_.push_back(&ground);
+  ground_boxes_.push_back(BoxOf(ground));
 }
 
 void ColliderIndex::TakePassages(Passages& passages) {
