@@ -235,10 +235,11 @@ bool SphereMeets(const Solid& sphere, const Solid& other) {
 // axes at once, for a ray walks past a hundred boxes of the tree or more.
 using Lanes = float __attribute__((vector_size(16)));
 
+// The fourth of a box's corner need not be set: what comes of it never reaches the answer.
 Lanes LanesOf(const btVector3& v) {
   Lanes lanes;
   std::memcpy(&lanes, v.m_floats, sizeof lanes);
-  return __builtin_shufflevector(lanes, lanes, 0, 1, 2, 2);  // the fourth of a box's corner need not be set
+  return lanes;
 }
 Lanes LanesOf(Vec3 v) { return Lanes{v.x, v.y, v.z, v.z}; }
 
@@ -259,8 +260,10 @@ Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
   const Lanes to_high = (high - lanes.From) * lanes.Slowness;
   Lanes enter = Least(to_low, to_high);
   Lanes leave = Most(to_low, to_high);
-  enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 3, 0, 1));
-  leave = Least(leave, __builtin_shufflevector(leave, leave, 2, 3, 0, 1));
+  // The first lane comes to hold the first and third axes' answer against the second and third's; the fourth lane,
+  // whatever it holds, goes only to lanes that are not read.
+  enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 2, 0, 1));
+  leave = Least(leave, __builtin_shufflevector(leave, leave, 2, 2, 0, 1));
   enter = Most(enter, __builtin_shufflevector(enter, enter, 1, 0, 3, 2));
   leave = Least(leave, __builtin_shufflevector(leave, leave, 1, 0, 3, 2));
   return std::max(enter[0], 0.0f) <= std::min(leave[0], ray.Length);
@@ -295,59 +298,16 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
   return hit ? std::optional(Crossing{hit->Distance, hit->Normal}) : std::nullopt;
 }
 
-// Below a node that the ray crosses, the leaves whose boxes it crosses, depth first and each node's first child before
-// its second. The visitor may shorten the ray, so the second child's answer, weighed beside the first's, holds when
-// its turn comes only if the ray is as long as it was then; otherwise it is weighed again, as it would have been had it
-// waited. What a second child that the ray crosses leads to is asked for at once, so that it is at hand by then. The
-// second waits on a stack of the walk's own, not in a call for each node, and where the stack is full the first is
-// walked by a call.
+// Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first's
+// branch has been walked; but it is asked for at once, so that it is at hand by then.
 template <class Visit>
-void WalkRay(const btDbvtNode& top, const Ray& ray, const RayLanes& lanes, Visit& visit) {
-  struct Waiting {
-    const btDbvtNode* Node;
-    float Length;  // of the ray when it was weighed
-    bool Crossed;
-  };
-  constexpr int kWaiting = 48;
-  std::array<Waiting, kWaiting> waiting;
-  int waited = 0;
-  const btDbvtNode* node = &top;
-  while (true) {
-    if (node->isleaf()) {
-      visit(*static_cast<ColliderState*>(node->data));
-    } else {
-      const btDbvtNode* first = node->childs[0];
-      const btDbvtNode* second = node->childs[1];
-      const bool into_first = Crosses(ray, lanes, first->volume);
-      const bool into_second = Crosses(ray, lanes, second->volume);
-      if (into_second) AskAhead(*second);
-      if (!into_first) {
-        // Nothing is visited meanwhile, so the answer stands.
-        if (into_second) {
-          node = second;
-          continue;
-        }
-      } else if (waited == kWaiting) {
-        WalkRay(*first, ray, lanes, visit);
-        if (Crosses(ray, lanes, second->volume)) {
-          node = second;
-          continue;
-        }
-      } else {
-        waiting[waited++] = {second, ray.Length, into_second};
-        node = first;
-        continue;
-      }
-    }
-    while (true) {
-      if (waited == 0) return;
-      const Waiting& next = waiting[--waited];
-      if (next.Length == ray.Length ? next.Crossed : Crosses(ray, lanes, next.Node->volume)) {
-        node = next.Node;
-        break;
-      }
-    }
-  }
+void WalkRay(const btDbvtNode& node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
+  if (node.isleaf()) return visit(*static_cast<ColliderState*>(node.data));
+  const btDbvtNode& first = *node.childs[0];
+  const btDbvtNode& second = *node.childs[1];
+  __builtin_prefetch(&second);
+  if (Crosses(ray, lanes, first.volume)) WalkRay(first, ray, lanes, visit);
+  if (Crosses(ray, lanes, second.volume)) WalkRay(second, ray, lanes, visit);
 }
 
 }  // namespace
