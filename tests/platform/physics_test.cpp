@@ -503,7 +503,7 @@ TEST(Triggers, AWideSphereHearsTurnedBoxesAndCapsulesThatReachIntoIt) {
   Generator chance(3);
   std::vector<std::pair<Object*, bool>> things;  // with whether it reaches into the sphere
   int reaching_in_from_outside = 0;
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 800; ++i) {
     const Vec3 angles{chance.Float(0, 360), chance.Float(0, 360), chance.Float(0, 360)};
     const bool box = i % 2 == 0;
     const float radius = box ? 0 : chance.Float(0.3f, 2);
@@ -914,6 +914,70 @@ TEST(Rays, SkipTriggersAndWhatTheyStartInside) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->Other, Ref(wedge));
   EXPECT_NEAR(hit->Distance, 301, 0.05f);
+}
+
+// Hundreds of crates deepen the index's tree, and rays through rows of them are shortened at every crate they meet:
+// each ray must still meet the nearest, over two tiles of ground.
+TEST(Rays, MeetTheNearestOfManyCrates) {
+  World world;
+  AddTile(0);
+  AddTile(128);
+  struct Crate {
+    Object* Of;
+    Vec3 Low;
+    Vec3 High;
+  };
+  std::vector<Crate> crates;
+  std::uint32_t seed = 12345;
+  const auto chance = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 800; ++i) {
+    const Vec3 size{0.5f + 3 * chance(), 0.5f + 3 * chance(), 0.5f + 3 * chance()};
+    const Vec3 centre{250 * chance(), 1 + 8 * chance(), -60 + 120 * chance()};
+    Object& crate = NewObject("Crate", centre);
+    crate.Add<Collider>(Shape::Box(size));
+    crates.push_back({&crate, centre - size / 2.0f, centre + size / 2.0f});
+  }
+  int met = 0;
+  for (int i = 0; i < 600; ++i) {
+    const Vec3 from{250 * chance(), 3 + 12 * chance(), -60 + 120 * chance()};
+    const Vec3 direction = Normalised(Vec3{chance() - 0.5f, chance() - 0.7f, chance() - 0.5f});
+    const float length = 80;
+    // The nearest crate by the slabs' test, unless the ray sets out inside one.
+    const Crate* nearest = nullptr;
+    float distance = length;
+    bool inside = false;
+    for (const Crate& crate : crates) {
+      float enter = 0;
+      float leave = length;
+      for (int axis = 0; axis < 3; ++axis) {
+        const float a = (crate.Low[axis] - from[axis]) / direction[axis];
+        const float b = (crate.High[axis] - from[axis]) / direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+      }
+      if (enter > leave) continue;
+      if (enter == 0) inside = true;
+      if (enter < distance) {
+        distance = enter;
+        nearest = &crate;
+      }
+    }
+    if (inside) continue;
+    const std::optional<RayHit> hit = CastRay(from, direction, length);
+    if (nearest && from.y + direction.y * distance > 0.5f) {
+      ASSERT_TRUE(hit) << i;
+      EXPECT_EQ(hit->Other.Find(), nearest->Of) << i;
+      EXPECT_NEAR(hit->Distance, distance, 1e-3f) << i;
+      ++met;
+    } else if (!nearest && hit) {
+      EXPECT_TRUE(hit->Ground) << i;
+      EXPECT_NEAR(hit->Point.y, 0.1f, 0.2f) << i;
+    }
+  }
+  EXPECT_GT(met, 100);
 }
 
 }  // namespace

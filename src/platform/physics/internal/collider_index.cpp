@@ -147,6 +147,16 @@ bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
 }
 #endif
 
+// Asks for what a node that a walk will come to leads to: its collider, or its children.
+void AskAhead(const btDbvtNode& node) {
+  if (node.isleaf()) {
+    __builtin_prefetch(node.data);
+  } else {
+    __builtin_prefetch(node.childs[0]);
+    __builtin_prefetch(node.childs[1]);
+  }
+}
+
 // Below a node whose box meets the box, visits the leaves whose boxes meet it and whose layers meet the set, depth
 // first and each node's first child before its second. Both children are tested before the first is walked, so that
 // what the second leads to is on its way meanwhile. The second waits on a stack of the walk's own, not in a call for
@@ -166,12 +176,7 @@ void WalkMeeting(const btDbvtNode& top, const SearchBox& box, LayerSet layers, V
       const bool into_first = Meet(first->volume, box);
       const bool into_second = Meet(second->volume, box);
       if (into_second) {
-        if (second->isleaf()) {
-          __builtin_prefetch(second->data);
-        } else {
-          __builtin_prefetch(second->childs[0]);
-          __builtin_prefetch(second->childs[1]);
-        }
+        AskAhead(*second);
         if (!into_first) {
           node = second;
           continue;
@@ -232,10 +237,11 @@ bool SphereMeets(const Solid& sphere, const Solid& other) {
 // axes at once, for a ray walks past a hundred boxes of the tree or more.
 using Lanes = float __attribute__((vector_size(16)));
 
+// The fourth of a box's corner need not be set: what comes of it never reaches the answer.
 Lanes LanesOf(const btVector3& v) {
   Lanes lanes;
   std::memcpy(&lanes, v.m_floats, sizeof lanes);
-  return __builtin_shufflevector(lanes, lanes, 0, 1, 2, 2);  // the fourth of a box's corner need not be set
+  return lanes;
 }
 Lanes LanesOf(Vec3 v) { return Lanes{v.x, v.y, v.z, v.z}; }
 
@@ -256,8 +262,10 @@ Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
   const Lanes to_high = (high - lanes.From) * lanes.Slowness;
   Lanes enter = Least(to_low, to_high);
   Lanes leave = Most(to_low, to_high);
-  enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 3, 0, 1));
-  leave = Least(leave, __builtin_shufflevector(leave, leave, 2, 3, 0, 1));
+  // The first lane comes to hold the first and third axes' answer against the second and third's; the fourth lane,
+  // whatever it holds, goes only to lanes that are not read.
+  enter = Most(enter, __builtin_shufflevector(enter, enter, 2, 2, 0, 1));
+  leave = Least(leave, __builtin_shufflevector(leave, leave, 2, 2, 0, 1));
   enter = Most(enter, __builtin_shufflevector(enter, enter, 1, 0, 3, 2));
   leave = Least(leave, __builtin_shufflevector(leave, leave, 1, 0, 3, 2));
   return std::max(enter[0], 0.0f) <= std::min(leave[0], ray.Length);
@@ -295,20 +303,24 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
 // Below a node that the ray crosses. The visitor may shorten the ray, so the second child is weighed after the first's
 // branch has been walked; but it is asked for at once, so that it is at hand by then.
 template <class Visit>
-void WalkRay(const btDbvtNode* node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
-  if (node->isleaf()) return visit(*static_cast<ColliderState*>(node->data));
-  const btDbvtNode* first = node->childs[0];
-  const btDbvtNode* second = node->childs[1];
-  __builtin_prefetch(second);
-  if (Crosses(ray, lanes, first->volume)) WalkRay(first, ray, lanes, visit);
-  if (Crosses(ray, lanes, second->volume)) WalkRay(second, ray, lanes, visit);
+void WalkRay(const btDbvtNode& node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
+  if (node.isleaf()) return visit(*static_cast<ColliderState*>(node.data));
+  const btDbvtNode& first = *node.childs[0];
+  const btDbvtNode& second = *node.childs[1];
+  __builtin_prefetch(&second);
+  if (Crosses(ray, lanes, first.volume)) WalkRay(first, ray, lanes, visit);
+  if (Crosses(ray, lanes, second.volume)) WalkRay(second, ray, lanes, visit);
 }
 
 }  // namespace
 
 void ColliderIndex::Place(ColliderState& collider) {
   collider.Bounds = BoundsOf(collider);
-  if (collider.IsGround()) return;
+  if (collider.IsGround()) {
+    const auto at = std::ranges::find(grounds_, &collider);
+    if (at != grounds_.end()) ground_boxes_[static_cast<std::size_t>(at - grounds_.begin())] = BoxOf(collider);
+    return;
+  }
   btDbvtVolume bounds = collider.Bounds;
   if (!collider.Leaf) {
     bounds.Expand(btVector3(0.05f, 0.05f, 0.05f));
@@ -329,7 +341,10 @@ void ColliderIndex::Place(ColliderState& collider) {
 }
 
 void ColliderIndex::Remove(ColliderState& collider) {
-  std::erase(grounds_, &collider);
+  if (const auto at = std::ranges::find(grounds_, &collider); at != grounds_.end()) {
+    ground_boxes_.erase(ground_boxes_.begin() + (at - grounds_.begin()));
+    grounds_.erase(at);
+  }
   if (collider.Leaf) TreeOf(collider).remove(std::exchange(collider.Leaf, nullptr));
   // Nothing reads the lists before the next round, so its partners forget it then, together with whatever else left.
   if (collider.Leaving || collider.Overlaps.empty()) return;
@@ -455,16 +470,35 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
     ray.Length = crossing->Distance;
   };
   const RayLanes lanes(ray);
-  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(solids_.m_root, ray, lanes, consider);
-  // Each ground's box is made in the lanes themselves: one written to memory a side at a time and read back whole
-  // waits for the writes, and a ray weighs every ground.
-  for (ColliderState* ground : grounds_) {
-    const Solid& box = ground->Placed;
-    const Lanes centre = LanesOf(box.Centre);
-    const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
-    if (Crosses(ray, lanes, centre - with_trees, centre + with_trees)) consider(*ground);
+  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(*solids_.m_root, ray, lanes, consider);
+  // A ray weighs every ground, each against the box kept beside the list, not read from the grounds themselves.
+  for (std::size_t i = 0; i < grounds_.size(); ++i) {
+    Lanes low;
+    Lanes high;
+    std::memcpy(&low, ground_boxes_[i].Low.data(), sizeof low);
+    std::memcpy(&high, ground_boxes_[i].High.data(), sizeof high);
+    if (Crosses(ray, lanes, low, high)) consider(*grounds_[i]);
   }
   return nearest;
+}
+
+// The box is made in the lanes themselves, as the rays weigh it: one written to memory a side at a time and read back
+// whole waits for the writes.
+ColliderIndex::GroundBox ColliderIndex::BoxOf(const ColliderState& ground) {
+  const Solid& box = ground.Placed;
+  const Lanes centre = LanesOf(box.Centre);
+  const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
+  const Lanes low = centre - with_trees;
+  const Lanes high = centre + with_trees;
+  GroundBox kept;
+  std::memcpy(kept.Low.data(), &low, sizeof low);
+  std::memcpy(kept.High.data(), &high, sizeof high);
+  return kept;
+}
+
+void ColliderIndex::AddGround(ColliderState& ground) {
+  grounds_.push_back(&ground);
+  ground_boxes_.push_back(BoxOf(ground));
 }
 
 void ColliderIndex::TakePassages(Passages& passages) {

@@ -51,7 +51,7 @@ class ColliderIndex {
 
   explicit ColliderIndex(const LayerTable& layers) : layers_(layers), workers_(Use<Workers>()) {}
 
-  void AddGround(ColliderState& ground) { grounds_.push_back(&ground); }
+  void AddGround(ColliderState& ground);
   // Adds it, or follows it to where it is now placed.
   void Place(ColliderState& collider);
   // Forgets it, and its overlaps without a word (its partners' lists before the next passages are taken).
@@ -91,6 +91,13 @@ class ColliderIndex {
     std::vector<ColliderState*> Found;
     std::vector<std::uint32_t> Ends;
   };
+
+  // A ground's box as the rays weigh it, reaching up over its trees: its lowest and highest corners in four lanes.
+  struct alignas(16) GroundBox {
+    std::array<float, 4> Low;
+    std::array<float, 4> High;
+  };
+  static GroundBox BoxOf(const ColliderState& ground);
 
   btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
@@ -133,6 +140,7 @@ class ColliderIndex {
   btDbvt solids_;
   btDbvt triggers_;
   std::vector<ColliderState*> grounds_;
+  std::vector<GroundBox> ground_boxes_;  // in the same order
   std::vector<Ref<Collider>> watched_;
   std::vector<ColliderState*> round_;  // of those, the ones switched on when the round began, in the same order
   // Of the wide colliders checked in one round, each with the box it searches and what it was found to overlap, in
