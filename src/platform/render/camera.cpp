@@ -1,7 +1,5 @@
 #include "platform/render/camera.h"
 
-#include <bit>
-
 #include "platform/render/terrain_view.h"
 #include "platform/terrain/terrain.h"
 
@@ -39,13 +37,14 @@ SightLine Camera::RayThrough(Vec2 point, float aspect) const {
 
 float Camera::HalfViewSlope() const {
   const auto view = std::bit_cast<std::uint32_t>(FieldOfView);
-  if (!slope_known_ || view != slope_view_) {
-    slope_ = std::tan(Radians(FieldOfView / 2));
+  if (view != slope_view_) {
+    slope_ = SlopeOf(FieldOfView);
     slope_view_ = view;
-    slope_known_ = true;
   }
   return slope_;
 }
+
+float Camera::SlopeOf(float field_of_view) { return std::tan(Radians(field_of_view / 2)); }
 
 bool Camera::Sees(Vec3 centre, float radius) const { return Within(centre, radius, FarClip); }
 

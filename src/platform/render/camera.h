@@ -2,6 +2,7 @@
 // by a later one is skipped, but still sees.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "platform/core/colour.h"
@@ -54,10 +55,10 @@ class Camera final : public Staged<Camera> {
 
  private:
   bool Within(Vec3 centre, float radius, float far) const;
+  static float SlopeOf(float field_of_view);
 
-  mutable bool slope_known_ = false;
-  mutable std::uint32_t slope_view_ = 0;  // the field of view it was worked out for, bit for bit
-  mutable float slope_ = 0;
+  mutable std::uint32_t slope_view_ = std::bit_cast<std::uint32_t>(FieldOfView);  // what it was worked out for
+  mutable float slope_ = SlopeOf(FieldOfView);
 };
 
 }  // namespace motti
