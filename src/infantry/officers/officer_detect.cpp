@@ -16,6 +16,16 @@ bool IsFieldMortar(const Object& object) {
   return brain && !brain->MortarBargeType && !brain->MortarSchoonerType;
 }
 
+// Which post a gun offers an officer's men, told by its tags.
+enum class GunKind { kNone, kArtillery, kRocket, kMachineGun };
+
+GunKind KindOf(const Object& object) {
+  if (object.HasTag(tags::kCannon) || IsFieldMortar(object)) return GunKind::kArtillery;
+  if (object.HasTag(tags::kRocket)) return GunKind::kRocket;
+  if (object.HasTag(tags::kGatlingGun)) return GunKind::kMachineGun;
+  return GunKind::kNone;
+}
+
 }  // namespace
 
 void OfficerDetect::Entered(Object& other) {
@@ -32,19 +42,23 @@ void OfficerDetect::Entered(Object& other) {
 
 void OfficerDetect::ClaimPost(Object& other) {
   // Most of what he meets is no gun: its tags say so before its components are searched for a crewed weapon.
-  if (!other.HasTag(tags::kCannon) && !other.HasTag(tags::kMortar) && !other.HasTag(tags::kRocket) &&
-      !other.HasTag(tags::kGatlingGun)) {
-    return;
-  }
+  const GunKind kind = KindOf(other);
+  if (kind == GunKind::kNone) return;
   const SoldierMotor& body = *FromOfficerAI->FromSoldierMotor;
   const Ref<CrewedWeapon> weapon = other.Get<CrewedWeapon>();
   if (!weapon || body.Dead) return;
-  if (other.HasTag(tags::kCannon) || IsFieldMortar(other)) {
-    if (body.Artillerist || body.ArtilleryOfficer) JoinOrCapture(*weapon);
-  } else if (other.HasTag(tags::kRocket)) {
-    if (weapon->Faction == FromOfficerAI->Faction) JoinCrew(*weapon);
-  } else if (other.HasTag(tags::kGatlingGun)) {
-    ManMachineGun(*weapon);
+  switch (kind) {
+    case GunKind::kArtillery:
+      if (body.Artillerist || body.ArtilleryOfficer) JoinOrCapture(*weapon);
+      break;
+    case GunKind::kRocket:
+      if (weapon->Faction == FromOfficerAI->Faction) JoinCrew(*weapon);
+      break;
+    case GunKind::kMachineGun:
+      ManMachineGun(*weapon);
+      break;
+    case GunKind::kNone:
+      break;
   }
 }
 
