@@ -1,9 +1,22 @@
 #include "platform/physics/internal/box_sweep.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace motti {
+namespace {
+
+// Whether two corners are the same to the bit, their fourth lanes too, for what the handle holds is stored whole.
+bool SameBits(const btVector3& a, const btVector3& b) {
+  using Lanes = std::array<std::uint64_t, 2>;
+  const auto x = std::bit_cast<Lanes>(a);
+  const auto y = std::bit_cast<Lanes>(b);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+
+}  // namespace
 
 // Without the tree that Bullet may keep beside the edges for rays: ours are cast through the collider index.
 BoxSweep::BoxSweep(const btVector3& world_low, const btVector3& world_high, unsigned most_boxes)
@@ -22,7 +35,7 @@ btBroadphaseProxy* BoxSweep::createProxy(const btVector3& low, const btVector3& 
   handle.m_clientObject = owner;
   handle.m_collisionFilterGroup = group;
   handle.m_collisionFilterMask = mask;
-  boxed_[id] = false;
+  boxed_[id] = 0;
 
   const unsigned limit = m_numHandles * 2;
   for (int axis = 0; axis < 3; ++axis) {
@@ -44,11 +57,8 @@ btBroadphaseProxy* BoxSweep::createProxy(const btVector3& low, const btVector3& 
 void BoxSweep::setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
                        btDispatcher* dispatcher) {
   const auto id = static_cast<std::size_t>(proxy->m_uniqueId);
-  if (boxed_[id] && std::memcmp(&proxy->m_aabbMin, &low, sizeof low) == 0 &&
-      std::memcmp(&proxy->m_aabbMax, &high, sizeof high) == 0) {
-    return;
-  }
-  boxed_[id] = true;
+  if (boxed_[id] && SameBits(proxy->m_aabbMin, low) && SameBits(proxy->m_aabbMax, high)) return;
+  boxed_[id] = 1;
   bt32BitAxisSweep3::setAabb(proxy, low, high, dispatcher);
 }
 

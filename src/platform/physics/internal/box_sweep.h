@@ -8,6 +8,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace motti {
@@ -28,7 +29,7 @@ class BoxSweep final : public bt32BitAxisSweep3 {
 
   // By handle: whether it has been given a box since it was made. Bullet leaves a new handle's box as its last owner
   // left it, so only a box given since tells whether the edges stand for it.
-  std::vector<bool> boxed_;
+  std::vector<std::uint8_t> boxed_;
 };
 
 }  // namespace motti
