@@ -612,7 +612,7 @@ Solver::Solver(const LayerTable& layers, const ColliderIndex& index)
       workers_(Use<Workers>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_, layers, workers_)),
       filter_(std::make_unique<PairFilter>()),
-      broadphase_(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostForms, nullptr, true),
+      broadphase_(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostForms),
       dynamics_(std::make_unique<Dynamics>(*this)) {
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   dynamics_->setGravity(ToBullet(kZero));

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/physics/internal/box_sweep.h"
 #include "platform/physics/internal/collider_index.h"
 
 namespace motti {
@@ -60,8 +61,7 @@ class Solver {
   btDefaultCollisionConfiguration configuration_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<PairFilter> filter_;
-  // Unlike Bullet's tree, sweep-and-prune never compares addresses, so a replay finds the same pairs in the same order.
-  bt32BitAxisSweep3 broadphase_;
+  BoxSweep broadphase_;
   btSequentialImpulseConstraintSolver impulses_;
   std::unique_ptr<Dynamics> dynamics_;
   btSphereShape no_shape_{1};

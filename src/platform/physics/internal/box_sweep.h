@@ -1,0 +1,35 @@
+// The solver's broadphase: Bullet's sweep and prune over 32-bit edges, which never compares addresses, so that a replay
+// finds the same pairs in the same order. Two of its chores are done here for less, to the same edges, handles and
+// pairs, in the same order:
+// - a new box's edges are put in their places along each axis at once, where Bullet swaps them down from the end one
+//   place at a time, past nearly every other edge;
+// - a box given again as it was, to the bit, is left as it is, where Bullet would quantize it again to move nothing.
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace motti {
+
+class BoxSweep final : public bt32BitAxisSweep3 {
+ public:
+  BoxSweep(const btVector3& world_low, const btVector3& world_high, unsigned most_boxes);
+
+  btBroadphaseProxy* createProxy(const btVector3& low, const btVector3& high, int shape_type, void* owner, int group,
+                                 int mask, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
+               btDispatcher* dispatcher) override;
+
+ private:
+  // Moves the handle's two new edges, the last along the axis, to their places, as Bullet's sorting down would; on
+  // the last axis it also finds the pairs that sorting finds, and forgets those it forgets.
+  void SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispatcher);
+
+  // By handle: whether it has been given a box since it was made. Bullet leaves a new handle's box as its last owner
+  // left it, so only a box given since tells whether the edges stand for it.
+  std::vector<std::uint8_t> boxed_;
+};
+
+}  // namespace motti
