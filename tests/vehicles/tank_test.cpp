@@ -167,6 +167,16 @@ TEST_F(Tanks, ADeadEntryNeitherWinsNorBlindsTheGunner) {
   EXPECT_EQ(brain.Targets.Count(), 1);
 }
 
+// Its detector hears only of the other side's men (and of vehicles and the player).
+TEST_F(Tanks, ItsDetectorListsTheEnemysMenButNotItsOwn) {
+  Begin();
+  TankAI& brain = *Field(kT26FIN, 20, 0).RefTankAI;
+  Object& enemy = Place(kSovietSoldier, 20, 60);
+  Object& own = Place(kSMGFinnish, 30, 60);
+  EXPECT_TRUE(WaitUntil(5, [&] { return brain.Targets.Contains(enemy); }));
+  EXPECT_FALSE(brain.Targets.Contains(own));
+}
+
 // A truck is listed, so it comes in as three men, but it is lost as two; the whole force count keeps both.
 TEST_F(Tanks, ALossCountsInTheSectorTalliesButNotInTheForceCountAndIsReplaced) {
   Begin();

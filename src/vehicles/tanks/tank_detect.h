@@ -13,8 +13,9 @@ class TankAI;
 class TankDetect final : public Component {
  public:
   Ref<TankAI> RefTankAI;
-  // All that Entered weighs: its trigger hears of nothing else.
-  static constexpr std::array kHeard{tags::kSoldierS, tags::kSoldierN, tags::kPlayer, tags::kTank};
+  // All that Entered weighs for a brain that fights `enemy`: its trigger hears of nothing else. Its own side's men
+  // are never targets, and in a pulse they are a good part of what passes.
+  static constexpr std::array<Tag, 3> Heard(Side enemy) { return {tags::Soldier(enemy), tags::kPlayer, tags::kTank}; }
 
  private:
   void Entered(Object& other) override;

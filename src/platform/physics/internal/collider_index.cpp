@@ -841,14 +841,18 @@ void ColliderIndex::Defer(ColliderState& collider, std::size_t walker, Passages&
   });
 }
 
-// Each piece writes the lists of its own partners, in the run's order, and then the passages of its own stretch of
-// the run, so that no two write into the same line. What the run's colliders found is at the front of their lists.
+// Each piece writes the passages of its own stretch of the run, and then, once all are written, the lists of its own
+// partners in the run's order, so that no two write into the same line. What the run's colliders found is at the
+// front of their lists, which giving the partners their entries leaves as they are.
 void ColliderIndex::Flush(Passages& passages) {
-  if (run_.empty()) return;
+  if (!run_.empty()) FlushRun(passages);
+}
+
+void ColliderIndex::FlushRun(Passages& passages) {
   const std::size_t first = run_.front().PassagesAt;
   const std::size_t found = passages.size() - first;  // with the grounds', which are written already
   const std::size_t pieces = found < kFewFarSides ? 1 : kFarPieces;
-  workers_.Share(pieces, 1, [&](std::size_t piece, std::size_t) {
+  const auto lists_of = [&](std::size_t piece) {
     for (const Deferred& deferred : run_) {
       ColliderState& collider = *checked_[deferred.Walker];
       const std::array<std::vector<ColliderState*>, kFarPieces>& by_piece = gathered_[deferred.Walker].ByPiece;
@@ -864,6 +868,8 @@ void ColliderIndex::Flush(Passages& passages) {
         }
       }
     }
+  };
+  const auto passages_of = [&](std::size_t piece) {
     const std::size_t begin = first + found * piece / pieces;
     const std::size_t end = first + found * (piece + 1) / pieces;
     for (const Deferred& deferred : run_) {
@@ -877,7 +883,11 @@ void ColliderIndex::Flush(Passages& passages) {
         passages[at] = Unheard(collider, *listed[at]) ? Passage{} : Passage{collider.Of, listed[at]->Of, true};
       }
     }
-  });
+  };
+  // The passages read each partner's object from the line of the cache that giving it its entry writes: all are read
+  // before any is written, lest the pieces take those lines from one another's caches.
+  workers_.Share(pieces, 1, [&](std::size_t piece, std::size_t) { passages_of(piece); });
+  workers_.Share(pieces, 1, [&](std::size_t piece, std::size_t) { lists_of(piece); });
   run_.clear();
   runs_ += 2;
 }

@@ -119,7 +119,8 @@ class ColliderIndex {
   std::size_t SlotOf(const ColliderState* collider) const;
   bool Meets(std::size_t walker) const;
   void Defer(ColliderState& collider, std::size_t walker, Passages& passages);
-  void Flush(Passages& passages);
+  void Flush(Passages& passages);  // asked after every collider settled, and most often with no run to flush
+  void FlushRun(Passages& passages);
   // Which piece of a run's flush writes a partner's list: a fixed share of the addresses.
   static constexpr std::size_t kFarPieces = 8;
   static std::size_t PieceOf(const ColliderState* collider);
