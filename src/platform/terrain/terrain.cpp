@@ -192,22 +192,26 @@ std::vector<int> Terrain::TreesNear(Vec3 point, float distance) const {
 
 bool Terrain::Covers(float x, float z) const { return CoversFrom(Origin(), x, z); }
 
-bool Terrain::CoversFrom(Vec3 origin, float x, float z) const {
-  return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
-}
-
 Surface Terrain::SurfaceAt(float x, float z) const { return SurfaceFrom(Origin(), x, z); }
 
-std::optional<Surface> Terrain::SurfaceOver(float x, float z) const {
-  const Vec3 origin = Origin();
-  if (!CoversFrom(origin, x, z)) return std::nullopt;
-  return SurfaceFrom(origin, x, z);
-}
+std::optional<Surface> Terrain::SurfaceOver(float x, float z) const { return SurfaceOver(Origin(), x, z); }
 
-Surface Terrain::SurfaceFrom(Vec3 origin, float x, float z) const {
-  Surface surface = LocalSurface(x - origin.x, z - origin.z);
-  surface.Height += origin.y;
-  return surface;
+std::optional<Terrain::Rise> Terrain::RiseUnder(Vec3 origin, Vec3 low, Vec3 high) const {
+  // Far more than the rounding of a height, and of a point's block.
+  constexpr float kSlack = 0.01f;
+  if (!CoversFrom(origin, low.x, low.z) || !CoversFrom(origin, high.x, high.z)) return std::nullopt;
+  Rise rise{0, 1};
+  const GridWindow window = BlocksOver(low - origin - kSlack, high - origin + kSlack);
+  for (int row = window.Row; row < window.EndRow(); ++row) {
+    const Block* blocks = &blocks_.Cells()[row * blocks_.Columns()];
+    for (int column = window.Column; column < window.EndColumn(); ++column) {
+      rise.Top = std::max(rise.Top, blocks[column].Top);
+      rise.Upright = std::min(rise.Upright, blocks[column].Upright);
+    }
+  }
+  rise.Top += kSlack;
+  rise.Top += origin.y;
+  return rise;
 }
 
 std::optional<TerrainHit> Terrain::CastRay(Vec3 from, Vec3 direction, float length) const {
@@ -235,7 +239,10 @@ std::optional<TerrainHit> Terrain::CastRay(Vec3 from, Vec3 direction, float leng
 }
 
 void Terrain::FindTrunks(Vec3 centre, float half_width, std::vector<Trunk>& found) const {
-  const Vec3 origin = Origin();
+  FindTrunks(Origin(), centre, half_width, found);
+}
+
+void Terrain::FindTrunks(Vec3 origin, Vec3 centre, float half_width, std::vector<Trunk>& found) const {
   const Vec3 local = centre - origin;
   ForEachCell(BlocksOver(local - half_width, local + half_width), [&](int row, int column) {
     for (int index : blocks_(row, column).Trees) {
@@ -298,9 +305,29 @@ void Terrain::UpdateBlocks(GridWindow samples) {
   const Vec3 high(samples.EndColumn() * cell.x, 0, samples.EndRow() * cell.y);
   ForEachCell(BlocksOver(low, high), [&](int block_row, int block_column) {
     Block& block = blocks_(block_row, block_column);
-    block.Top = 0;
-    ForEachCell({block_column * kBlockCells, block_row * kBlockCells, kBlockCells + 1, kBlockCells + 1},
-                [&](int row, int column) { block.Top = std::max(block.Top, SampleHeight(column, row)); });
+    // Its samples; those beyond the grid would be the last ones again, and add nothing. The highest in metres is the
+    // highest share taken in metres. A triangle's normal is (-east / width, 1, -north / depth) over its length, each
+    // rise taken between two neighbouring samples as LocalSurface takes it: the block's steepest rises give no more
+    // than the least upright part of any of its normals, and a thousandth less leaves room.
+    const int last = HeightResolution() - 1;
+    const int first_row = block_row * kBlockCells;
+    const int first_column = block_column * kBlockCells;
+    const int last_row = std::min(first_row + kBlockCells, last);
+    const int last_column = std::min(first_column + kBlockCells, last);
+    float top = 0;
+    float east = 0;
+    float north = 0;
+    for (int row = first_row; row <= last_row; ++row) {
+      const float* samples = &heights_.Cells()[row * HeightResolution()];
+      const float* above = row < last_row ? samples + HeightResolution() : samples;
+      for (int column = first_column; column <= last_column; ++column) {
+        top = std::max(top, samples[column]);
+        north = std::max(north, std::abs(above[column] - samples[column]));
+        if (column < last_column) east = std::max(east, std::abs(samples[column + 1] - samples[column]));
+      }
+    }
+    block.Top = top * Size().y;
+    block.Upright = 0.999f / std::sqrt(1 + Squared(east * Size().y / cell.x) + Squared(north * Size().y / cell.y));
     for (int index : block.Trees) {
       Vec3& position = trees_[index].Position;
       position.y = LocalSurface(position.x * Size().x, position.z * Size().z).Height / Size().y;
