@@ -270,6 +270,19 @@ bool Terrain::AnyGroundIn(Vec3 low, Vec3 high, const std::function<bool(Vec3)>& 
   return found;
 }
 
+inline Vec2 Terrain::RiseAcross(int row, int column, bool south_east) const {
+  const float* south_row = &heights_.Cells()[row * HeightResolution() + column];
+  const float* north_row = south_row + HeightResolution();
+  return Vec2(south_east ? south_row[1] - south_row[0] : north_row[1] - north_row[0],
+              south_east ? north_row[1] - south_row[1] : north_row[0] - south_row[0]) *
+         Size().y;
+}
+
+inline Vec3 Terrain::NormalOf(Vec2 rise) const {
+  const Vec2 cell = CellSize();
+  return Normalised({-rise.x / cell.x, 1, -rise.y / cell.y});
+}
+
 Surface Terrain::LocalSurface(float x, float z) const {
   const Vec2 cell = CellSize();
   const int column = CellAt(x, cell.x, HeightResolution() - 1);
@@ -277,13 +290,9 @@ Surface Terrain::LocalSurface(float x, float z) const {
   const float east = Clamp01(x / cell.x - column);
   const float north = Clamp01(z / cell.y - row);
 
-  const float* south_row = &heights_.Cells()[row * HeightResolution() + column];
-  const float* north_row = south_row + HeightResolution();
-  const bool south_east = east >= north;
-  const float rise_east = (south_east ? south_row[1] - south_row[0] : north_row[1] - north_row[0]) * Size().y;
-  const float rise_north = (south_east ? north_row[1] - south_row[1] : north_row[0] - south_row[0]) * Size().y;
-  return {south_row[0] * Size().y + rise_east * east + rise_north * north,
-          Normalised({-rise_east / cell.x, 1, -rise_north / cell.y})};
+  const Vec2 rise = RiseAcross(row, column, east >= north);
+  return {heights_.Cells()[row * HeightResolution() + column] * Size().y + rise.x * east + rise.y * north,
+          NormalOf(rise)};
 }
 
 GridWindow Terrain::BlocksOver(Vec3 local_low, Vec3 local_high) const {
@@ -307,7 +316,7 @@ void Terrain::UpdateBlocks(GridWindow samples) {
     Block& block = blocks_(block_row, block_column);
     // Its samples; those beyond the grid would be the last ones again, and add nothing. The highest in metres is the
     // highest share taken in metres. A triangle's normal is (-east / width, 1, -north / depth) over its length, each
-    // rise taken between two neighbouring samples as LocalSurface takes it: the block's steepest rises give no more
+    // rise taken between two neighbouring samples as RiseAcross takes it: the block's steepest rises give no more
     // than the least upright part of any of its normals, and a thousandth less leaves room.
     const int last = HeightResolution() - 1;
     const int first_row = block_row * kBlockCells;
@@ -360,8 +369,7 @@ std::optional<TerrainHit> Terrain::CastAtCell(int row, int column, Vec3 from, Ve
 
   std::optional<TerrainHit> nearest;
   for (const bool south_east : {true, false}) {
-    const Vec2 inside = cell * (south_east ? Vec2(0.75f, 0.25f) : Vec2(0.25f, 0.75f));
-    const Vec3 normal = LocalSurface(corner.x + inside.x, corner.z + inside.y).Normal;
+    const Vec3 normal = NormalOf(RiseAcross(row, column, south_east));
     const float closing = -Dot(direction, normal);
     const float above = Dot(from - corner, normal);
     if (closing <= 0 || above < -kSinking) continue;

@@ -182,6 +182,10 @@ class Terrain final : public Component {
   bool CoversFrom(Vec3 origin, float x, float z) const;
   Surface SurfaceFrom(Vec3 origin, float x, float z) const;
   Surface LocalSurface(float x, float z) const;
+  // How far the ground rises across a triangle of a cell, east and north, in metres; and the triangle's normal. The
+  // south-east triangle is the one along the cell's south and east sides.
+  Vec2 RiseAcross(int row, int column, bool south_east) const;
+  Vec3 NormalOf(Vec2 rise) const;
   GridWindow BlocksOver(Vec3 local_low, Vec3 local_high) const;
   GridWindow BlocksOf(const Tree& tree) const;
   void UpdateBlocks(GridWindow samples);
