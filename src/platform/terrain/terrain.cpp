@@ -106,6 +106,16 @@ Terrain::Terrain(const TerrainLayout& layout)
   blocks_ = Grid<Block>(blocks, blocks, {.Top = layout.StartHeight * layout.Size.y});
 }
 
+// Inline, for a body that feels for the ground asks for the blocks under it twice.
+inline GridWindow Terrain::BlocksOver(Vec3 local_low, Vec3 local_high) const {
+  if (local_high.x < 0 || local_high.z < 0 || local_low.x > Size().x || local_low.z > Size().z) return {};
+  const Vec2 size = CellSize() * float{kBlockCells};
+  const int column = CellAt(local_low.x, size.x, blocks_.Columns());
+  const int row = CellAt(local_low.z, size.y, blocks_.Rows());
+  return {column, row, CellAt(local_high.x, size.x, blocks_.Columns()) - column + 1,
+          CellAt(local_high.z, size.y, blocks_.Rows()) - row + 1};
+}
+
 Grid<float> Terrain::ReadHeights(GridWindow window) const { return Read(heights_, window); }
 
 void Terrain::WriteHeights(int column, int row, Grid<float> heights) {
@@ -293,15 +303,6 @@ Surface Terrain::LocalSurface(float x, float z) const {
   const Vec2 rise = RiseAcross(row, column, east >= north);
   return {heights_.Cells()[row * HeightResolution() + column] * Size().y + rise.x * east + rise.y * north,
           NormalOf(rise)};
-}
-
-GridWindow Terrain::BlocksOver(Vec3 local_low, Vec3 local_high) const {
-  if (local_high.x < 0 || local_high.z < 0 || local_low.x > Size().x || local_low.z > Size().z) return {};
-  const Vec2 size = CellSize() * float{kBlockCells};
-  const int column = CellAt(local_low.x, size.x, blocks_.Columns());
-  const int row = CellAt(local_low.z, size.y, blocks_.Rows());
-  return {column, row, CellAt(local_high.x, size.x, blocks_.Columns()) - column + 1,
-          CellAt(local_high.z, size.y, blocks_.Rows()) - row + 1};
 }
 
 GridWindow Terrain::BlocksOf(const Tree& tree) const {

@@ -887,14 +887,14 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     // the hull cannot bring within reach are passed without reading it, for no contact would come of them. Each is
     // still counted, so that the contacts keep the feelers' numbers.
     std::array<Vec3, kMostPointsWeighed> corners;
-    Vec3 low(std::numeric_limits<float>::infinity());
-    Vec3 high = -low;
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
     for (std::size_t i = 0; i < points.size(); ++i) {
       corners[i] = solid.Centre + Rotate(solid.Rotation, points[i] * collider.Scale);
-      low = glm::min(low, corners[i]);
-      high = glm::max(high, corners[i]);
+      low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].z)};
+      high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].z)};
     }
-    const std::optional<Terrain::Rise> rise = terrain.RiseUnder(origin, low, high);
+    const std::optional<Terrain::Rise> rise = terrain.RiseUnder(origin, {low.x, 0, low.y}, {high.x, 0, high.y});
     for (std::size_t i = 0; i < points.size(); ++i) {
       if (rise && (corners[i].y - rise->Top) * rise->Upright - solid.Radius >= reach) {
         ++feeler;
