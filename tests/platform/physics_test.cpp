@@ -159,6 +159,35 @@ TEST(Ground, RaysLandOnTheSurfaceFromAnyDirection) {
   }
 }
 
+// A vehicle's points passes those that the ground's rise under it cannot bring within reach, so the rise must never
+// promise more room than there is: on hills, over a fresh pit, and nothing beyond the ground's edge.
+TEST(Ground, TheRiseUnderABoxNeverPromisesMoreRoomThanThereIs) {
+  World world;
+  Terrain& terrain = AddTile(0, 3);
+  Grid<float> pit(4, 4, 0.02f);
+  pit(1, 2) = 0.3f;
+  terrain.WriteHeights(30, 30, pit);
+  const Vec3 origin = terrain.Origin();
+  Generator chance(3);
+  int passed = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const Vec3 centre = OnGround({chance.Float(5, 123), 0, i % 4 ? chance.Float(-59, 59) : chance.Float(-6, 6)});
+    // Some stand high above, where the least upright normal decides.
+    const Vec3 half(chance.Float(0, 4), i % 3 ? 2 : 40, chance.Float(0, 4));
+    const std::optional<Terrain::Rise> rise = terrain.RiseUnder(origin, centre - half, centre + half);
+    ASSERT_TRUE(rise);
+    const Vec3 point = centre + half * Vec3(chance.Float(-1, 1), chance.Float(-1, 1), chance.Float(-1, 1));
+    const Surface surface = *terrain.SurfaceOver(point.x, point.z);
+    const float least = (point.y - rise->Top) * rise->Upright;
+    if (least <= 0) continue;
+    ++passed;
+    ASSERT_LE(least, (point.y - surface.Height) * surface.Normal.y) << point.x << ", " << point.z;
+  }
+  EXPECT_GT(passed, 200);
+  EXPECT_FALSE(terrain.RiseUnder(origin, {-1, 0, 0}, {1, 0, 1}));
+  EXPECT_FALSE(terrain.RiseUnder(origin, {127, 0, 63}, {129, 0, 64}));
+}
+
 TEST(Bodies, SpawnedInsideOneAnotherPartGently) {
   World world;
   AddTile(0);

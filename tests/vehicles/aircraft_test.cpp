@@ -193,6 +193,34 @@ TEST_F(Aircraft, ALowPassEndsInTheTreesUnderTheWingsAndNoOthers) {
   }
 }
 
+TEST_F(Aircraft, TakeOffRunsAreClearedOneAfterAnotherAlongEach) {
+  Begin();
+  Terrain& ground = *TerrainAt(kZero);
+  // The first run goes north from (0, -300), the second east from (-400, 300); each clears 14 m round points 14 m
+  // apart on its middle and 14 m to either side, 450 m ahead.
+  const struct {
+    Vec2 At;
+    bool Falls;
+  } trees[]{
+      {{-200, 300}, true}, {{0, -200}, true},  {{20, -200}, true}, {{0, 155}, true},
+      {{35, -200}, false}, {{0, -320}, false}, {{0, 170}, false},  {{-200, 330}, false},
+  };
+  List<Tree> planted;
+  for (const auto& tree : trees) {
+    planted.Add({.Position = (Vec3(tree.At.x, 0, tree.At.y) - ground.Origin()) / ground.Size()});
+  }
+  ground.SetTrees(planted);
+  const std::size_t edits = ground.Edits().size();
+  ClearTakeOffRuns(std::vector<TakeOff>{{{0, kGround, -300}, 0}, {{-400, kGround, 300}, 90}});
+
+  for (int i = 0; i < std::ssize(trees); ++i) {
+    EXPECT_EQ(ground.Trees()[i].HeightScale == 0, trees[i].Falls) << trees[i].At.x << ", " << trees[i].At.y;
+  }
+  std::vector<int> felled;
+  for (const TerrainEdit& edit : ground.Edits().subspan(edits)) felled.push_back(edit.Index);
+  EXPECT_EQ(felled, (std::vector<int>{1, 2, 3, 0}));
+}
+
 TEST_F(Aircraft, AWreckLetsThePlayerOutAndNeitherItNorTheEnemysIsOffered) {
   Begin();
   const Ref<AirplaneControl> airplane = Board(kFokkerXXI);

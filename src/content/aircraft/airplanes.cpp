@@ -267,15 +267,20 @@ void LeaveUnmanned(const Object& airplane) {
   control.Crew = 0;
 }
 
-void ClearTakeOffRun(Vec3 start, float heading) {
+// The runs are felled together, so that the grounds are looked for in the scene once.
+void ClearTakeOffRuns(std::span<const TakeOff> take_offs) {
   constexpr float kRunLength = 450;
   constexpr float kHalfWidth = 14;  // a wing and a swerve
-  const Quat facing = FromHeading(heading);
-  std::vector<Vec3> run;
-  for (float along = 0; along <= kRunLength; along += kHalfWidth) {
-    for (const float aside : {-kHalfWidth, 0.0f, kHalfWidth}) run.push_back(start + Rotate(facing, {aside, 0, along}));
+  std::vector<Vec3> runs;
+  for (const TakeOff& take_off : take_offs) {
+    const Quat facing = FromHeading(take_off.Heading);
+    for (float along = 0; along <= kRunLength; along += kHalfWidth) {
+      for (const float aside : {-kHalfWidth, 0.0f, kHalfWidth}) {
+        runs.push_back(take_off.Start + Rotate(facing, {aside, 0, along}));
+      }
+    }
   }
-  FellTreesAround(run, kHalfWidth);
+  FellTreesAround(runs, kHalfWidth);
 }
 
 const Template templates::kFokkerXXI("FokkerXXI", BuildFokker);

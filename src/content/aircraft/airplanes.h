@@ -16,8 +16,14 @@ extern const Template kFokkerXXIParked, kI16Parked;
 // Takes the crew out of an airplane that has not started yet, which leaves it to the player.
 void LeaveUnmanned(const Object& airplane);
 
-// Fells the trees on the run ahead of an airplane that takes off from open country, as far as it flies before it
-// clears the tops. An airplane that meets a tree comes down.
-void ClearTakeOffRun(Vec3 start, float heading);
+// Where an airplane that takes off from open country stands, and which way it faces.
+struct TakeOff {
+  Vec3 Start;
+  float Heading;
+};
+
+// Fells the trees on the run ahead of each of the airplanes, as far as it flies before it clears the tops, one run
+// after another. An airplane that meets a tree comes down.
+void ClearTakeOffRuns(std::span<const TakeOff> take_offs);
 
 }  // namespace motti

@@ -109,12 +109,14 @@ class AirBases final : public Component {
     // Those that the builder has strewn about, and the player's. A Finnish bomber starts from its spawn only when a
     // Soviet one has crashed.
     bool soviet_bombers = false;
+    std::vector<TakeOff> take_offs;
     for (const Ref<AirplaneControl>& airplane : FindAll<AirplaneControl>()) {
-      ClearTakeOffRun(airplane->Position(), airplane->Self().Heading());
+      take_offs.push_back({airplane->Position(), airplane->Self().Heading()});
       soviet_bombers |= airplane->AirplaneType == AirplaneKind::kSovietBomber;
     }
     const Object& bombers = *air.BomberSpawnLocation(Side::kFinnish);
-    if (soviet_bombers) ClearTakeOffRun(bombers.Position(), bombers.Heading());
+    if (soviet_bombers) take_offs.push_back({bombers.Position(), bombers.Heading()});
+    ClearTakeOffRuns(take_offs);
   }
 };
 

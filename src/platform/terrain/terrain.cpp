@@ -106,6 +106,16 @@ Terrain::Terrain(const TerrainLayout& layout)
   blocks_ = Grid<Block>(blocks, blocks, {.Top = layout.StartHeight * layout.Size.y});
 }
 
+// Inline, for a body that feels for the ground asks for the blocks under it twice.
+inline GridWindow Terrain::BlocksOver(Vec3 local_low, Vec3 local_high) const {
+  if (local_high.x < 0 || local_high.z < 0 || local_low.x > Size().x || local_low.z > Size().z) return {};
+  const Vec2 size = CellSize() * float{kBlockCells};
+  const int column = CellAt(local_low.x, size.x, blocks_.Columns());
+  const int row = CellAt(local_low.z, size.y, blocks_.Rows());
+  return {column, row, CellAt(local_high.x, size.x, blocks_.Columns()) - column + 1,
+          CellAt(local_high.z, size.y, blocks_.Rows()) - row + 1};
+}
+
 Grid<float> Terrain::ReadHeights(GridWindow window) const { return Read(heights_, window); }
 
 void Terrain::WriteHeights(int column, int row, Grid<float> heights) {
@@ -192,22 +202,26 @@ std::vector<int> Terrain::TreesNear(Vec3 point, float distance) const {
 
 bool Terrain::Covers(float x, float z) const { return CoversFrom(Origin(), x, z); }
 
-bool Terrain::CoversFrom(Vec3 origin, float x, float z) const {
-  return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
-}
-
 Surface Terrain::SurfaceAt(float x, float z) const { return SurfaceFrom(Origin(), x, z); }
 
-std::optional<Surface> Terrain::SurfaceOver(float x, float z) const {
-  const Vec3 origin = Origin();
-  if (!CoversFrom(origin, x, z)) return std::nullopt;
-  return SurfaceFrom(origin, x, z);
-}
+std::optional<Surface> Terrain::SurfaceOver(float x, float z) const { return SurfaceOver(Origin(), x, z); }
 
-Surface Terrain::SurfaceFrom(Vec3 origin, float x, float z) const {
-  Surface surface = LocalSurface(x - origin.x, z - origin.z);
-  surface.Height += origin.y;
-  return surface;
+std::optional<Terrain::Rise> Terrain::RiseUnder(Vec3 origin, Vec3 low, Vec3 high) const {
+  // Far more than the rounding of a height, and of a point's block.
+  constexpr float kSlack = 0.01f;
+  if (!CoversFrom(origin, low.x, low.z) || !CoversFrom(origin, high.x, high.z)) return std::nullopt;
+  Rise rise{0, 1};
+  const GridWindow window = BlocksOver(low - origin - kSlack, high - origin + kSlack);
+  for (int row = window.Row; row < window.EndRow(); ++row) {
+    const Block* blocks = &blocks_.Cells()[row * blocks_.Columns()];
+    for (int column = window.Column; column < window.EndColumn(); ++column) {
+      rise.Top = std::max(rise.Top, blocks[column].Top);
+      rise.Upright = std::min(rise.Upright, blocks[column].Upright);
+    }
+  }
+  rise.Top += kSlack;
+  rise.Top += origin.y;
+  return rise;
 }
 
 std::optional<TerrainHit> Terrain::CastRay(Vec3 from, Vec3 direction, float length) const {
@@ -235,7 +249,10 @@ std::optional<TerrainHit> Terrain::CastRay(Vec3 from, Vec3 direction, float leng
 }
 
 void Terrain::FindTrunks(Vec3 centre, float half_width, std::vector<Trunk>& found) const {
-  const Vec3 origin = Origin();
+  FindTrunks(Origin(), centre, half_width, found);
+}
+
+void Terrain::FindTrunks(Vec3 origin, Vec3 centre, float half_width, std::vector<Trunk>& found) const {
   const Vec3 local = centre - origin;
   ForEachCell(BlocksOver(local - half_width, local + half_width), [&](int row, int column) {
     for (int index : blocks_(row, column).Trees) {
@@ -263,6 +280,19 @@ bool Terrain::AnyGroundIn(Vec3 low, Vec3 high, const std::function<bool(Vec3)>& 
   return found;
 }
 
+inline Vec2 Terrain::RiseAcross(int row, int column, bool south_east) const {
+  const float* south_row = &heights_.Cells()[row * HeightResolution() + column];
+  const float* north_row = south_row + HeightResolution();
+  return Vec2(south_east ? south_row[1] - south_row[0] : north_row[1] - north_row[0],
+              south_east ? north_row[1] - south_row[1] : north_row[0] - south_row[0]) *
+         Size().y;
+}
+
+inline Vec3 Terrain::NormalOf(Vec2 rise) const {
+  const Vec2 cell = CellSize();
+  return Normalised({-rise.x / cell.x, 1, -rise.y / cell.y});
+}
+
 Surface Terrain::LocalSurface(float x, float z) const {
   const Vec2 cell = CellSize();
   const int column = CellAt(x, cell.x, HeightResolution() - 1);
@@ -270,22 +300,9 @@ Surface Terrain::LocalSurface(float x, float z) const {
   const float east = Clamp01(x / cell.x - column);
   const float north = Clamp01(z / cell.y - row);
 
-  const float* south_row = &heights_.Cells()[row * HeightResolution() + column];
-  const float* north_row = south_row + HeightResolution();
-  const bool south_east = east >= north;
-  const float rise_east = (south_east ? south_row[1] - south_row[0] : north_row[1] - north_row[0]) * Size().y;
-  const float rise_north = (south_east ? north_row[1] - south_row[1] : north_row[0] - south_row[0]) * Size().y;
-  return {south_row[0] * Size().y + rise_east * east + rise_north * north,
-          Normalised({-rise_east / cell.x, 1, -rise_north / cell.y})};
-}
-
-GridWindow Terrain::BlocksOver(Vec3 local_low, Vec3 local_high) const {
-  if (local_high.x < 0 || local_high.z < 0 || local_low.x > Size().x || local_low.z > Size().z) return {};
-  const Vec2 size = CellSize() * float{kBlockCells};
-  const int column = CellAt(local_low.x, size.x, blocks_.Columns());
-  const int row = CellAt(local_low.z, size.y, blocks_.Rows());
-  return {column, row, CellAt(local_high.x, size.x, blocks_.Columns()) - column + 1,
-          CellAt(local_high.z, size.y, blocks_.Rows()) - row + 1};
+  const Vec2 rise = RiseAcross(row, column, east >= north);
+  return {heights_.Cells()[row * HeightResolution() + column] * Size().y + rise.x * east + rise.y * north,
+          NormalOf(rise)};
 }
 
 GridWindow Terrain::BlocksOf(const Tree& tree) const {
@@ -298,9 +315,29 @@ void Terrain::UpdateBlocks(GridWindow samples) {
   const Vec3 high(samples.EndColumn() * cell.x, 0, samples.EndRow() * cell.y);
   ForEachCell(BlocksOver(low, high), [&](int block_row, int block_column) {
     Block& block = blocks_(block_row, block_column);
-    block.Top = 0;
-    ForEachCell({block_column * kBlockCells, block_row * kBlockCells, kBlockCells + 1, kBlockCells + 1},
-                [&](int row, int column) { block.Top = std::max(block.Top, SampleHeight(column, row)); });
+    // Its samples; those beyond the grid would be the last ones again, and add nothing. The highest in metres is the
+    // highest share taken in metres. A triangle's normal is (-east / width, 1, -north / depth) over its length, each
+    // rise taken between two neighbouring samples as RiseAcross takes it: the block's steepest rises give no more
+    // than the least upright part of any of its normals, and a thousandth less leaves room.
+    const int last = HeightResolution() - 1;
+    const int first_row = block_row * kBlockCells;
+    const int first_column = block_column * kBlockCells;
+    const int last_row = std::min(first_row + kBlockCells, last);
+    const int last_column = std::min(first_column + kBlockCells, last);
+    float top = 0;
+    float east = 0;
+    float north = 0;
+    for (int row = first_row; row <= last_row; ++row) {
+      const float* samples = &heights_.Cells()[row * HeightResolution()];
+      const float* above = row < last_row ? samples + HeightResolution() : samples;
+      for (int column = first_column; column <= last_column; ++column) {
+        top = std::max(top, samples[column]);
+        north = std::max(north, std::abs(above[column] - samples[column]));
+        if (column < last_column) east = std::max(east, std::abs(samples[column + 1] - samples[column]));
+      }
+    }
+    block.Top = top * Size().y;
+    block.Upright = 0.999f / std::sqrt(1 + Squared(east * Size().y / cell.x) + Squared(north * Size().y / cell.y));
     for (int index : block.Trees) {
       Vec3& position = trees_[index].Position;
       position.y = LocalSurface(position.x * Size().x, position.z * Size().z).Height / Size().y;
@@ -333,8 +370,7 @@ std::optional<TerrainHit> Terrain::CastAtCell(int row, int column, Vec3 from, Ve
 
   std::optional<TerrainHit> nearest;
   for (const bool south_east : {true, false}) {
-    const Vec2 inside = cell * (south_east ? Vec2(0.75f, 0.25f) : Vec2(0.25f, 0.75f));
-    const Vec3 normal = LocalSurface(corner.x + inside.x, corner.z + inside.y).Normal;
+    const Vec3 normal = NormalOf(RiseAcross(row, column, south_east));
     const float closing = -Dot(direction, normal);
     const float above = Dot(from - corner, normal);
     if (closing <= 0 || above < -kSinking) continue;

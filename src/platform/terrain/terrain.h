@@ -149,10 +149,22 @@ class Terrain final : public Component {
   Surface SurfaceAt(float x, float z) const;  // beyond the edge: as at the edge
   // Only where it covers.
   std::optional<Surface> SurfaceOver(float x, float z) const;
+  // The same for a run of queries while the ground stands still, its origin taken once.
+  std::optional<Surface> SurfaceOver(Vec3 origin, float x, float z) const;
+  // How high the ground may rise under a box that it covers, in the world, and the least that the upright part of
+  // its normal may be there: where (y - Top) * Upright is above 0, a point of the box at `y` stands off the ground by
+  // no less, worked out from the height and normal that SurfaceOver gives, rounding and all. Nothing where it does
+  // not cover the box.
+  struct Rise {
+    float Top;
+    float Upright;
+  };
+  std::optional<Rise> RiseUnder(Vec3 origin, Vec3 low, Vec3 high) const;
   // Meets the upper side of the ground, and trunks. `direction` has length 1.
   std::optional<TerrainHit> CastRay(Vec3 from, Vec3 direction, float length) const;
-  // Adds the trunks that may reach into that square.
+  // Adds the trunks that may reach into that square; the second with the origin taken once.
   void FindTrunks(Vec3 centre, float half_width, std::vector<Trunk>& found) const;
+  void FindTrunks(Vec3 origin, Vec3 centre, float half_width, std::vector<Trunk>& found) const;
   // Whether any height sample within the box, or the ground above it, passes the test.
   bool AnyGroundIn(Vec3 low, Vec3 high, const std::function<bool(Vec3 ground)>& test) const;
 
@@ -162,6 +174,7 @@ class Terrain final : public Component {
   // A square of cells, which lets queries pass over most of the ground.
   struct Block {
     float Top = 0;           // the highest sample, in metres above the base
+    float Upright = 1;       // no more than the upright part of any of its normals
     std::vector<int> Trees;  // those whose trunk may reach into it
   };
 
@@ -169,6 +182,10 @@ class Terrain final : public Component {
   bool CoversFrom(Vec3 origin, float x, float z) const;
   Surface SurfaceFrom(Vec3 origin, float x, float z) const;
   Surface LocalSurface(float x, float z) const;
+  // How far the ground rises across a triangle of a cell, east and north, in metres; and the triangle's normal. The
+  // south-east triangle is the one along the cell's south and east sides.
+  Vec2 RiseAcross(int row, int column, bool south_east) const;
+  Vec3 NormalOf(Vec2 rise) const;
   GridWindow BlocksOver(Vec3 local_low, Vec3 local_high) const;
   GridWindow BlocksOf(const Tree& tree) const;
   void UpdateBlocks(GridWindow samples);
@@ -190,5 +207,21 @@ class Terrain final : public Component {
   List<Tree> trees_;
   std::vector<TerrainEdit> edits_;
 };
+
+// Inline, for every point of every body that feels for the ground asks.
+inline bool Terrain::CoversFrom(Vec3 origin, float x, float z) const {
+  return x >= origin.x && x <= origin.x + Size().x && z >= origin.z && z <= origin.z + Size().z;
+}
+
+inline Surface Terrain::SurfaceFrom(Vec3 origin, float x, float z) const {
+  Surface surface = LocalSurface(x - origin.x, z - origin.z);
+  surface.Height += origin.y;
+  return surface;
+}
+
+inline std::optional<Surface> Terrain::SurfaceOver(Vec3 origin, float x, float z) const {
+  if (!CoversFrom(origin, x, z)) return std::nullopt;
+  return SurfaceFrom(origin, x, z);
+}
 
 }  // namespace motti

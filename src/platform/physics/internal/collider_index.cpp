@@ -244,6 +244,16 @@ Lanes LanesOf(const btVector3& v) {
   return lanes;
 }
 Lanes LanesOf(Vec3 v) { return Lanes{v.x, v.y, v.z, v.z}; }
+Lanes LanesOf(const std::array<float, 4>& floats) {
+  Lanes lanes;
+  std::memcpy(&lanes, floats.data(), sizeof lanes);
+  return lanes;
+}
+// Each lane without its sign, as std::abs gives it.
+Lanes AbsOf(Lanes lanes) {
+  using Bits = std::int32_t __attribute__((vector_size(16)));
+  return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(lanes) & 0x7fffffff);
+}
 
 // The ray's start, and for each axis how long it takes to go a metre along it.
 struct RayLanes {
@@ -318,7 +328,10 @@ void ColliderIndex::Place(ColliderState& collider) {
   collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) {
     const auto at = std::ranges::find(grounds_, &collider);
-    if (at != grounds_.end()) ground_boxes_[static_cast<std::size_t>(at - grounds_.begin())] = BoxOf(collider);
+    if (at != grounds_.end()) {
+      ground_boxes_[static_cast<std::size_t>(at - grounds_.begin())] = BoxOf(collider);
+      TakeTile(static_cast<std::size_t>(at - grounds_.begin()));
+    }
     return;
   }
   btDbvtVolume bounds = collider.Bounds;
@@ -344,6 +357,7 @@ void ColliderIndex::Remove(ColliderState& collider) {
   if (const auto at = std::ranges::find(grounds_, &collider); at != grounds_.end()) {
     ground_boxes_.erase(ground_boxes_.begin() + (at - grounds_.begin()));
     grounds_.erase(at);
+    TakeTiles();
   }
   if (collider.Leaf) TreeOf(collider).remove(std::exchange(collider.Leaf, nullptr));
   // Nothing reads the lists before the next round, so its partners forget it then, together with whatever else left.
@@ -443,11 +457,19 @@ void ColliderIndex::Watch(ColliderState& collider) {
 }
 
 ColliderState* ColliderIndex::GroundAt(Vec3 point) const {
-  // Every round that meets nothing in a step asks: the distances are taken without a branch.
-  for (ColliderState* ground : grounds_) {
-    const Solid& tile = ground->Placed;
-    if (std::abs(point.x - tile.Centre.x) <= tile.HalfSize.x && std::abs(point.z - tile.Centre.z) <= tile.HalfSize.z) {
-      return ground;
+  // Every round that meets nothing in a step asks, and every collider that feels for the ground: four grounds are
+  // weighed at once, the first of them that holds the point found after.
+  const Lanes x{point.x, point.x, point.x, point.x};
+  const Lanes z{point.z, point.z, point.z, point.z};
+  for (std::size_t group = 0; group < ground_tiles_.size(); ++group) {
+    const GroundTiles& tiles = ground_tiles_[group];
+    const auto within = (AbsOf(x - LanesOf(tiles.X)) <= LanesOf(tiles.HalfWidth)) &
+                        (AbsOf(z - LanesOf(tiles.Z)) <= LanesOf(tiles.HalfDepth));
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const Halves halves = reinterpret_cast<Halves>(within);
+    if ((halves[0] | halves[1]) == 0) continue;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      if (within[lane]) return grounds_[group * 4 + lane];
     }
   }
   return nullptr;
@@ -496,9 +518,27 @@ ColliderIndex::GroundBox ColliderIndex::BoxOf(const ColliderState& ground) {
   return kept;
 }
 
+void ColliderIndex::TakeTile(std::size_t ground) {
+  const Solid& box = grounds_[ground]->Placed;
+  GroundTiles& tiles = ground_tiles_[ground / 4];
+  const std::size_t lane = ground % 4;
+  tiles.X[lane] = box.Centre.x;
+  tiles.Z[lane] = box.Centre.z;
+  tiles.HalfWidth[lane] = box.HalfSize.x;
+  tiles.HalfDepth[lane] = box.HalfSize.z;
+}
+
+void ColliderIndex::TakeTiles() {
+  constexpr float kNowhere = std::numeric_limits<float>::quiet_NaN();
+  constexpr std::array<float, 4> kNone{kNowhere, kNowhere, kNowhere, kNowhere};
+  ground_tiles_.assign((grounds_.size() + 3) / 4, {kNone, kNone, kNone, kNone});
+  for (std::size_t ground = 0; ground < grounds_.size(); ++ground) TakeTile(ground);
+}
+
 void ColliderIndex::AddGround(ColliderState& ground) {
   grounds_.push_back(&ground);
   ground_boxes_.push_back(BoxOf(ground));
+  TakeTiles();
 }
 
 void ColliderIndex::TakePassages(Passages& passages) {

@@ -98,6 +98,16 @@ class ColliderIndex {
     std::array<float, 4> High;
   };
   static GroundBox BoxOf(const ColliderState& ground);
+  // Where the grounds lie, as the question of what stands where weighs them, four side by side: their middles and
+  // half their sizes, level. A lane beyond the last ground holds NaN, within which no point lies.
+  struct alignas(16) GroundTiles {
+    std::array<float, 4> X;
+    std::array<float, 4> Z;
+    std::array<float, 4> HalfWidth;
+    std::array<float, 4> HalfDepth;
+  };
+  void TakeTile(std::size_t ground);
+  void TakeTiles();
 
   btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
@@ -141,7 +151,8 @@ class ColliderIndex {
   btDbvt solids_;
   btDbvt triggers_;
   std::vector<ColliderState*> grounds_;
-  std::vector<GroundBox> ground_boxes_;  // in the same order
+  std::vector<GroundBox> ground_boxes_;    // in the same order
+  std::vector<GroundTiles> ground_tiles_;  // the same
   std::vector<Ref<Collider>> watched_;
   std::vector<ColliderState*> round_;  // of those, the ones switched on when the round began, in the same order
   // Of the wide colliders checked in one round, each with the box it searches and what it was found to overlap, in

@@ -24,6 +24,8 @@ constexpr float kFirmGap = 0.01f;
 constexpr float kRestingSpeed = 0.05f;
 // Bodies in a piece of those that feel for the ground, shared over the helpers.
 constexpr std::size_t kFeelersAPiece = 16;
+// A hull of more points than a vehicle's feels the ground with each of them.
+constexpr std::size_t kMostPointsWeighed = 16;
 
 const BodyState* BodyOf(const btCollisionObject& form) {
   return btRigidBody::upcast(&form) ? static_cast<BodyState*>(form.getUserPointer()) : nullptr;
@@ -810,11 +812,11 @@ std::uint64_t Solver::ContactsHash() const {
   return hash;
 }
 
-void Solver::FeelTrunks(ColliderState& collider, float reach, const auto& add_contact,
-                        std::vector<Trunk>& trunks) const {
+void Solver::FeelTrunks(ColliderState& collider, const Terrain& terrain, Vec3 origin, float reach,
+                        const auto& add_contact, std::vector<Trunk>& trunks) const {
   const Solid& solid = collider.Placed;
   trunks.clear();
-  collider.StandsOn->State().Ground->FindTrunks(solid.Centre, solid.Radius + reach, trunks);
+  terrain.FindTrunks(origin, solid.Centre, solid.Radius + reach, trunks);
   for (const Trunk& trunk : trunks) {
     const Vec3 away = Level(solid.Centre - trunk.Foot);
     const float gap = Length(away) - trunk.Radius - solid.Radius;
@@ -840,6 +842,9 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
   const ColliderState* below = index_.GroundAt(solid.Centre);
   if (!below || !layers_.Meet(collider, *below)) return;
   collider.StandsOn = below->Owner;
+  // The step has brought the ground's pose up to date, and it stands still while the bodies feel it.
+  const Terrain& terrain = *below->Ground;
+  const Vec3 origin = terrain.Origin();
 
   // A contact that is prepared before it happens stops the body exactly at the ground, however fast it comes.
   const btRigidBody& rigid = collider.OfBody->Rigid;
@@ -864,7 +869,7 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     ++feeler;
     if (corner.x != surveyed.x || corner.z != surveyed.y) {
       surveyed = Vec2(corner.x, corner.z);
-      surface = below->Ground->SurfaceOver(corner.x, corner.z);
+      surface = terrain.SurfaceOver(origin, corner.x, corner.z);
       if (!surface) {
         const ColliderState* ground = index_.GroundAt(corner);
         if (ground) surface = ground->Ground->SurfaceAt(corner.x, corner.z);
@@ -876,13 +881,34 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
   };
 
-  if (collider.Form.Kind == Shape::Form::kHull) {
-    for (Vec3 point : collider.Form.Points) feel(solid.Centre + Rotate(solid.Rotation, point * collider.Scale));
+  const std::vector<Vec3>& points = collider.Form.Points;
+  if (collider.Form.Kind == Shape::Form::kHull && points.size() <= kMostPointsWeighed) {
+    // Most of a vehicle's points stand high above the ground: those that the ground's highest and steepest under
+    // the hull cannot bring within reach are passed without reading it, for no contact would come of them. Each is
+    // still counted, so that the contacts keep the feelers' numbers.
+    std::array<Vec3, kMostPointsWeighed> corners;
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      corners[i] = solid.Centre + Rotate(solid.Rotation, points[i] * collider.Scale);
+      low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].z)};
+      high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].z)};
+    }
+    const std::optional<Terrain::Rise> rise = terrain.RiseUnder(origin, {low.x, 0, low.y}, {high.x, 0, high.y});
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (rise && (corners[i].y - rise->Top) * rise->Upright - solid.Radius >= reach) {
+        ++feeler;
+      } else {
+        feel(corners[i]);
+      }
+    }
+  } else if (collider.Form.Kind == Shape::Form::kHull) {
+    for (Vec3 point : points) feel(solid.Centre + Rotate(solid.Rotation, point * collider.Scale));
   } else {
     solid.ForEachCorner(feel);
   }
   feeler = -1;
-  if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, reach, add_contact, trunks);
+  if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, terrain, origin, reach, add_contact, trunks);
 }
 
 }  // namespace motti

@@ -53,7 +53,8 @@ class Solver {
 
   void TakeReshapedBox();
   void FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) const;
-  void FeelTrunks(ColliderState& collider, float reach, const auto& add_contact, std::vector<Trunk>& trunks) const;
+  void FeelTrunks(ColliderState& collider, const Terrain& terrain, Vec3 origin, float reach, const auto& add_contact,
+                  std::vector<Trunk>& trunks) const;
 
   const LayerTable& layers_;
   const ColliderIndex& index_;
