@@ -16,9 +16,9 @@ void Paint(const Object& root, Colour paint);
 Object& AddHiddenVolume(Object& parent, std::string_view name, const Shape& shape);
 // The rules of a detector on an object with a trigger, which then hears only of the tags that its Entered weighs.
 template <class Detector>
-Detector& AddDetector(Object& volume) {
+Detector& AddDetector(Object& volume, std::span<const Tag> heard = Detector::kHeard) {
   Detector& detector = volume.Add<Detector>();
-  volume.Get<Trigger>()->HearOnly(Detector::kHeard);
+  volume.Get<Trigger>()->HearOnly(heard);
   return detector;
 }
 // A camera that draws over the player's own while its object is shown.

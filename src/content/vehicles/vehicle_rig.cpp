@@ -136,9 +136,8 @@ void AddPropellerAndSki(VehicleBuild& build) {
 void AddSensors(VehicleBuild& build, Armament arms) {
   const float range = arms == Armament::kFlamethrower ? 25 : arms == Armament::kRocketRamp ? 300 : 150;
   Object& detector = AddHiddenVolume(build.Root, "Detect", Shape::Sphere(range));
-  detector.Add<TankDetect>().RefTankAI = build.Brain;
   // A vehicle's side is set as it is built and never changes.
-  detector.Get<Trigger>()->HearOnly(TankDetect::Heard(EnemyOf(build.Brain.Faction)));
+  AddDetector<TankDetect>(detector, TankDetect::Heard(EnemyOf(build.Brain.Faction))).RefTankAI = build.Brain;
   build.Brain.Detect = detector;
   build.Brain.MaxTargetDistance = range * 1.1f;
 
