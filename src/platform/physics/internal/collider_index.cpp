@@ -328,10 +328,7 @@ void ColliderIndex::Place(ColliderState& collider) {
   collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) {
     const auto at = std::ranges::find(grounds_, &collider);
-    if (at != grounds_.end()) {
-      ground_boxes_[static_cast<std::size_t>(at - grounds_.begin())] = BoxOf(collider);
-      TakeTile(static_cast<std::size_t>(at - grounds_.begin()));
-    }
+    if (at != grounds_.end()) TakeGround(static_cast<std::size_t>(at - grounds_.begin()));
     return;
   }
   btDbvtVolume bounds = collider.Bounds;
@@ -355,9 +352,8 @@ void ColliderIndex::Place(ColliderState& collider) {
 
 void ColliderIndex::Remove(ColliderState& collider) {
   if (const auto at = std::ranges::find(grounds_, &collider); at != grounds_.end()) {
-    ground_boxes_.erase(ground_boxes_.begin() + (at - grounds_.begin()));
     grounds_.erase(at);
-    TakeTiles();
+    TakeGrounds();
   }
   if (collider.Leaf) TreeOf(collider).remove(std::exchange(collider.Leaf, nullptr));
   // Nothing reads the lists before the next round, so its partners forget it then, together with whatever else left.
@@ -518,7 +514,8 @@ ColliderIndex::GroundBox ColliderIndex::BoxOf(const ColliderState& ground) {
   return kept;
 }
 
-void ColliderIndex::TakeTile(std::size_t ground) {
+void ColliderIndex::TakeGround(std::size_t ground) {
+  ground_boxes_[ground] = BoxOf(*grounds_[ground]);
   const Solid& box = grounds_[ground]->Placed;
   GroundTiles& tiles = ground_tiles_[ground / 4];
   const std::size_t lane = ground % 4;
@@ -528,17 +525,17 @@ void ColliderIndex::TakeTile(std::size_t ground) {
   tiles.HalfDepth[lane] = box.HalfSize.z;
 }
 
-void ColliderIndex::TakeTiles() {
+void ColliderIndex::TakeGrounds() {
   constexpr float kNowhere = std::numeric_limits<float>::quiet_NaN();
   constexpr std::array<float, 4> kNone{kNowhere, kNowhere, kNowhere, kNowhere};
+  ground_boxes_.resize(grounds_.size());
   ground_tiles_.assign((grounds_.size() + 3) / 4, {kNone, kNone, kNone, kNone});
-  for (std::size_t ground = 0; ground < grounds_.size(); ++ground) TakeTile(ground);
+  for (std::size_t ground = 0; ground < grounds_.size(); ++ground) TakeGround(ground);
 }
 
 void ColliderIndex::AddGround(ColliderState& ground) {
   grounds_.push_back(&ground);
-  ground_boxes_.push_back(BoxOf(ground));
-  TakeTiles();
+  TakeGrounds();
 }
 
 void ColliderIndex::TakePassages(Passages& passages) {

@@ -106,8 +106,9 @@ class ColliderIndex {
     std::array<float, 4> HalfWidth;
     std::array<float, 4> HalfDepth;
   };
-  void TakeTile(std::size_t ground);
-  void TakeTiles();
+  // Both are made from the grounds' places, wherever a ground is added, placed or removed: one ground, or all.
+  void TakeGround(std::size_t ground);
+  void TakeGrounds();
 
   btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
