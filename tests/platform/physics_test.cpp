@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -522,6 +524,41 @@ TEST(Solids, APointTakenForOutsideWithoutTurningIsOutside) {
     if (away < 1.05f * reach) ++taken_near_the_reach;
   }
   EXPECT_GE(taken_near_the_reach, 100);
+}
+
+// Turned boxes and capsules told apart along a side are not weighed by GJK. Over pairs of every size and turn, placed
+// about as far apart as they reach, GJK must find each pair so told apart, and farther apart than both radii.
+TEST(Solids, PairsToldApartAlongASideAreApartByGJK) {
+  Generator chance(11);
+  const auto solid = [&](bool box, float scale) {
+    const Vec3 angles{chance.Float(0, 360), chance.Float(0, 360), chance.Float(0, 360)};
+    return Solid{.Centre = chance.InsideSphere() * 300.0f,
+                 .Rotation = FromAngles(angles),
+                 .HalfSize = box ? Vec3(chance.Float(0, scale), chance.Float(0, scale), chance.Float(0, scale))
+                                 : Vec3(0, chance.Float(0.1f, scale), 0),
+                 .Radius = box ? 0 : chance.Float(0.1f, scale)};
+  };
+  int told_near = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const float scale = i % 3 == 0 ? 30.0f : 2.0f;
+    const Solid a = solid(i % 2 == 0, scale);
+    Solid b = solid(i % 4 < 2, scale);
+    const float reaches = Length(a.HalfSize) + a.Radius + Length(b.HalfSize) + b.Radius;
+    b.Centre = a.Centre + Normalised(chance.InsideSphere()) * reaches * chance.Float(0.3f, 1.1f);
+    if (!a.ApartAlongASide(b)) continue;
+    btBoxShape a_box(ToBullet(a.HalfSize));
+    btBoxShape b_box(ToBullet(b.HalfSize));
+    a_box.setMargin(0);
+    b_box.setMargin(0);
+    btGjkEpaSolver2::sResults gap;
+    EXPECT_TRUE(btGjkEpaSolver2::Distance(&a_box, ToBullet(kZero, a.Rotation), &b_box,
+                                          ToBullet(b.Centre - a.Centre, b.Rotation), ToBullet(kUp), gap))
+        << i;
+    EXPECT_GT(gap.distance, a.Radius + b.Radius) << i;
+    EXPECT_FALSE(a.Overlaps(b)) << i;
+    if (gap.distance < (a.Radius + b.Radius) * 1.05f + 0.05f) ++told_near;
+  }
+  EXPECT_GE(told_near, 100);
 }
 
 // A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but

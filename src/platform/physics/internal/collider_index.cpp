@@ -55,7 +55,7 @@ bool IsWide(const ColliderState& collider) {
 }
 
 // Whether the trigger's object would pay no heed to the other, nor the other's object to anything that comes or goes.
-bool IgnoresUnheard(const ColliderState& trigger, const ColliderState& other) {
+[[gnu::always_inline]] inline bool IgnoresUnheard(const ColliderState& trigger, const ColliderState& other) {
   if (trigger.HearsAll) return false;
   const Object& partner = *other.Of;
   return !partner.AnyOverrides(Hook::kEntered) && !partner.AnyOverrides(Hook::kLeft) &&
@@ -65,7 +65,8 @@ bool IgnoresUnheard(const ColliderState& trigger, const ColliderState& other) {
 // Whether a passage would go unheard on both sides, and so need not be delivered: the lists keep the overlap all the
 // same, for the order in which they hold their partners is the order in which the rules hear of their leaving. A tag
 // changes only to one that is heard less, so that what is unheard now is still unheard when the passage is delivered.
-bool Unheard(const ColliderState& a, const ColliderState& b) {
+// Written out where it is asked, for a pulse asks it of tens of thousands of partners.
+[[gnu::always_inline]] inline bool Unheard(const ColliderState& a, const ColliderState& b) {
   if (a.HearsAll && b.HearsAll) return false;
   return IgnoresUnheard(a, b) || IgnoresUnheard(b, a);
 }
@@ -77,14 +78,14 @@ std::size_t AddressSpread(const ColliderState* collider, int bits) {
 }
 
 // What a sphere's Contains weighs, without asking again whether it is one.
-bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
+[[gnu::always_inline]] inline bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
   return DistanceSquared(point, sphere.Centre) <= Squared(sphere.Radius + slack);
 }
 
 // The general test, with its sphere's cases written out: most of what triggers weigh is a sphere against something
 // whose centre is within it, and where either is a sphere, whether either holds the other's centre is the answer.
-[[gnu::always_inline]] inline bool AreOverlapping(const Solid& p, const Solid& q) {
-  const bool p_round = p.IsSphere();
+// Whether the first is one is told once by a walk that weighs it against many.
+[[gnu::always_inline]] inline bool AreOverlapping(const Solid& p, bool p_round, const Solid& q) {
   const bool q_round = q.IsSphere();
   if (p_round && SphereHolds(p, q.Centre, q.Radius)) return true;
   if (q_round && SphereHolds(q, p.Centre, p.Radius)) return true;
@@ -96,7 +97,7 @@ bool SphereHolds(const Solid& sphere, Vec3 point, float slack) {
 bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
   if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
-  return AreOverlapping(a.Placed, b.Placed);
+  return AreOverlapping(a.Placed, a.Placed.IsSphere(), b.Placed);
 }
 
 // A leaf keeps its collider's layer in the spare lane of its box, which the tree neither reads nor sets, so that a
@@ -120,6 +121,13 @@ bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
   return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, box.High), _mm_cmpge_ps(high, box.Low))) & 7) == 7;
 }
 
+// The same for a node of a tree, which the tree places on 16 bytes, so that its box is weighed straight from memory.
+bool Meet(const btDbvtNode& node, const SearchBox& box) {
+  const __m128 low = _mm_load_ps(node.volume.Mins().m_floats);
+  const __m128 high = _mm_load_ps(node.volume.Maxs().m_floats);
+  return (_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, box.High), _mm_cmpge_ps(high, box.Low))) & 7) == 7;
+}
+
 bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
   const __m128 low = _mm_loadu_ps(volume.Mins().m_floats);
   const __m128 high = _mm_loadu_ps(volume.Maxs().m_floats);
@@ -138,6 +146,8 @@ bool Meet(const btDbvtVolume& volume, const SearchBox& box) {
   return (low.x() <= box.High.x()) & (high.x() >= box.Low.x()) & (low.y() <= box.High.y()) & (high.y() >= box.Low.y()) &
          (low.z() <= box.High.z()) & (high.z() >= box.Low.z());
 }
+
+bool Meet(const btDbvtNode& node, const SearchBox& box) { return Meet(node.volume, box); }
 
 bool Holds(const btDbvtVolume& volume, const SearchBox& box) {
   const btVector3& low = volume.Mins();
@@ -173,8 +183,8 @@ void WalkMeeting(const btDbvtNode& top, const SearchBox& box, LayerSet layers, V
     } else {
       const btDbvtNode* first = node->childs[0];
       const btDbvtNode* second = node->childs[1];
-      const bool into_first = Meet(first->volume, box);
-      const bool into_second = Meet(second->volume, box);
+      const bool into_first = Meet(*first, box);
+      const bool into_second = Meet(*second, box);
       if (into_second) {
         AskAhead(*second);
         if (!into_first) {
@@ -201,7 +211,7 @@ void WalkMeeting(const btDbvtNode& top, const SearchBox& box, LayerSet layers, V
 template <class Visit>
 void WalkMeeting(const btDbvt& tree, const btDbvtVolume& bounds, LayerSet layers, Visit& visit) {
   const SearchBox box(bounds);
-  if (tree.m_root && Meet(tree.m_root->volume, box)) WalkMeeting(*tree.m_root, box, layers, visit);
+  if (tree.m_root && Meet(*tree.m_root, box)) WalkMeeting(*tree.m_root, box, layers, visit);
 }
 
 // What a helper found lies in its cache, not in this thread's: the colliders ahead are fetched meanwhile, the lines
@@ -616,10 +626,11 @@ void ColliderIndex::TakePassages(Passages& passages) {
 // The walk has weighed the layers already, and what lies in the trees is never the ground.
 template <class Visit>
 void ColliderIndex::WalkSmall(const ColliderState& collider, Visit& visit) const {
+  const bool round = collider.Placed.IsSphere();
   const auto consider = [&](ColliderState& other) {
     if (&other != &collider && (!collider.OfBody || collider.OfBody != other.OfBody) &&
         (collider.IsGround() ? other.Placed.Overlaps(*collider.Ground)
-                             : AreOverlapping(collider.Placed, other.Placed))) {
+                             : AreOverlapping(collider.Placed, round, other.Placed))) {
       visit(other);
     }
   };

@@ -83,9 +83,36 @@ Vec3 Solid::Reach() const {
   return glm::abs(axes[0]) * HalfSize.x + glm::abs(axes[1]) * HalfSize.y + glm::abs(axes[2]) * HalfSize.z + Radius;
 }
 
+bool Solid::ApartAlongASide(const Solid& other) const {
+  const auto plain = [](const Solid& solid) {
+    return glm::all(glm::greaterThanEqual(solid.HalfSize, kZero)) && solid.Radius >= 0 &&
+           std::abs(glm::dot(solid.Rotation, solid.Rotation) - 1) < 1e-4f;
+  };
+  if (!plain(*this) || !plain(other)) return false;
+  const glm::mat3 own_axes = glm::mat3_cast(Rotation);
+  const glm::mat3 other_axes = glm::mat3_cast(other.Rotation);
+  const Vec3 apart = other.Centre - Centre;
+  const float radii = Radius + other.Radius;
+  const auto across = [](const glm::mat3& axes, Vec3 half_size, Vec3 along) {
+    return std::abs(Dot(axes[0], along)) * half_size.x + std::abs(Dot(axes[1], along)) * half_size.y +
+           std::abs(Dot(axes[2], along)) * half_size.z;
+  };
+  for (const glm::mat3* axes : {&own_axes, &other_axes}) {
+    for (int side = 0; side < 3; ++side) {
+      const Vec3 along = (*axes)[side];
+      const float reach = across(own_axes, HalfSize, along) + across(other_axes, other.HalfSize, along);
+      const float gap = std::abs(Dot(apart, along));
+      if (gap - reach > radii + 1e-3f * (gap + reach + radii) + 1e-3f) return true;
+    }
+  }
+  return false;
+}
+
 bool Solid::Overlaps(const Solid& other) const {
   if (Contains(other.Centre, other.Radius) || other.Contains(Centre, Radius)) return true;
   if (IsSphere() || other.IsSphere() || !Contains(other.Centre, Length(other.HalfSize) + other.Radius)) return false;
+  // Most pairs of turned boxes that come this far and do not overlap are told apart along a side, more cheaply.
+  if (ApartAlongASide(other)) return false;
 
   btBoxShape own_box(ToBullet(HalfSize));
   btBoxShape other_box(ToBullet(other.HalfSize));

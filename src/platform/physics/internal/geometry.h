@@ -3,6 +3,8 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "platform/physics/shape.h"
@@ -32,7 +34,12 @@ struct Crossing {
 struct Solid {
   static Solid Of(const Shape& shape, const Pose& pose);
 
-  bool IsSphere() const { return HalfSize == kZero; }
+  // Every side 0 (or -0), told from their bits at once: the triggers ask it of nearly every pair they weigh.
+  bool IsSphere() const {
+    const std::uint32_t sides = std::bit_cast<std::uint32_t>(HalfSize.x) | std::bit_cast<std::uint32_t>(HalfSize.y) |
+                                std::bit_cast<std::uint32_t>(HalfSize.z);
+    return (sides << 1) == 0;  // whatever the signs
+  }
   // Half the size of the upright box around it.
   Vec3 Reach() const;
   // Inline, for the triggers weigh it for nearly every pair they pass.
@@ -52,6 +59,10 @@ struct Solid {
     return DistanceSquared(point, Centre) > Squared(reach * 1.001f + 0.01f);
   }
   bool Overlaps(const Solid& other) const;
+  // Whether the inner boxes lie apart along one of their six sides' axes by more than both radii and room to spare
+  // for rounding: then the distance between them, which Overlaps measures by GJK and never finds less, is more than
+  // both radii. Only sizes and radii of no less than 0 and turns of length 1, within rounding, are weighed.
+  bool ApartAlongASide(const Solid& other) const;
   bool Overlaps(const Terrain& terrain) const;
   // A ray that starts inside meets nothing.
   std::optional<Crossing> Cross(const Ray& ray) const;
