@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -522,6 +524,39 @@ TEST(Solids, APointTakenForOutsideWithoutTurningIsOutside) {
     if (away < 1.05f * reach) ++taken_near_the_reach;
   }
   EXPECT_GE(taken_near_the_reach, 100);
+}
+
+// The reach of a turned solid, the half size of the upright box around it, sets every collider's box in the index, so
+// it must come out as glm's rotation matrix gives it, to the bit: over turns of every kind (unit and not, with zero,
+// negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size.
+TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
+  Generator chance(11);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] {
+    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    Quat turn(part(), part(), part(), part());
+    if (i % 2 == 0) turn = i % 4 == 0 ? FromAngles(chance.InsideSphere() * 400.0f) : glm::normalize(turn);
+    const float scale = i % 3 == 0 ? 100.0f : 1.0f;
+    const Solid solid{.Rotation = turn,
+                      .HalfSize = Vec3(chance.Float(0, scale), chance.Float(0, scale), i % 5 == 0 ? 0 : part()),
+                      .Radius = i % 2 == 0 ? 0 : chance.Float(0, scale)};
+    if (solid.IsSphere()) continue;
+    const glm::mat3 axes = glm::mat3_cast(turn);
+    const Vec3 expected = glm::abs(axes[0]) * solid.HalfSize.x + glm::abs(axes[1]) * solid.HalfSize.y +
+                          glm::abs(axes[2]) * solid.HalfSize.z + solid.Radius;
+    const Vec3 reach = solid.Reach();
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::isnan(expected[axis])) {
+        EXPECT_TRUE(std::isnan(reach[axis])) << i;
+      } else {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(reach[axis]), std::bit_cast<std::uint32_t>(expected[axis]))
+            << i << " axis " << axis << ": " << reach[axis] << " for " << expected[axis];
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 // A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but

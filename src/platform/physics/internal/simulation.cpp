@@ -2,6 +2,8 @@
 
 #include "platform/core/internal/scheduler.h"
 
+#include <cstring>
+
 namespace motti {
 namespace {
 
@@ -40,10 +42,24 @@ BodyState* NearestBody(Ref<Object> object) {
   return nullptr;
 }
 
-Solid PlaceOf(const ColliderState& collider) {
-  if (!collider.IsGround()) return Solid::Of(collider.Form, collider.Self().WorldPose());
-  const Vec3 half_size = collider.Ground->Size() / 2.0f;
-  return {collider.Ground->Origin() + half_size, kUnturned, half_size};
+// Places it where its object now is; what the place keeps of the pose besides the position is kept beside it.
+void TakePlace(ColliderState& collider, const Pose& pose) {
+  collider.Reached = false;
+  collider.Taken = !collider.IsGround();
+  if (!collider.Taken) {
+    const Vec3 half_size = collider.Ground->Size() / 2.0f;
+    collider.Placed = {collider.Ground->Origin() + half_size, kUnturned, half_size};
+    return;
+  }
+  collider.Placed = Solid::Of(collider.Form, pose, collider.Offset);
+  collider.TakenTurn = pose.Rotation;
+  collider.TakenScale = pose.Scale;
+}
+
+// Whether two values are the same to the bit (not merely equal: a zero may differ in its sign).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <class T, class State>
@@ -116,7 +132,7 @@ void Simulation::Add(ColliderState& collider) {
   collider.Serial = ++last_serial_;
   if (collider.IsGround()) {
     collider.Ground = collider.Self().Get<Terrain>();
-    collider.Placed = PlaceOf(collider);
+    TakePlace(collider, collider.Self().WorldPose());
     index_.AddGround(collider);
   }
   Regroup(collider);
@@ -230,7 +246,7 @@ void Simulation::Leave(ColliderState& collider) {
   solver_.RemoveFixture(collider);
   BodyState* body = std::exchange(collider.OfBody, nullptr);
   if (!body) return;
-  if (!collider.IsTrigger) sleepers_.Regrouped();
+  if (!collider.IsTrigger) sleepers_.Regrouped(*body);
   std::erase(body->Members, &collider);
   if (!collider.IsTrigger) Rebuild(*body);
 }
@@ -239,7 +255,7 @@ void Simulation::Join(ColliderState& collider) {
   Leave(collider);
   collider.OnLayer = collider.Self().GetLayer();
   collider.Scale = collider.Self().WorldPose().Scale;
-  collider.Placed = PlaceOf(collider);
+  TakePlace(collider, collider.Self().WorldPose());
   index_.Place(collider);
   index_.Watch(collider);
   if (collider.IsGround()) return;
@@ -247,7 +263,7 @@ void Simulation::Join(ColliderState& collider) {
   collider.OfBody = NearestBody(collider.Self());
   if (collider.OfBody) {
     collider.OfBody->Members.push_back(&collider);
-    if (!collider.IsTrigger) sleepers_.Regrouped();
+    if (!collider.IsTrigger) sleepers_.Regrouped(*collider.OfBody);
   }
   if (collider.IsTrigger) return;
 
@@ -285,17 +301,24 @@ void Simulation::Assemble(BodyState& body) {
 }
 
 void Simulation::Follow(ColliderState& collider) {
-  if (DistanceSquared(collider.Self().WorldPose().Scale, collider.Scale) > 1e-8f) return Join(collider);
+  const Pose& pose = collider.Self().WorldPose();
+  if (DistanceSquared(pose.Scale, collider.Scale) > 1e-8f) return Join(collider);
 
-  const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
+  const Solid before = collider.Placed;
+  // An object turned and scaled as it was, to the bit, gives the same turn, size and reach, and the same offset from
+  // its position: a fifth of those followed have only moved.
+  if (collider.Taken && SameBits(pose.Rotation, collider.TakenTurn) && SameBits(pose.Scale, collider.TakenScale)) {
+    collider.Placed.Centre = pose.Position + collider.Offset;
+  } else {
+    TakePlace(collider, pose);
+  }
   const Solid& now = collider.Placed;
   const bool moved = before.Centre != now.Centre || before.Rotation != now.Rotation;
   // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be. A
   // sphere that only turned is placed as it was: neither its box nor what it overlaps turns with it.
   const bool turned_only = now.IsSphere() && before.IsSphere() && before.Centre == now.Centre;
   if ((moved && !turned_only) || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
-    index_.Place(collider);
-    sleepers_.Moved(collider);
+    if (index_.Place(collider)) sleepers_.Moved(collider);
   }
   solver_.MoveMember(collider);
   if (!collider.Fixture || !moved) return;

@@ -68,6 +68,15 @@ struct alignas(64) ColliderState {
   bool AwaitsPlacing = false;
   Simulation& Physics;  // beside the flag that a move sets
   btDbvtVolume Bounds;  // the upright box around it where it was last placed in the index
+  // What its place was last made of besides its object's position, unless it is a ground: the object's turn and scale,
+  // and from them the offset of its centre from the object's and, once asked, the reach of the upright box around it.
+  // An object that has only moved gives all of these again.
+  Quat TakenTurn;
+  Vec3 TakenScale;
+  Vec3 Offset;
+  Vec3 Reach;
+  bool Taken = false;
+  bool Reached = false;
 };
 
 struct BodyState {
@@ -111,6 +120,14 @@ struct BodyState {
   // For swept bodies.
   bool Spent = false;
   std::uint32_t Touching = 0;  // the serial of what it met in the last step
+
+  // The two poses that its box in the solver's broadphase was last made from, where and where foretold; none until
+  // it is made in a step, and none again when the box around its parts changes. The same two give the same box.
+  struct {
+    btTransform Where;
+    btTransform Foretold;
+    bool Kept = false;
+  } Boxed;
 };
 
 inline bool ColliderState::IsRound() const { return OfBody && OfBody->Settings.Swept != Sweep::kNone; }
