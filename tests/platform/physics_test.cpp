@@ -559,6 +559,40 @@ TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
   }
 }
 
+// A collider's place is its shape's centre and turn carried by its object's pose, as glm's products give them, to the
+// bit: over poses and shapes of every kind, turned or not, at any scale.
+TEST(Solids, APlaceIsThePosesProductsToTheBit) {
+  Generator chance(13);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] {
+    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+  };
+  const auto turn = [&](int i) {
+    const Quat any(part(), part(), part(), part());
+    return i % 3 == 0 ? any : i % 3 == 1 ? glm::normalize(any) : FromAngles(chance.InsideSphere() * 400.0f);
+  };
+  const auto same = [](float a, float b) {
+    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const Shape shape{.Kind = i % 2 == 0 ? Shape::Form::kBox : Shape::Form::kCapsule,
+                      .Centre = i % 4 == 0 ? kZero : Vec3(part(), part(), part()) * 3.0f,
+                      .Rotation = i % 5 == 0 ? kUnturned : turn(i / 5),
+                      .Radius = chance.Float(0, 1),
+                      .HalfSize = Vec3(chance.Float(0, 2), chance.Float(0, 2), chance.Float(0, 2))};
+    const Pose pose{.Position = chance.InsideSphere() * 3000.0f,
+                    .Rotation = turn(i),
+                    .Scale = i % 7 == 0 ? Vec3(chance.Float(0.5f, 2), chance.Float(0.5f, 2), 1) : Vec3(1)};
+    const Solid solid = Solid::Of(shape, pose);
+    const Vec3 centre = pose.ToWorld(shape.Centre);
+    const Quat rotation = pose.Rotation * shape.Rotation;
+    for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(solid.Centre[axis], centre[axis])) << i << " axis " << axis;
+    for (int lane = 0; lane < 4; ++lane)
+      EXPECT_TRUE(same(solid.Rotation[lane], rotation[lane])) << i << " lane " << lane;
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
 // A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but
 // whose corners or ends reach in must still be heard of, and those that stay out must not.
 TEST(Triggers, AWideSphereHearsTurnedBoxesAndCapsulesThatReachIntoIt) {

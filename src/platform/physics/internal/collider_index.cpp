@@ -325,8 +325,7 @@ void WalkRay(const btDbvtNode& node, const Ray& ray, const RayLanes& lanes, Visi
 }  // namespace
 
 bool ColliderIndex::Place(ColliderState& collider) {
-  if (!std::exchange(collider.Reached, true)) collider.Reach = collider.Placed.Reach();
-  collider.Bounds = btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Reach));
+  collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) {
     const auto at = std::ranges::find(grounds_, &collider);
     if (at != grounds_.end()) TakeGround(static_cast<std::size_t>(at - grounds_.begin()));

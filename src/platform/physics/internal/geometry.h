@@ -31,8 +31,6 @@ struct Crossing {
 // A box with rounded edges, which stands for a sphere, a capsule or a box, and for the bounds of a hull.
 struct Solid {
   static Solid Of(const Shape& shape, const Pose& pose);
-  // The same, and where its centre lies from the pose's position, turned and scaled with it.
-  static Solid Of(const Shape& shape, const Pose& pose, Vec3& offset);
 
   bool IsSphere() const { return HalfSize == kZero; }
   // Half the size of the upright box around it.

@@ -2,8 +2,6 @@
 
 #include "platform/core/internal/scheduler.h"
 
-#include <cstring>
-
 namespace motti {
 namespace {
 
@@ -42,24 +40,10 @@ BodyState* NearestBody(Ref<Object> object) {
   return nullptr;
 }
 
-// Places it where its object now is; what the place keeps of the pose besides the position is kept beside it.
-void TakePlace(ColliderState& collider, const Pose& pose) {
-  collider.Reached = false;
-  collider.Taken = !collider.IsGround();
-  if (!collider.Taken) {
-    const Vec3 half_size = collider.Ground->Size() / 2.0f;
-    collider.Placed = {collider.Ground->Origin() + half_size, kUnturned, half_size};
-    return;
-  }
-  collider.Placed = Solid::Of(collider.Form, pose, collider.Offset);
-  collider.TakenTurn = pose.Rotation;
-  collider.TakenScale = pose.Scale;
-}
-
-// Whether two values are the same to the bit (not merely equal: a zero may differ in its sign).
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+Solid PlaceOf(const ColliderState& collider) {
+  if (!collider.IsGround()) return Solid::Of(collider.Form, collider.Self().WorldPose());
+  const Vec3 half_size = collider.Ground->Size() / 2.0f;
+  return {collider.Ground->Origin() + half_size, kUnturned, half_size};
 }
 
 template <class T, class State>
@@ -132,7 +116,7 @@ void Simulation::Add(ColliderState& collider) {
   collider.Serial = ++last_serial_;
   if (collider.IsGround()) {
     collider.Ground = collider.Self().Get<Terrain>();
-    TakePlace(collider, collider.Self().WorldPose());
+    collider.Placed = PlaceOf(collider);
     index_.AddGround(collider);
   }
   Regroup(collider);
@@ -255,7 +239,7 @@ void Simulation::Join(ColliderState& collider) {
   Leave(collider);
   collider.OnLayer = collider.Self().GetLayer();
   collider.Scale = collider.Self().WorldPose().Scale;
-  TakePlace(collider, collider.Self().WorldPose());
+  collider.Placed = PlaceOf(collider);
   index_.Place(collider);
   index_.Watch(collider);
   if (collider.IsGround()) return;
@@ -301,17 +285,9 @@ void Simulation::Assemble(BodyState& body) {
 }
 
 void Simulation::Follow(ColliderState& collider) {
-  const Pose& pose = collider.Self().WorldPose();
-  if (DistanceSquared(pose.Scale, collider.Scale) > 1e-8f) return Join(collider);
+  if (DistanceSquared(collider.Self().WorldPose().Scale, collider.Scale) > 1e-8f) return Join(collider);
 
-  const Solid before = collider.Placed;
-  // An object turned and scaled as it was, to the bit, gives the same turn, size and reach, and the same offset from
-  // its position: a fifth of those followed have only moved.
-  if (collider.Taken && SameBits(pose.Rotation, collider.TakenTurn) && SameBits(pose.Scale, collider.TakenScale)) {
-    collider.Placed.Centre = pose.Position + collider.Offset;
-  } else {
-    TakePlace(collider, pose);
-  }
+  const Solid before = std::exchange(collider.Placed, PlaceOf(collider));
   const Solid& now = collider.Placed;
   const bool moved = before.Centre != now.Centre || before.Rotation != now.Rotation;
   // Where it was placed as it is now, the index holds it already, and has its overlaps looked for if they need be. A

@@ -58,11 +58,10 @@ bool SameStored(const btTransform& a, const btTransform& b) {
 #if defined(__SSE2__)
   const auto* p = reinterpret_cast<const __m128i*>(&a);
   const auto* q = reinterpret_cast<const __m128i*>(&b);
-  const __m128i same = _mm_and_si128(
-      _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), _mm_loadu_si128(q)),
-                    _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), _mm_loadu_si128(q + 1))),
-      _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(q + 2)),
-                    _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), _mm_loadu_si128(q + 3))));
+  const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), _mm_loadu_si128(q)),
+                                                   _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), _mm_loadu_si128(q + 1))),
+                                     _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(q + 2)),
+                                                   _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), _mm_loadu_si128(q + 3))));
   return _mm_movemask_epi8(same) == 0xffff;
 #else
   return std::memcmp(&a, &b, sizeof a) == 0;

@@ -68,15 +68,6 @@ struct alignas(64) ColliderState {
   bool AwaitsPlacing = false;
   Simulation& Physics;  // beside the flag that a move sets
   btDbvtVolume Bounds;  // the upright box around it where it was last placed in the index
-  // What its place was last made of besides its object's position, unless it is a ground: the object's turn and scale,
-  // and from them the offset of its centre from the object's and, once asked, the reach of the upright box around it.
-  // An object that has only moved gives all of these again.
-  Quat TakenTurn;
-  Vec3 TakenScale;
-  Vec3 Offset;
-  Vec3 Reach;
-  bool Taken = false;
-  bool Reached = false;
 };
 
 struct BodyState {
