@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace motti {
@@ -24,11 +25,23 @@ TEST(BoxSweep, KeepsTheEdgesAndPairsOfBulletsOwn) {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
   };
-  // On a coarse grid, so that edges often tie and boxes often touch.
+  // On a coarse grid, so that edges often tie and boxes often touch; now and then reaching to the world's edge or
+  // beyond it, or from a low side that is not a number, where the quantizing clamps.
   const auto box = [&](btVector3& low, btVector3& high) {
     const auto at = [&](float span) { return static_cast<float>(static_cast<int>(span * chance())) * 0.5f; };
     low = btVector3(at(160), at(40), at(160));
     high = low + btVector3(0.5f + at(24), 0.5f + at(8), 0.5f + at(24));
+    if (chance() < 0.1f) {
+      constexpr float kLow[] = {-1000, -1500, -999.99f, std::numeric_limits<float>::quiet_NaN()};
+      constexpr float kHigh[] = {1000, 2500, 999.99f, 1e30f};
+      const auto axis = static_cast<int>(3 * chance());
+      const auto which = static_cast<int>(4 * chance());
+      if (chance() < 0.5f) {
+        low[axis] = kLow[which];
+      } else {
+        high[axis] = kHigh[which];
+      }
+    }
   };
 
   struct Made {
@@ -51,6 +64,17 @@ TEST(BoxSweep, KeepsTheEdgesAndPairsOfBulletsOwn) {
       for (int axis = 0; axis < 3; ++axis) {
         ASSERT_EQ(x.m_minEdges[axis], y.m_minEdges[axis]) << step << " axis " << axis;
         ASSERT_EQ(x.m_maxEdges[axis], y.m_maxEdges[axis]) << step << " axis " << axis;
+      }
+      // The edges' quantized places, read back.
+      btVector3 x_low;
+      btVector3 x_high;
+      btVector3 y_low;
+      btVector3 y_high;
+      bullets.unQuantize(m.Bullets, x_low, x_high);
+      ours.unQuantize(m.Ours, y_low, y_high);
+      for (int axis = 0; axis < 3; ++axis) {
+        ASSERT_EQ(x_low[axis], y_low[axis]) << step << " axis " << axis;
+        ASSERT_EQ(x_high[axis], y_high[axis]) << step << " axis " << axis;
       }
     }
   };

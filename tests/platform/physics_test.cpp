@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -559,6 +561,73 @@ TEST(Solids, PairsToldApartAlongASideAreApartByGJK) {
     if (gap.distance < (a.Radius + b.Radius) * 1.05f + 0.05f) ++told_near;
   }
   EXPECT_GE(told_near, 100);
+}
+
+// The reach of a turned solid, the half size of the upright box around it, sets every collider's box in the index, so
+// it must come out as glm's rotation matrix gives it, to the bit: over turns of every kind (unit and not, with zero,
+// negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size.
+TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
+  Generator chance(11);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] {
+    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    Quat turn(part(), part(), part(), part());
+    if (i % 2 == 0) turn = i % 4 == 0 ? FromAngles(chance.InsideSphere() * 400.0f) : glm::normalize(turn);
+    const float scale = i % 3 == 0 ? 100.0f : 1.0f;
+    const Solid solid{.Rotation = turn,
+                      .HalfSize = Vec3(chance.Float(0, scale), chance.Float(0, scale), i % 5 == 0 ? 0 : part()),
+                      .Radius = i % 2 == 0 ? 0 : chance.Float(0, scale)};
+    if (solid.IsSphere()) continue;
+    const glm::mat3 axes = glm::mat3_cast(turn);
+    const Vec3 expected = glm::abs(axes[0]) * solid.HalfSize.x + glm::abs(axes[1]) * solid.HalfSize.y +
+                          glm::abs(axes[2]) * solid.HalfSize.z + solid.Radius;
+    const Vec3 reach = solid.Reach();
+    for (int axis = 0; axis < 3; ++axis) {
+      if (std::isnan(expected[axis])) {
+        EXPECT_TRUE(std::isnan(reach[axis])) << i;
+      } else {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(reach[axis]), std::bit_cast<std::uint32_t>(expected[axis]))
+            << i << " axis " << axis << ": " << reach[axis] << " for " << expected[axis];
+      }
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// A collider's place is its shape's centre and turn carried by its object's pose, as glm's products give them, to the
+// bit: over poses and shapes of every kind, turned or not, at any scale.
+TEST(Solids, APlaceIsThePosesProductsToTheBit) {
+  Generator chance(13);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] {
+    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+  };
+  const auto turn = [&](int i) {
+    const Quat any(part(), part(), part(), part());
+    return i % 3 == 0 ? any : i % 3 == 1 ? glm::normalize(any) : FromAngles(chance.InsideSphere() * 400.0f);
+  };
+  const auto same = [](float a, float b) {
+    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const Shape shape{.Kind = i % 2 == 0 ? Shape::Form::kBox : Shape::Form::kCapsule,
+                      .Centre = i % 4 == 0 ? kZero : Vec3(part(), part(), part()) * 3.0f,
+                      .Rotation = i % 5 == 0 ? kUnturned : turn(i / 5),
+                      .Radius = chance.Float(0, 1),
+                      .HalfSize = Vec3(chance.Float(0, 2), chance.Float(0, 2), chance.Float(0, 2))};
+    const Pose pose{.Position = chance.InsideSphere() * 3000.0f,
+                    .Rotation = turn(i),
+                    .Scale = i % 7 == 0 ? Vec3(chance.Float(0.5f, 2), chance.Float(0.5f, 2), 1) : Vec3(1)};
+    const Solid solid = Solid::Of(shape, pose);
+    const Vec3 centre = pose.ToWorld(shape.Centre);
+    const Quat rotation = pose.Rotation * shape.Rotation;
+    for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(solid.Centre[axis], centre[axis])) << i << " axis " << axis;
+    for (int lane = 0; lane < 4; ++lane)
+      EXPECT_TRUE(same(solid.Rotation[lane], rotation[lane])) << i << " lane " << lane;
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 // A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but

@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace motti {
 namespace {
 
@@ -54,12 +58,91 @@ btBroadphaseProxy* BoxSweep::createProxy(const btVector3& low, const btVector3& 
 }
 
 // Where the handle was last given this very box, its edges stand for it already, and Bullet would move none of them.
+// Otherwise as Bullet's: each axis's two edges take their new places, and are sorted from there, growing before
+// shrinking.
 void BoxSweep::setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
                        btDispatcher* dispatcher) {
-  const auto id = static_cast<std::size_t>(proxy->m_uniqueId);
-  if (boxed_[id] && SameBits(proxy->m_aabbMin, low) && SameBits(proxy->m_aabbMax, high)) return;
+  Handle& handle = *static_cast<Handle*>(proxy);
+  const auto id = static_cast<unsigned>(handle.m_uniqueId);
+  if (boxed_[id] && SameBits(handle.m_aabbMin, low) && SameBits(handle.m_aabbMax, high)) return;
   boxed_[id] = 1;
-  bt32BitAxisSweep3::setAabb(proxy, low, high, dispatcher);
+  handle.m_aabbMin = low;
+  handle.m_aabbMax = high;
+  unsigned lows[3];
+  unsigned highs[3];
+  Quantize(low, 0, lows);
+  Quantize(high, 1, highs);
+  for (int axis = 0; axis < 3; ++axis) {
+    Edge* const edges = m_pEdges[axis];
+    const unsigned low_at = handle.m_minEdges[axis];
+    const unsigned high_at = handle.m_maxEdges[axis];
+    const int low_by = static_cast<int>(lows[axis]) - static_cast<int>(edges[low_at].m_pos);
+    const int high_by = static_cast<int>(highs[axis]) - static_cast<int>(edges[high_at].m_pos);
+    edges[low_at].m_pos = lows[axis];
+    edges[high_at].m_pos = highs[axis];
+    if (low_by < 0) sortMinDown(axis, low_at, dispatcher, true);
+    if (high_by > 0) sortMaxUp(axis, high_at, dispatcher, true);
+    if (low_by > 0) sortMinUp(axis, low_at, dispatcher, true);
+    if (high_by < 0) sortMaxDown(axis, high_at, dispatcher, true);
+  }
+}
+
+// As Bullet's: its pairs are forgotten, and then along each axis its high edge, set to the sentinel, is swapped up past
+// every edge above it, and its low edge after it, each edge passed falling a place for each, and the end's sentinel is
+// written below the two. The edges between its own fall one place, those above both two, and its handle is left with
+// the places Bullet's swaps leave it before it is freed.
+void BoxSweep::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  if (m_raycastAccelerator) return bt32BitAxisSweep3::destroyProxy(proxy, dispatcher);
+  Handle& handle = *static_cast<Handle*>(proxy);
+  const auto id = static_cast<unsigned>(handle.m_uniqueId);
+  if (!m_pairCache->hasDeferredRemoval()) m_pairCache->removeOverlappingPairsContainingProxy(&handle, dispatcher);
+  const unsigned limit = m_numHandles * 2;
+  for (int axis = 0; axis < 3; ++axis) m_pHandles[0].m_maxEdges[axis] -= 2;
+  for (int axis = 0; axis < 3; ++axis) {
+    Edge* const edges = m_pEdges[axis];
+    const unsigned low = handle.m_minEdges[axis];
+    const unsigned high = handle.m_maxEdges[axis];
+    const auto lower = [this, axis, edges](unsigned from, unsigned to, unsigned by) {
+      for (unsigned at = from; at < to; ++at) {
+        const Edge edge = edges[at];
+        Handle& other = *getHandle(edge.m_handle);
+        (edge.IsMax() ? other.m_maxEdges : other.m_minEdges)[axis] -= by;
+        edges[at - by] = edge;
+      }
+    };
+    lower(low + 1, high, 1);
+    lower(high + 1, limit + 1, 2);
+    edges[limit - 1].m_pos = m_handleSentinel;
+    edges[limit - 1].m_handle = 0;
+    edges[limit].m_pos = m_handleSentinel;
+    edges[limit].m_handle = id;
+    handle.m_minEdges[axis] = limit;
+    handle.m_maxEdges[axis] = limit - 1;
+  }
+  freeHandle(id);
+}
+
+// As Bullet's: from the world's low corner, in steps of the quantum, an edge at or below the world's edge is 0 and one
+// at or beyond the sentinel is the sentinel's, and of the rest the whole steps are taken, their last bit the corner's
+// side. A side that is not a number comes to 0, as Bullet's conversion through 64 bits gives it.
+void BoxSweep::Quantize(const btVector3& corner, unsigned high, unsigned (&edges)[3]) const {
+#if defined(__SSE2__)
+  const __m128 steps = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(corner.m_floats), _mm_loadu_ps(m_worldAabbMin.m_floats)),
+                                  _mm_loadu_ps(m_quantize.m_floats));
+  const __m128 sentinel = _mm_set1_ps(static_cast<float>(m_handleSentinel));
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(m_bpHandleMask));
+  const __m128i whole = _mm_and_si128(_mm_cvttps_epi32(steps), _mm_castps_si128(_mm_cmpord_ps(steps, steps)));
+  const __m128i beyond = _mm_castps_si128(_mm_cmpge_ps(steps, sentinel));
+  __m128i edge = _mm_or_si128(_mm_andnot_si128(beyond, whole),
+                              _mm_and_si128(beyond, _mm_set1_epi32(static_cast<int>(m_handleSentinel))));
+  edge = _mm_andnot_si128(_mm_castps_si128(_mm_cmple_ps(steps, _mm_setzero_ps())), _mm_and_si128(edge, mask));
+  edge = _mm_or_si128(edge, _mm_set1_epi32(static_cast<int>(high)));
+  alignas(16) unsigned lanes[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), edge);
+  std::copy_n(lanes, 3, edges);
+#else
+  quantize(edges, corner, static_cast<int>(high));
+#endif
 }
 
 // Sorting down, the new low edge passes every edge above its place, and the high edge those above its own. On the last

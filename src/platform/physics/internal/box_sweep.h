@@ -3,7 +3,9 @@
 // pairs, in the same order:
 // - a new box's edges are put in their places along each axis at once, where Bullet swaps them down from the end one
 //   place at a time, past nearly every other edge;
-// - a box given again as it was, to the bit, is left as it is, where Bullet would quantize it again to move nothing.
+// - a box given again as it was, to the bit, is left as it is, where Bullet would quantize it again to move nothing;
+// - a box's corners are quantized together, in the lanes of one register, to the numbers Bullet gives them one by one;
+// - a box removed has the edges above its own moved down at once, where Bullet swaps its edges up to the end.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
@@ -21,11 +23,14 @@ class BoxSweep final : public bt32BitAxisSweep3 {
                                  int mask, btDispatcher* dispatcher) override;
   void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
                btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
 
  private:
   // Moves the handle's two new edges, the last along the axis, to their places, as Bullet's sorting down would; on
   // the last axis it also finds the pairs that sorting finds, and forgets those it forgets.
   void SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispatcher);
+  // The edges of a corner along the three axes; a high corner's are odd.
+  void Quantize(const btVector3& corner, unsigned high, unsigned (&edges)[3]) const;
 
   // By handle: whether it has been given a box since it was made. Bullet leaves a new handle's box as its last owner
   // left it, so only a box given since tells whether the edges stand for it.

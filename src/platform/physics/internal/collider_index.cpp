@@ -334,19 +334,22 @@ void WalkRay(const btDbvtNode& node, const Ray& ray, const RayLanes& lanes, Visi
 
 }  // namespace
 
-void ColliderIndex::Place(ColliderState& collider) {
+bool ColliderIndex::Place(ColliderState& collider) {
   collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) {
     const auto at = std::ranges::find(grounds_, &collider);
     if (at != grounds_.end()) TakeGround(static_cast<std::size_t>(at - grounds_.begin()));
-    return;
+    return false;
   }
   btDbvtVolume bounds = collider.Bounds;
+  const bool reboxed = !collider.Leaf || !Holds(collider.Leaf->volume, SearchBox(bounds));
   if (!collider.Leaf) {
     bounds.Expand(btVector3(0.05f, 0.05f, 0.05f));
     collider.Leaf = TreeOf(collider).insert(bounds, &collider);
-  } else {
-    TreeOf(collider).update(collider.Leaf, bounds, kLeafMargin);
+  } else if (reboxed) {
+    // As the tree's own update with a margin, which first asks the same: nine in ten stay within their leaves.
+    bounds.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+    TreeOf(collider).update(collider.Leaf, bounds);
   }
   KeepLayer(*collider.Leaf, collider.OnLayer);
 
@@ -358,6 +361,7 @@ void ColliderIndex::Place(ColliderState& collider) {
                               Squared(kWatchedMove))) {
     Watch(collider);
   }
+  return reboxed;
 }
 
 void ColliderIndex::Remove(ColliderState& collider) {

@@ -52,8 +52,8 @@ class ColliderIndex {
   explicit ColliderIndex(const LayerTable& layers) : layers_(layers), workers_(Use<Workers>()) {}
 
   void AddGround(ColliderState& ground);
-  // Adds it, or follows it to where it is now placed.
-  void Place(ColliderState& collider);
+  // Adds it, or follows it to where it is now placed. Whether its leaf was given another box (a ground has none).
+  bool Place(ColliderState& collider);
   // Forgets it, and its overlaps without a word (its partners' lists before the next passages are taken).
   void Remove(ColliderState& collider);
   // What has left since the last round is forgotten by its partners; before a leaver is freed, at the latest.

@@ -3,8 +3,22 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace motti {
 namespace {
+
+#if defined(__SSE2__)
+// The lanes of `q` that the first three of the result take, the fourth the first's.
+template <int kA, int kB, int kC>
+__m128 Pick(__m128 q) {
+  return _mm_shuffle_ps(q, q, _MM_SHUFFLE(kA, kC, kB, kA));
+}
+#endif
 
 // These three work in the solid's own frame.
 
@@ -66,8 +80,48 @@ Shape Shape::Hull(std::vector<Vec3> points) {
   return {Form::kHull, centre, kUnturned, 0, high - centre, std::move(points)};
 }
 
+// With SSE the turning of the centre and the product of the two turns are each worked out in the lanes of one
+// register, every lane by the operations that glm gives its element, in the same order (a - b as a + -b): the same
+// numbers to the bit, but for which NaN a turn that is not a number gives.
 Solid Solid::Of(const Shape& shape, const Pose& pose) {
+#if defined(__SSE2__)
+  constexpr int x = 0;
+  constexpr int y = 1;
+  constexpr int z = 2;
+  constexpr int w = 3;
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 p = _mm_loadu_ps(&pose.Rotation.x);
+  // glm's q * v: v + (cross(q, v) * q.w + cross(q, cross(q, v))) * 2, where cross(a, b) is
+  // (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y).
+  const Vec3 scaled = shape.Centre * pose.Scale;
+  const __m128 v = _mm_setr_ps(scaled.x, scaled.y, scaled.z, 0);
+  const auto cross = [&](__m128 b) {
+    return _mm_sub_ps(_mm_mul_ps(Pick<y, z, x>(p), Pick<z, x, y>(b)), _mm_mul_ps(Pick<y, z, x>(b), Pick<z, x, y>(p)));
+  };
+  const __m128 uv = cross(v);
+  const __m128 turned =
+      _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, Pick<w, w, w>(p)), cross(uv)), _mm_set1_ps(2)));
+  // glm's p * r: w = p.w r.w - p.x r.x - p.y r.y - p.z r.z, x = p.w r.x + p.x r.w + p.y r.z - p.z r.y, and so on
+  // round, in the lanes x, y, z, w.
+  const __m128 r = _mm_loadu_ps(&shape.Rotation.x);
+  const __m128 last = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+  const __m128 by_w = _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(w, w, w, w)), r);
+  const __m128 second = _mm_xor_ps(
+      _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(x, z, y, x)), _mm_shuffle_ps(r, r, _MM_SHUFFLE(x, w, w, w))),
+      _mm_and_ps(last, sign));
+  const __m128 third = _mm_xor_ps(
+      _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(y, x, z, y)), _mm_shuffle_ps(r, r, _MM_SHUFFLE(y, y, x, z))),
+      _mm_and_ps(last, sign));
+  const __m128 fourth = _mm_xor_ps(
+      _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(z, y, x, z)), _mm_shuffle_ps(r, r, _MM_SHUFFLE(z, x, z, y))), sign);
+  const __m128 product = _mm_add_ps(_mm_add_ps(_mm_add_ps(by_w, second), third), fourth);
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, turned);
+  Solid solid{pose.Position + Vec3(lanes[0], lanes[1], lanes[2]), kUnturned, shape.HalfSize, shape.Radius};
+  _mm_storeu_ps(&solid.Rotation.x, product);
+#else
   Solid solid{pose.ToWorld(shape.Centre), pose.Rotation * shape.Rotation, shape.HalfSize, shape.Radius};
+#endif
   if (pose.Scale == Vec3(1)) return solid;
 
   const auto along = [&](Vec3 axis) { return Length(pose.Scale * Rotate(shape.Rotation, axis)); };
@@ -77,10 +131,48 @@ Solid Solid::Of(const Shape& shape, const Pose& pose) {
   return solid;
 }
 
+// The sum of the turned axes' spans, each axis as glm's mat3_cast makes it. With SSE each axis is made in three lanes
+// at once, every lane by the operations that glm gives its element, in the same order (1 - t as -t + 1, a - b as
+// a + -b; an element off the diagonal has 0 added, which may turn -0 into 0, a sign that its span drops): the same
+// numbers to the bit, but for which NaN a rotation that is not a number gives.
 Vec3 Solid::Reach() const {
   if (IsSphere()) return Vec3(Radius);
+#if defined(__SSE2__)
+  constexpr int x = 0;
+  constexpr int y = 1;
+  constexpr int z = 2;
+  constexpr int w = 3;
+  static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, y) == 4 && offsetof(Quat, z) == 8 && offsetof(Quat, w) == 12);
+  const __m128 q = _mm_loadu_ps(&Rotation.x);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 first = _mm_castsi128_ps(_mm_setr_epi32(-1, 0, 0, 0));
+  const __m128 second = _mm_castsi128_ps(_mm_setr_epi32(0, -1, 0, 0));
+  const __m128 third = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, 0));
+  // The span of an axis whose elements are twice `own` + `other`, or `own` - `other` in the lane `minus`, and one
+  // less that in the lane `diagonal`.
+  const auto span = [&](__m128 own, __m128 other, __m128 minus, __m128 diagonal) {
+    const __m128 doubled = _mm_mul_ps(_mm_set1_ps(2), _mm_add_ps(own, _mm_xor_ps(other, _mm_and_ps(minus, sign))));
+    const __m128 element =
+        _mm_add_ps(_mm_xor_ps(doubled, _mm_and_ps(diagonal, sign)), _mm_and_ps(diagonal, _mm_set1_ps(1)));
+    return _mm_andnot_ps(sign, element);
+  };
+  // (1 - 2(yy + zz), 2(xy + wz), 2(xz - wy)), (2(xy - wz), 1 - 2(xx + zz), 2(yz + wx)),
+  // (2(xz + wy), 2(yz - wx), 1 - 2(xx + yy)).
+  const __m128 span0 = span(_mm_mul_ps(Pick<y, x, x>(q), Pick<y, y, z>(q)),
+                            _mm_mul_ps(Pick<z, w, w>(q), Pick<z, z, y>(q)), third, first);
+  const __m128 span1 = span(_mm_mul_ps(Pick<x, x, y>(q), Pick<y, x, z>(q)),
+                            _mm_mul_ps(Pick<w, z, w>(q), Pick<z, z, x>(q)), first, second);
+  const __m128 span2 = span(_mm_mul_ps(Pick<x, y, x>(q), Pick<z, z, x>(q)),
+                            _mm_mul_ps(Pick<w, w, y>(q), Pick<y, x, y>(q)), second, third);
+  const __m128 sum = _mm_add_ps(_mm_mul_ps(span0, _mm_set1_ps(HalfSize.x)), _mm_mul_ps(span1, _mm_set1_ps(HalfSize.y)));
+  const __m128 reach = _mm_add_ps(_mm_add_ps(sum, _mm_mul_ps(span2, _mm_set1_ps(HalfSize.z))), _mm_set1_ps(Radius));
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, reach);
+  return {lanes[0], lanes[1], lanes[2]};
+#else
   const glm::mat3 axes = glm::mat3_cast(Rotation);
   return glm::abs(axes[0]) * HalfSize.x + glm::abs(axes[1]) * HalfSize.y + glm::abs(axes[2]) * HalfSize.z + Radius;
+#endif
 }
 
 bool Solid::ApartAlongASide(const Solid& other) const {

@@ -230,7 +230,7 @@ void Simulation::Leave(ColliderState& collider) {
   solver_.RemoveFixture(collider);
   BodyState* body = std::exchange(collider.OfBody, nullptr);
   if (!body) return;
-  if (!collider.IsTrigger) sleepers_.Regrouped();
+  if (!collider.IsTrigger) sleepers_.Regrouped(*body);
   std::erase(body->Members, &collider);
   if (!collider.IsTrigger) Rebuild(*body);
 }
@@ -247,7 +247,7 @@ void Simulation::Join(ColliderState& collider) {
   collider.OfBody = NearestBody(collider.Self());
   if (collider.OfBody) {
     collider.OfBody->Members.push_back(&collider);
-    if (!collider.IsTrigger) sleepers_.Regrouped();
+    if (!collider.IsTrigger) sleepers_.Regrouped(*collider.OfBody);
   }
   if (collider.IsTrigger) return;
 
@@ -294,8 +294,7 @@ void Simulation::Follow(ColliderState& collider) {
   // sphere that only turned is placed as it was: neither its box nor what it overlaps turns with it.
   const bool turned_only = now.IsSphere() && before.IsSphere() && before.Centre == now.Centre;
   if ((moved && !turned_only) || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
-    index_.Place(collider);
-    sleepers_.Moved(collider);
+    if (index_.Place(collider)) sleepers_.Moved(collider);
   }
   solver_.MoveMember(collider);
   if (!collider.Fixture || !moved) return;

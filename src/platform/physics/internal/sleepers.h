@@ -5,7 +5,7 @@
 // A box here is the one its collider's leaf holds, and a leaf's box lies within all above it, so the bodies met here
 // are those a walk of the index would meet asleep. The list is taken afresh before it is read whenever it may be out of
 // date: when a body has fallen asleep or joined the solver asleep, when one is switched off, when a solid collider
-// joins or leaves a body, and when a collider listed here is placed again.
+// joins or leaves a listed body, and when the leaf of a collider listed here is given another box.
 #pragma once
 
 #include <algorithm>
@@ -30,11 +30,14 @@ class Sleepers {
     std::erase(bodies_, &body);
     fresh_ = false;
   }
-  // Its collider's box or body may have changed.
+  // Its collider's leaf has been given another box.
   void Moved(const ColliderState& collider) {
     if (collider.Sleeping == generation_) fresh_ = false;
   }
-  void Regrouped() { fresh_ = false; }  // a solid collider joined or left a body
+  // A solid collider joined or left the body; only a listed body's colliders are here.
+  void Regrouped(const BodyState& body) {
+    if (body.Sleeps) fresh_ = false;
+  }
 
   // Visits every body in the list, awake or not, one of whose solid colliders holds a box in the index that meets this.
   template <class Visit>

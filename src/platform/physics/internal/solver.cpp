@@ -10,6 +10,10 @@
 #include <mutex>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/workers.h"
 #include "platform/core/world.h"
 
@@ -46,6 +50,22 @@ bool SameBits(const btTransform& a, const btTransform& b) {
   const btMatrix3x3& p = a.getBasis();
   const btMatrix3x3& q = b.getBasis();
   return same(a.getOrigin(), b.getOrigin()) && same(p[0], q[0]) && same(p[1], q[1]) && same(p[2], q[2]);
+}
+
+// Whether two places are stored the same to the bit, their unused fourth lanes too: what a box was made from.
+bool SameStored(const btTransform& a, const btTransform& b) {
+  static_assert(sizeof(btTransform) == 64);
+#if defined(__SSE2__)
+  const auto* p = reinterpret_cast<const __m128i*>(&a);
+  const auto* q = reinterpret_cast<const __m128i*>(&b);
+  const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), _mm_loadu_si128(q)),
+                                                   _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), _mm_loadu_si128(q + 1))),
+                                     _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(q + 2)),
+                                                   _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), _mm_loadu_si128(q + 3))));
+  return _mm_movemask_epi8(same) == 0xffff;
+#else
+  return std::memcmp(&a, &b, sizeof a) == 0;
+#endif
 }
 
 btTransform WithinBody(const ColliderState& collider) {
@@ -479,6 +499,7 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
 
   void Add(btCollisionObject& fixture) { addCollisionObject(&fixture); }
   void Add(btRigidBody& body) {
+    StateOf(body).Boxed.Kept = false;  // the box is made as it is added, from where it is alone
     addRigidBody(&body);
     if (body.isInWorld()) bodies_.push_back(&body);  // last in Bullet's list
   }
@@ -493,16 +514,27 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     bodies_.insert(std::ranges::upper_bound(bodies_, gap, {}, &btCollisionObject::getWorldArrayIndex), last);
   }
 
-  // Only a rigid body can wake; a fixture is asleep from the start. The broadphase's handle and the shape of the
-  // bodies to come are fetched ahead.
+  // Only a rigid body can wake; a fixture is asleep from the start. A body's box is made from its shape, where it is
+  // and where it is foretold to be: one that lies where it lay and is foretold where it was, to the bit, when its box
+  // was last made, keeps that box (over a quarter of the awake). The broadphase's handle, the shape and the poses
+  // kept of the bodies to come are fetched ahead.
   void updateAabbs() override {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
       if (i + kAhead < bodies_.size()) {
         const btCollisionObject& ahead = *bodies_[i + kAhead];
         __builtin_prefetch(ahead.getBroadphaseHandle(), 1);
         __builtin_prefetch(ahead.getCollisionShape());
+        __builtin_prefetch(&StateOf(ahead).Boxed);
       }
-      if (bodies_[i]->isActive()) updateSingleAabb(bodies_[i]);
+      btCollisionObject& body = *bodies_[i];
+      if (!body.isActive()) continue;
+      auto& boxed = StateOf(body).Boxed;
+      if (boxed.Kept && SameStored(boxed.Where, body.getWorldTransform()) &&
+          SameStored(boxed.Foretold, body.getInterpolationWorldTransform())) {
+        continue;
+      }
+      updateSingleAabb(&body);
+      boxed = {body.getWorldTransform(), body.getInterpolationWorldTransform(), true};
     }
   }
 
@@ -591,6 +623,8 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   }
 
  private:
+  static BodyState& StateOf(const btCollisionObject& body) { return *static_cast<BodyState*>(body.getUserPointer()); }
+
   // Bullet's rigid bodies, in the order of its list of objects.
   std::vector<btCollisionObject*> bodies_;
   Islands islands_{bodies_};
@@ -733,7 +767,9 @@ void Solver::MoveMember(ColliderState& collider) {
 }
 
 void Solver::TakeReshapedBox() {
-  if (reshaped_) std::exchange(reshaped_, nullptr)->Compound->recalculateLocalAabb();
+  if (!reshaped_) return;
+  reshaped_->Compound->recalculateLocalAabb();
+  std::exchange(reshaped_, nullptr)->Boxed.Kept = false;
 }
 
 // The awake bodies feel for the ground in pieces shared over the helpers. Each collider rewrites only its own footing

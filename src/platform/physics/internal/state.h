@@ -111,6 +111,14 @@ struct BodyState {
   // For swept bodies.
   bool Spent = false;
   std::uint32_t Touching = 0;  // the serial of what it met in the last step
+
+  // The two poses that its box in the solver's broadphase was last made from, where and where foretold; none until
+  // it is made in a step, and none again when the box around its parts changes. The same two give the same box.
+  struct {
+    btTransform Where;
+    btTransform Foretold;
+    bool Kept = false;
+  } Boxed;
 };
 
 inline bool ColliderState::IsRound() const { return OfBody && OfBody->Settings.Swept != Sweep::kNone; }
