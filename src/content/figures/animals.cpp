@@ -180,7 +180,7 @@ class AnimalRig final : public Rig {
     const float covered = Length(Level(position - std::exchange(last_position_, position))) / kFrameTime / scale_;
     if (clock_ == 0) clock_ = 1 + 20 * Noise(position.x * 0.77f, position.z * 0.77f);
     clock_ += kFrameTime;
-    const float asked = animator.GetFloat("Speed");
+    const float asked = animator.GetFloat("Speed", speed_slot_);
     speed_ = Lerp(speed_, std::abs(asked) > 0.01f ? Clamp(covered, 0.4f, 14) : 0, 0.2f);
     stride_ += std::copysign(kFrameTime * (0.7f + 0.45f * std::sqrt(speed_)), asked);
 
@@ -201,7 +201,7 @@ class AnimalRig final : public Rig {
   // The pose follows from the pace alone, so limbs that no camera shows wait until one does. The barrel, which
   // tells whether the body is drawn, always moves.
   void Stand(bool limbs = true) {
-    const Pose body{kUp * (kBodyHeight - 0.005f * speed_ + 0.008f * rock_), FromAngles(rock_, 0, 0)};
+    const Pose body{kUp * (kBodyHeight - 0.005f * speed_ + 0.008f * rock_), rocking_.Of({rock_, 0, 0})};
     Place(barrel_, body.Position, body.Rotation);
     if (!limbs) return;
     const float browsing = Clamp01(1 - speed_) * 22 * Eased(2 * Wave(clock_ * 0.05f));
@@ -228,6 +228,8 @@ class AnimalRig final : public Rig {
   float rock_ = 0;
   float clock_ = 0;
   Vec3 last_position_ = kZero;
+  Animator::Slot speed_slot_;
+  KeptTurn rocking_;
 };
 
 }  // namespace
