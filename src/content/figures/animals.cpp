@@ -186,12 +186,16 @@ class AnimalRig final : public Rig {
 
     const Gait& gait = *std::ranges::find_if(kGaits, [&](const Gait& one) { return speed_ <= one.UpTo; });
     const float moving = Clamp01(speed_ / 1.2f);
+    // At a standstill the waves are weighed by nothing: easing towards a zero of either sign gives the same bits.
     for (size_t i = 0; i < legs_.size(); ++i) {
-      const float phase = stride_ + gait.Phases[i];
-      const Vec3 step{0, gait.Lift * std::max(0.0f, Wave(phase + 0.25f)), gait.Reach * Wave(phase)};
-      legs_[i].Step = Lerp(legs_[i].Step, step * moving, 0.7f);
+      Vec3 step = kZero;
+      if (moving != 0) {
+        const float phase = stride_ + gait.Phases[i];
+        step = Vec3(0, gait.Lift * std::max(0.0f, Wave(phase + 0.25f)), gait.Reach * Wave(phase)) * moving;
+      }
+      legs_[i].Step = Lerp(legs_[i].Step, step, 0.7f);
     }
-    rock_ = Lerp(rock_, moving * gait.Rock * Wave(stride_ + 0.55f), 0.6f);
+    rock_ = Lerp(rock_, moving != 0 ? moving * gait.Rock * Wave(stride_ + 0.55f) : 0, 0.6f);
     Stand(distant_ && distant_->IsRigSeen());
   }
 
