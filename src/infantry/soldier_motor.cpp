@@ -137,7 +137,8 @@ void SoldierMotor::Step() {
 // A man wedged between trunks keeps a trace of velocity into them without going anywhere, and must read as
 // stuck, or he never turns aside. A teleport, in turn, is no speed at all.
 float SoldierMotor::MeasureSpeed() {
-  const float moved = Distance(std::exchange(last_position_, Position()), Position()) / kStepTime;
+  const Vec3 position = Position();
+  const float moved = Distance(std::exchange(last_position_, position), position) / kStepTime;
   return std::min(HumanRigidBody->Speed(), moved);
 }
 

@@ -83,6 +83,23 @@ TEST_F(Figures, AReloadRaisesItsEventsOnceEvenUnseen) {
   EXPECT_EQ(events, "left right ");
 }
 
+// A carriage that has been reached is no longer eased towards, until another is wanted.
+TEST_F(Figures, AManSettlesIntoEachCarriageAndLeavesItForTheNext) {
+  const Object& held = *man_.FindChild("Held");
+  world_.RunFor(3);
+  const Quat port_arms = held.LocalRotation();
+  animator_.SetBool("Aim", true);
+  world_.RunFor(20);  // what eases towards a zero ends in the smallest floats
+  const Quat aiming = held.LocalRotation();
+  EXPECT_GT(AngleBetween(aiming, port_arms), 10.0f);
+  world_.RunFor(1);
+  EXPECT_EQ(held.LocalRotation(), aiming);
+
+  animator_.SetBool("Aim", false);
+  world_.RunFor(4);
+  EXPECT_LT(AngleBetween(held.LocalRotation(), port_arms), 0.01f);
+}
+
 TEST_F(Figures, ASwitchedOffManFreezesButADeadOneGoesSlack) {
   animator_.SetFloat("WalkSpeed", 1.5f);
   const Vec3 standing = BootPosition();

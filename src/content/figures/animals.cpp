@@ -180,18 +180,22 @@ class AnimalRig final : public Rig {
     const float covered = Length(Level(position - std::exchange(last_position_, position))) / kFrameTime / scale_;
     if (clock_ == 0) clock_ = 1 + 20 * Noise(position.x * 0.77f, position.z * 0.77f);
     clock_ += kFrameTime;
-    const float asked = animator.GetFloat("Speed");
+    const float asked = animator.GetFloat("Speed", speed_slot_);
     speed_ = Lerp(speed_, std::abs(asked) > 0.01f ? Clamp(covered, 0.4f, 14) : 0, 0.2f);
     stride_ += std::copysign(kFrameTime * (0.7f + 0.45f * std::sqrt(speed_)), asked);
 
     const Gait& gait = *std::ranges::find_if(kGaits, [&](const Gait& one) { return speed_ <= one.UpTo; });
     const float moving = Clamp01(speed_ / 1.2f);
+    // At a standstill the waves are weighed by nothing: easing towards a zero of either sign gives the same bits.
     for (size_t i = 0; i < legs_.size(); ++i) {
-      const float phase = stride_ + gait.Phases[i];
-      const Vec3 step{0, gait.Lift * std::max(0.0f, Wave(phase + 0.25f)), gait.Reach * Wave(phase)};
-      legs_[i].Step = Lerp(legs_[i].Step, step * moving, 0.7f);
+      Vec3 step = kZero;
+      if (moving != 0) {
+        const float phase = stride_ + gait.Phases[i];
+        step = Vec3(0, gait.Lift * std::max(0.0f, Wave(phase + 0.25f)), gait.Reach * Wave(phase)) * moving;
+      }
+      legs_[i].Step = Lerp(legs_[i].Step, step, 0.7f);
     }
-    rock_ = Lerp(rock_, moving * gait.Rock * Wave(stride_ + 0.55f), 0.6f);
+    rock_ = Lerp(rock_, moving != 0 ? moving * gait.Rock * Wave(stride_ + 0.55f) : 0, 0.6f);
     Stand(distant_ && distant_->IsRigSeen());
   }
 
@@ -201,7 +205,7 @@ class AnimalRig final : public Rig {
   // The pose follows from the pace alone, so limbs that no camera shows wait until one does. The barrel, which
   // tells whether the body is drawn, always moves.
   void Stand(bool limbs = true) {
-    const Pose body{kUp * (kBodyHeight - 0.005f * speed_ + 0.008f * rock_), FromAngles(rock_, 0, 0)};
+    const Pose body{kUp * (kBodyHeight - 0.005f * speed_ + 0.008f * rock_), rocking_.Of({rock_, 0, 0})};
     Place(barrel_, body.Position, body.Rotation);
     if (!limbs) return;
     const float browsing = Clamp01(1 - speed_) * 22 * Eased(2 * Wave(clock_ * 0.05f));
@@ -228,6 +232,8 @@ class AnimalRig final : public Rig {
   float rock_ = 0;
   float clock_ = 0;
   Vec3 last_position_ = kZero;
+  Animator::Slot speed_slot_;
+  KeptTurn rocking_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/figures/soldier_rig.h"
 
+#include <cstring>
+
 #include "common/tags.h"
 #include "content/figures/garments.h"
 #include "content/figures/piece.h"
@@ -61,6 +63,24 @@ Footing Mixed(const Footing& from, const Footing& to, float share) {
           Lerp(from.Splay, to.Splay, share)};
 }
 
+// Both are made of floats alone, so that a pose's bits can be weighed whole.
+static_assert(sizeof(Carriage) == 14 * sizeof(float) && sizeof(Footing) == 10 * sizeof(float));
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// `set` tells one of the poses above, whose place names it for good, from one worked out for the frame.
+template <class T>
+void Ease(Easing<T>& easing, const T& wanted, float share, bool set) {
+  if (&wanted == easing.SettledOn && share == easing.SettledShare) return;
+  const T eased = Mixed(easing.Now, wanted, share);
+  easing.SettledOn = set && SameBits(eased, easing.Now) ? &wanted : nullptr;
+  easing.SettledShare = share;
+  easing.Now = eased;
+}
+
 bool IsShown(Ref<Object> object) { return object && object->IsShown(); }
 
 }  // namespace
@@ -79,12 +99,13 @@ struct SoldierRig::Orders {
 SoldierRig::SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const SoldierJoints& joints)
     : outfit_(outfit), figure_(figure), joints_(joints) {
   Take(ChooseHeld({}));
-  footing_ = ChooseFooting({});
-  carriage_ = ChooseCarriage({});
-  joints_.Aim->SetLocalPosition(HeldAt(footing_));
-  PoseHeld(footing_);
-  PoseLegs(footing_);
-  PoseTrunk(footing_);
+  footing_ = {ChooseFooting({})};
+  Carriage worked;
+  carriage_ = {ChooseCarriage({}, worked)};
+  joints_.Aim->SetLocalPosition(HeldAt(footing_.Now));
+  PoseHeld(footing_.Now);
+  PoseLegs(footing_.Now);
+  PoseTrunk(footing_.Now, Swinging());
 }
 
 void SoldierRig::Advance(Animator& animator) {
@@ -114,18 +135,21 @@ void SoldierRig::Advance(Animator& animator) {
   blow_.Advance(orders.Chopping ? 1.3f : 1);
 
   Take(ChooseHeld(orders));
-  footing_ = Mixed(footing_, ChooseFooting(orders), 0.22f);
-  carriage_ = Mixed(carriage_, ChooseCarriage(orders), blow_.IsUnderWay() || reload_.IsUnderWay() ? 0.55f : 0.25f);
+  Ease(footing_, ChooseFooting(orders), 0.22f, true);
+  Carriage worked;
+  const Carriage& carriage = ChooseCarriage(orders, worked);
+  Ease(carriage_, carriage, blow_.IsUnderWay() || reload_.IsUnderWay() ? 0.55f : 0.25f, &carriage != &worked);
   // The rules depend on nothing but where a fighting man holds his weapon.
   const bool fights = orders.Aiming || orders.Charging || orders.Striking;
   const bool seen = figure_.FarView->IsRigSeen();
   if (!fights && !seen) return;
-  const Footing footing = Striding();
+  const Swing swing = Swinging();
+  const Footing footing = Striding(swing);
   if (fights) joints_.Aim->SetLocalPosition(HeldAt(footing));
   PoseHeld(footing);
   if (!seen) return;
   PoseLegs(footing);
-  PoseTrunk(footing);
+  PoseTrunk(footing, swing);
 }
 
 void SoldierRig::Stopped(Animator& animator) {
@@ -133,20 +157,24 @@ void SoldierRig::Stopped(Animator& animator) {
   joints_.Fall->Enable();
   slack_ = 1;
   speed_ = 0;
-  carriage_ = kFallen;
+  carriage_ = {kFallen};
   PoseHeld(kSprawled);
   PoseLegs(kSprawled);
-  PoseTrunk(kSprawled);
+  PoseTrunk(kSprawled, Swinging());
 }
 
 void SoldierRig::Pace(const Animator& animator, const Orders& orders) {
-  const Vec3 position = animator.Position();
+  // Where he is matters only to his first frame and to a skier, whom the rules give no walking speed.
+  const Vec3 position = clock_ == 0 || outfit_.Skis ? animator.Position() : kZero;
   // Men who were made in the same frame must not breathe and step as one.
   if (clock_ == 0) clock_ = stride_ = 1 + Noise(position.x * 0.77f, position.z * 0.77f) * 9;
-  // The rules give a skier no walking speed.
-  const float slid = Length(Level(position - last_position_)) / kFrameTime;
-  const float wanted = outfit_.Skis ? slid : 2 * animator.GetFloat("WalkSpeed", slots_.WalkSpeed);
-  last_position_ = position;
+  float wanted = 0;
+  if (outfit_.Skis) {
+    wanted = Length(Level(position - last_position_)) / kFrameTime;
+    last_position_ = position;
+  } else {
+    wanted = 2 * animator.GetFloat("WalkSpeed", slots_.WalkSpeed);
+  }
   speed_ = Lerp(speed_, orders.Riding || orders.Sitting ? 0 : Clamp(wanted, 0, 7), 0.25f);
   stride_ += kFrameTime * (outfit_.Skis ? 0.45f + 0.07f * speed_ : 0.65f + 0.21f * speed_);
   clock_ += kFrameTime;
@@ -169,9 +197,10 @@ const HandWeapon* SoldierRig::ChooseHeld(const Orders& orders) const {
   return IsShown(figure_.Saber) ? &weapons::kSaber : nullptr;
 }
 
-bool SoldierRig::IsPoling() const { return IsShown(figure_.SkiPoleRight); }
+// Only a skier has poles.
+bool SoldierRig::IsPoling() const { return outfit_.Skis && IsShown(figure_.SkiPoleRight); }
 
-Footing SoldierRig::ChooseFooting(const Orders& orders) const {
+const Footing& SoldierRig::ChooseFooting(const Orders& orders) const {
   if (orders.Riding) return kAstride;
   if (orders.Sitting) return kSitting;
   if (orders.Kneeling && speed_ < 1) return kKneeling;
@@ -179,57 +208,63 @@ Footing SoldierRig::ChooseFooting(const Orders& orders) const {
   return speed_ < 1 && (orders.Aiming || blow_.IsUnderWay()) ? kBraced : kStanding;
 }
 
-Carriage SoldierRig::ChooseCarriage(const Orders& orders) const {
+const Carriage& SoldierRig::ChooseCarriage(const Orders& orders, Carriage& worked) const {
   using namespace weapons;
   if (!orders.Aiming && !orders.Charging && IsPoling()) return kSlung;
   if (!held_) return kEmptyHanded;
-  if (held_ == &kSaber) return WithSaber(orders);
+  if (held_ == &kSaber) return WithSaber(orders, worked);
   if (held_ == outfit_.Sidearm) return orders.Aiming ? kPistolAimed : kPistolLow;
-  if (held_->Muzzle > 0) return WithLongArm(orders);
+  if (held_->Muzzle > 0) return WithLongArm(orders, worked);
 
-  const float struck = Sample<float>(blow_.Share(), {{0, 0.6f}, {0.45f, 0}, {0.6f, 1}, {0.8f, 1}, {1, 0.6f}});
-  if (held_ == &kAxe || held_ == &kSpade)
-    return blow_.IsUnderWay() ? Mixed(kToolRaised, kToolDown, struck) : kToolSloped;
-  if (held_ == &kRammer) return blow_.IsUnderWay() ? Mixed(kLevelled, kThrust, struck) : kPortArms;
+  const bool tool = held_ == &kAxe || held_ == &kSpade;
+  if (tool || held_ == &kRammer) {
+    if (!blow_.IsUnderWay()) return tool ? kToolSloped : kPortArms;
+    const float struck = Sample<float>(blow_.Share(), {{0, 0.6f}, {0.45f, 0}, {0.6f, 1}, {0.8f, 1}, {1, 0.6f}});
+    return worked = tool ? Mixed(kToolRaised, kToolDown, struck) : Mixed(kLevelled, kThrust, struck);
+  }
   if (held_ != &kDrum && held_ != &kBanjo) return kStaffUpright;
-  Carriage playing = held_ == &kDrum ? kDrumming : kStrumming;
-  playing.RightShift = (held_ == &kDrum ? kUp : kRight) * (0.12f * Wave(clock_ * 3));
-  return playing;
+  worked = held_ == &kDrum ? kDrumming : kStrumming;
+  worked.RightShift = (held_ == &kDrum ? kUp : kRight) * (0.12f * Wave(clock_ * 3));
+  return worked;
 }
 
-Carriage SoldierRig::WithLongArm(const Orders& orders) const {
-  if (orders.Charging && !orders.Aiming) return Mixed(kLevelled, kThrust, Wave(clock_ * 0.9f));
+const Carriage& SoldierRig::WithLongArm(const Orders& orders, Carriage& worked) const {
+  if (orders.Charging && !orders.Aiming) return worked = Mixed(kLevelled, kThrust, Wave(clock_ * 0.9f));
   const Carriage& ready = !orders.Aiming ? kPortArms : held_->Shouldered ? kAimingOverShoulder : kAiming;
   if (!reload_.IsUnderWay()) return ready;
 
   const float share = reload_.Share();
-  Carriage carriage = Mixed(ready, kLoading, Sample<float>(share, {{0.12f, 0}, {0.3f, 1}, {0.8f, 1}, {1, 0}}));
+  worked = Mixed(ready, kLoading, Sample<float>(share, {{0.12f, 0}, {0.3f, 1}, {0.8f, 1}, {1, 0}}));
   const float kick = Sample<float>(share, {{0.04f, 1}, {0.16f, 0}});
-  carriage.At.z -= 0.07f * kick;
-  carriage.Angles.x -= 7 * kick;
-  carriage.Chest.x -= 6 * kick;
-  carriage.RightShift = Sample<Vec3>(share, {{0.2f, kZero},
-                                             {0.35f, {0.06f, 0.09f, 0.14f}},
-                                             {0.5f, {0.05f, 0.11f, 0}},
-                                             {0.68f, {0.06f, 0.09f, 0.14f}},
-                                             {0.85f, kZero}});
-  return carriage;
+  worked.At.z -= 0.07f * kick;
+  worked.Angles.x -= 7 * kick;
+  worked.Chest.x -= 6 * kick;
+  worked.RightShift = Sample<Vec3>(share, {{0.2f, kZero},
+                                           {0.35f, {0.06f, 0.09f, 0.14f}},
+                                           {0.5f, {0.05f, 0.11f, 0}},
+                                           {0.68f, {0.06f, 0.09f, 0.14f}},
+                                           {0.85f, kZero}});
+  return worked;
 }
 
-Carriage SoldierRig::WithSaber(const Orders& orders) const {
-  if (blow_.IsUnderWay()) return Mixed(kSaberRaised, kSaberDown, Sample<float>(blow_.Share(), {{0.3f, 0}, {0.5f, 1}}));
+const Carriage& SoldierRig::WithSaber(const Orders& orders, Carriage& worked) const {
+  if (blow_.IsUnderWay()) {
+    return worked = Mixed(kSaberRaised, kSaberDown, Sample<float>(blow_.Share(), {{0.3f, 0}, {0.5f, 1}}));
+  }
   return orders.Charging ? kSaberPointed : kSaberSloped;
 }
 
-Footing SoldierRig::Striding() const {
-  Footing footing = footing_;
+SoldierRig::Swing SoldierRig::Swinging() const { return {Wave(stride_), Wave(stride_ + 0.5f)}; }
+
+Footing SoldierRig::Striding(const Swing& swing) const {
+  Footing footing = footing_.Now;
   const float moving = Clamp01(speed_ / 0.8f);
   const float running = Clamp01(speed_ / kRunningSpeed);
   const float reach = moving * Lerp(0.24f, 0.5f, running);
   const float lift = outfit_.Skis ? 0 : moving * Lerp(0.06f, 0.3f, running);
   for (int side : {0, 1}) {
     const float phase = stride_ + 0.5f * side;
-    footing.Feet[side] += Vec3(0, lift * std::max(0.0f, Wave(phase + 0.32f)), reach * (Wave(phase) - 0.2f * running));
+    footing.Feet[side] += Vec3(0, lift * std::max(0.0f, Wave(phase + 0.32f)), reach * (swing[side] - 0.2f * running));
   }
   footing.Hips.y +=
       moving * (0.02f * Wave(2 * stride_ + 0.25f) - 0.01f - 0.035f * running) + 0.004f * Wave(clock_ * 0.3f);
@@ -237,11 +272,11 @@ Footing SoldierRig::Striding() const {
 }
 
 Vec3 SoldierRig::HeldAt(const Footing& footing) const {
-  return footing.Hips + carriage_.At + kForward * (0.012f * speed_);
+  return footing.Hips + carriage_.Now.At + kForward * (0.012f * speed_);
 }
 
 void SoldierRig::PoseHeld(const Footing& footing) {
-  Place(joints_.Held->Self(), HeldAt(footing), FromAngles(carriage_.Angles));
+  Place(joints_.Held->Self(), HeldAt(footing), held_turn_.Of(carriage_.Now.Angles));
   figure_.Mesh->SetLocalPosition(kUp * (footing.Hips.y - kHipHeight));
 }
 
@@ -254,30 +289,31 @@ void SoldierRig::PoseLegs(const Footing& footing) {
     Place(*joints_.Shins[side], leg.Joint, leg.Lower);
     // A foot that has left the ground hangs from its shin.
     const float hanging = outfit_.Skis ? 0 : std::max(slack_, Clamp01(footing.Feet[side].y * 18));
-    Place(*joints_.Boots[side], leg.End, Slerp(kUnturned, leg.Lower, hanging));
+    // Eased by no share, a turn is none to the bit.
+    Place(*joints_.Boots[side], leg.End, hanging > 0 ? Slerp(kUnturned, leg.Lower, hanging) : kUnturned);
     if (outfit_.Skis) joints_.Skis[side]->SetLocalPosition(leg.End + kDown * (kAnkleHeight + 0.025f));
   }
 }
 
-void SoldierRig::PoseTrunk(const Footing& footing) {
-  const float twist = Clamp01(speed_) * 5 * Wave(stride_);
-  const Vec3 angles = carriage_.Chest + Vec3(2 * speed_, twist, 0);
-  const Quat lean = FromAngles(angles.x, 0, angles.z);
-  const Pose chest{footing.Hips + kWaist, lean * FromHeading(angles.y)};
-  Place(*joints_.Hips, footing.Hips, FromHeading(angles.y * 0.4f - twist));
+void SoldierRig::PoseTrunk(const Footing& footing, const Swing& swing) {
+  const float twist = Clamp01(speed_) * 5 * swing[0];
+  const Vec3 angles = carriage_.Now.Chest + Vec3(2 * speed_, twist, 0);
+  const Quat& lean = lean_.Of({angles.x, 0, angles.z});
+  const Pose chest{footing.Hips + kWaist, lean * facing_.Of({0, angles.y, 0})};
+  Place(*joints_.Hips, footing.Hips, hips_turn_.Of({0, angles.y * 0.4f - twist, 0}));
   Place(*joints_.Chest, chest.Position, chest.Rotation);
-  const float glance = carriage_.Chest.y < 20 && speed_ < 1 ? 22 * Wave(clock_ * 0.11f) * Wave(clock_ * 0.07f) : 0;
+  const float glance = carriage_.Now.Chest.y < 20 && speed_ < 1 ? 22 * Wave(clock_ * 0.11f) * Wave(clock_ * 0.07f) : 0;
   Place(*joints_.Head, chest.ToWorld(kNeck),
         FromAngles(angles.x * 0.5f, Lerp(glance, 60.0f, slack_), -angles.y * 0.2f));
 
   const Object& thing = joints_.Held->Self();
   const Pose held{thing.LocalPosition(), thing.LocalRotation()};
   for (int side : {0, 1}) {
-    const Vec3 grip = !held_ ? kZero : side == 0 ? held_->Fore.value_or(kZero) : held_->Grip + carriage_.RightShift;
-    const float free = side == 0 ? carriage_.LeftFree : carriage_.RightFree;
+    const Vec3 grip = !held_ ? kZero : side == 0 ? held_->Fore.value_or(kZero) : held_->Grip + carriage_.Now.RightShift;
+    const float free = side == 0 ? carriage_.Now.LeftFree : carriage_.Now.RightFree;
     const Vec3 shoulder = chest.ToWorld(kShoulder * Vec3(Outwards(side), 1, 1));
-    const Limb arm = Reach(shoulder, Lerp(held.ToWorld(grip), footing.Hips + FreeHand(side), free), kUpperArm, kForearm,
-                           {Outwards(side) * 0.55f, -0.6f, -0.6f});
+    const Limb arm = Reach(shoulder, Lerp(held.ToWorld(grip), footing.Hips + FreeHand(side, swing), free), kUpperArm,
+                           kForearm, {Outwards(side) * 0.55f, -0.6f, -0.6f});
     Place(*joints_.UpperArms[side], shoulder, arm.Upper);
     Place(*joints_.Forearms[side], arm.Joint, arm.Lower);
     if (!outfit_.Skis) continue;
@@ -286,12 +322,12 @@ void SoldierRig::PoseTrunk(const Footing& footing) {
   }
 }
 
-Vec3 SoldierRig::FreeHand(int side) const {
+Vec3 SoldierRig::FreeHand(int side, const Swing& stride) const {
   if (slack_ > 0) return side == 0 ? Vec3(-0.42f, 0.95f, 0.05f) : Vec3(0.6f, 0.2f, 0);
-  const float swing = -Clamp01(speed_ / 2) * Wave(stride_ + 0.5f * side);
+  const float swing = -Clamp01(speed_ / 2) * stride[side];
   if (IsPoling()) return {Outwards(side) * 0.28f, 0.26f + 0.14f * swing, 0.34f + 0.3f * swing};
   // Seated, his hands rest on his knees or hold the reins.
-  const float seated = Clamp01((kHipHeight - footing_.Hips.y - 0.1f) * 4);
+  const float seated = Clamp01((kHipHeight - footing_.Now.Hips.y - 0.1f) * 4);
   const Vec3 swinging{Outwards(side) * 0.27f, -0.07f + 0.045f * speed_, 0.05f + 0.025f * speed_ + 0.22f * swing};
   return Lerp(swinging, Vec3(Outwards(side) * 0.12f, 0.16f, 0.32f), seated);
 }

@@ -41,12 +41,22 @@ struct Footing {
   float Splay = 0;  // how far the knees turn out
 };
 
+// A pose eased a share of the way to what is wanted every frame. Once a frame leaves it as it was, to the bit, the same
+// set pose wanted at the same share would never change it again, and is not eased towards until another is wanted.
+template <class T>
+struct Easing {
+  T Now{};
+  const T* SettledOn = nullptr;  // one of the set poses
+  float SettledShare = 0;
+};
+
 class SoldierRig final : public Rig {
  public:
   SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const SoldierJoints& joints);
 
  private:
   struct Orders;
+  using Swing = std::array<float, 2>;  // the wave of each leg's stride, left then right
 
   void Advance(Animator& animator) override;
   void Stopped(Animator& animator) override;
@@ -55,17 +65,19 @@ class SoldierRig final : public Rig {
   void Take(const HandWeapon* thing);
   const HandWeapon* ChooseHeld(const Orders& orders) const;
   bool IsPoling() const;
-  Footing ChooseFooting(const Orders& orders) const;
-  Carriage ChooseCarriage(const Orders& orders) const;
-  Carriage WithLongArm(const Orders& orders) const;
-  Carriage WithSaber(const Orders& orders) const;
+  const Footing& ChooseFooting(const Orders& orders) const;
+  // One of the set carriages, or `worked` once this frame's has been worked out in it.
+  const Carriage& ChooseCarriage(const Orders& orders, Carriage& worked) const;
+  const Carriage& WithLongArm(const Orders& orders, Carriage& worked) const;
+  const Carriage& WithSaber(const Orders& orders, Carriage& worked) const;
 
-  Footing Striding() const;
+  Swing Swinging() const;
+  Footing Striding(const Swing& swing) const;
   Vec3 HeldAt(const Footing& footing) const;
   void PoseHeld(const Footing& footing);
   void PoseLegs(const Footing& footing);
-  void PoseTrunk(const Footing& footing);
-  Vec3 FreeHand(int side) const;
+  void PoseTrunk(const Footing& footing, const Swing& swing);
+  Vec3 FreeHand(int side, const Swing& stride) const;
 
   // Where the animator keeps what is read of it every frame.
   struct Slots {
@@ -87,8 +99,12 @@ class SoldierRig final : public Rig {
   SoldierFigure figure_;
   SoldierJoints joints_;
   const HandWeapon* held_ = nullptr;
-  Carriage carriage_;
-  Footing footing_;
+  Easing<Carriage> carriage_;
+  Easing<Footing> footing_;
+  KeptTurn held_turn_;
+  KeptTurn lean_;
+  KeptTurn facing_;  // the chest's
+  KeptTurn hips_turn_;
   Stroke reload_;
   Stroke blow_;
   float speed_ = 0;   // m/s

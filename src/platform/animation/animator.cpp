@@ -3,37 +3,37 @@
 namespace motti {
 
 void Animator::SetFloat(std::string_view name, float value) {
-  for (auto& [known, stored] : parameters_) {
-    if (known != name) continue;
-    stored = value;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] != name) continue;
+    values_[i] = value;
     return;
   }
-  parameters_.emplace_back(name, value);
+  names_.emplace_back(name);
+  values_.push_back(value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  for (const auto& [known, stored] : parameters_) {
-    if (known == name) return stored;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) return values_[i];
   }
   return 0;
 }
 
 float Animator::Find(std::string_view name, Slot& slot) const {
-  if (parameters_.size() >= Slot::kNowhere) return GetFloat(name);
-  if (slot.Looked > parameters_.size()) slot = {};
-  for (auto i = std::exchange(slot.Looked, static_cast<std::uint16_t>(parameters_.size())); i < parameters_.size();
-       ++i) {
-    if (parameters_[i].first != name) continue;
+  if (names_.size() >= Slot::kNowhere) return GetFloat(name);
+  if (slot.Looked > names_.size()) slot = {};
+  for (auto i = std::exchange(slot.Looked, static_cast<std::uint16_t>(names_.size())); i < names_.size(); ++i) {
+    if (names_[i] != name) continue;
     slot.Index = i;
-    return parameters_[i].second;
+    return values_[i];
   }
   return 0;
 }
 
 void Animator::Place(std::string_view name, float value, Slot& slot) {
   Find(name, slot);
-  if (slot.Index >= parameters_.size()) return SetFloat(name, value);
-  parameters_[slot.Index].second = value;
+  if (slot.Index >= values_.size()) return SetFloat(name, value);
+  values_[slot.Index] = value;
 }
 
 void Animator::Bind(std::string_view event, std::function<void()> action) {

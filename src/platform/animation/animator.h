@@ -48,13 +48,13 @@ class Animator final : public Component {
     std::uint16_t Looked = 0;
   };
   float GetFloat(std::string_view name, Slot& slot) const {
-    if (slot.Index < parameters_.size()) return parameters_[slot.Index].second;
-    return slot.Looked == parameters_.size() ? 0 : Find(name, slot);
+    if (slot.Index < values_.size()) return values_[slot.Index];
+    return slot.Looked == values_.size() ? 0 : Find(name, slot);
   }
   bool GetBool(std::string_view name, Slot& slot) const { return GetFloat(name, slot) != 0; }
   void SetFloat(std::string_view name, float value, Slot& slot) {
-    if (slot.Index < parameters_.size()) {
-      parameters_[slot.Index].second = value;
+    if (slot.Index < values_.size()) {
+      values_[slot.Index] = value;
     } else {
       Place(name, value, slot);
     }
@@ -77,7 +77,9 @@ class Animator final : public Component {
   void SwitchedOff() override;
 
   std::unique_ptr<Rig> rig_;
-  std::vector<std::pair<std::string, float>> parameters_;
+  // The names and their values, apart: a figure reads a dozen values by their slots every frame.
+  std::vector<std::string> names_;
+  std::vector<float> values_;
   std::vector<std::pair<std::string, std::function<void()>>> actions_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/animation/motion.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/world.h"
 
@@ -19,6 +20,14 @@ void Stroke::StartOn(bool wanted) {
 void Stroke::Advance(float seconds) {
   before_ = share_;
   share_ = std::min(1.0f, share_ + kFrameTime / seconds);
+}
+
+const Quat& KeptTurn::Of(Vec3 angles) {
+  if (std::memcmp(&angles, &angles_, sizeof(Vec3)) != 0) {
+    angles_ = angles;
+    turn_ = FromAngles(angles);
+  }
+  return turn_;
 }
 
 Limb Reach(Vec3 root, Vec3 target, float upper_length, float lower_length, Vec3 bend) {

@@ -63,6 +63,16 @@ T Sample(float at, std::initializer_list<Key<T>> keys) {
   return from->Value;
 }
 
+// The turn last worked out from some angles, kept while they stay the same to the bit: a pose at rest keeps them.
+class KeptTurn {
+ public:
+  const Quat& Of(Vec3 angles);
+
+ private:
+  Vec3 angles_ = kZero;
+  Quat turn_ = FromAngles(kZero);
+};
+
 // Two bones, each of which hangs along its own -y.
 struct Limb {
   Quat Upper;

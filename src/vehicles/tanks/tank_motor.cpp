@@ -1,5 +1,7 @@
 #include "vehicles/tanks/tank_motor.h"
 
+#include <cstring>
+
 #include "common/tags.h"
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
@@ -245,7 +247,14 @@ void TankMotor::TurnFrontGear(float steering) {
   if (SkiFront) {
     SkiFront->SetLocalAngles({-90, 45 * steering, 0});
   } else if (WheelsFront && (kind == VehicleKind::kArmouredCar || kind == VehicleKind::kTruck)) {
-    WheelsFront->SetLocalAngles({WheelsFront->LocalAngles().x, 45 * steering, 0});
+    // Read back as angles and turned again, the wheels soon hold one turn for as long as the steering holds.
+    const Quat had = WheelsFront->LocalRotation();
+    FrontGear& gear = front_gear_;
+    if (!gear.Known || std::memcmp(&had, &gear.Had, sizeof had) != 0 ||
+        std::memcmp(&steering, &gear.Steering, sizeof steering) != 0) {
+      gear = {true, had, steering, FromAngles(Vec3(WheelsFront->LocalAngles().x, 45 * steering, 0))};
+    }
+    WheelsFront->SetLocalRotation(gear.Turn);
   }
 }
 

@@ -66,8 +66,17 @@ class TankMotor final : public Component {
   void TurnFrontGear(float steering);
   float DrawThrottle() const;
 
+  // The front wheels' last turn, worked out from the turn they had and the steering: the same two give it again.
+  struct FrontGear {
+    bool Known = false;
+    Quat Had;
+    float Steering = 0;
+    Quat Turn;
+  };
+
   int raycastcounter_ = 0;
   EngineSound engine_sound_ = EngineSound::kNone;
+  FrontGear front_gear_;
 };
 
 }  // namespace motti
