@@ -1115,5 +1115,56 @@ TEST(Rays, MeetTheNearestOfManyCrates) {
   EXPECT_GT(met, 100);
 }
 
+// A round's path, which sets out within its own collider, is walked down the index's tree beside the way to that
+// collider's leaf, not from the top: it must meet what a walk from the top meets, in the same order, before the tree
+// is built again and after. Crates overlap on a grid of quarter metres, so that rays enter many of them through the
+// same plane at the very same distance, and which of those a ray meets is told by that order alone; hulls, whose
+// crossing hangs on the ray's length as the walk comes to them, stand among them. The rounds' spheres, set out among
+// the crates as they come, are met by no walk, for a ray never meets what it sets out inside.
+TEST(Rays, ARoundsPathMeetsWhatAWalkFromTheTopMeets) {
+  World world;
+  AddTile(0);
+  Generator chance(9);
+  const auto on_grid = [&chance](float low, float high) { return std::round(chance.Float(low, high) * 4) / 4; };
+  std::vector<const Collider*> rounds;
+  for (int i = 0; i < 900; ++i) {
+    const Vec3 at{on_grid(0, 40), on_grid(1, 9), on_grid(-20, 20)};
+    if (i % 3 == 0) {
+      rounds.push_back(&NewObject("Round", at).Add<Collider>(Shape::Sphere(0.05f)));
+    } else if (i % 10 == 1) {
+      NewObject("Wedge", at)
+          .Add<Collider>(Shape::Hull({{-2, 0, 0}, {2, 0, 0}, {-2, 0, 2}, {2, 0, 2}, {-2, 2, 2}, {2, 2, 2}}));
+    } else {
+      NewObject("Crate", at).Add<Collider>(Shape::Box({on_grid(0.5f, 6), on_grid(0.5f, 6), on_grid(0.5f, 6)}));
+    }
+  }
+  Simulation& simulation = Use<Simulation>();
+  const auto bits = [](const Crossing& at) {
+    return std::array{std::bit_cast<std::uint32_t>(at.Distance), std::bit_cast<std::uint32_t>(at.Normal.x),
+                      std::bit_cast<std::uint32_t>(at.Normal.y), std::bit_cast<std::uint32_t>(at.Normal.z)};
+  };
+  int met = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Collider* round : rounds) {
+      for (int i = 0; i < 6; ++i) {
+        const Vec3 from = round->Self().Position();
+        // Along the grid's axes, where the faces line up, and any way.
+        Vec3 direction = chance.InsideSphere();
+        if (i < 3) direction = Vec3(i == 0 ? 1 : -1, 0, 0) + direction * Vec3(0, i == 2 ? 0.3f : 0, 0.3f);
+        const Ray ray{from, Normalised(direction), i == 5 ? 0.5f : chance.Float(1, 60)};
+        const auto from_top = simulation.Cast(ray, LayerSet::All(), nullptr);
+        const auto beside = simulation.Cast(ray, LayerSet::All(), &round->Self(), &round->State());
+        ASSERT_EQ(from_top.has_value(), beside.has_value());
+        if (!from_top) continue;
+        ASSERT_EQ(from_top->What, beside->What);
+        ASSERT_EQ(bits(from_top->Where), bits(beside->Where));
+        ++met;
+      }
+    }
+    world.RunFor(6);  // through a building again of the trees
+  }
+  EXPECT_GT(met, 2000);
+}
+
 }  // namespace
 }  // namespace motti

@@ -295,13 +295,59 @@ Lanes Most(Lanes a, Lanes b) { return a < b ? b : a; }
   return Crosses(ray, lanes, LanesOf(box.Mins()), LanesOf(box.Maxs()));
 }
 
+// Where the ray enters and leaves each of four boxes, a lane a box, in the very steps by which Crosses brings one box's
+// three axes together; whether it crosses one is then weighed as there, with its length at that moment.
+struct Stretches {
+  Lanes Enter;
+  Lanes Leave;
+};
+template <class Boxes>
+Stretches Crossings(const RayLanes& lanes, const Boxes& boxes) {
+  std::array<Lanes, 3> enter;
+  std::array<Lanes, 3> leave;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float from = lanes.From[axis];
+    const float slowness = lanes.Slowness[axis];
+    const Lanes to_low = (LanesOf(boxes.Low[axis]) - from) * slowness;
+    const Lanes to_high = (LanesOf(boxes.High[axis]) - from) * slowness;
+    enter[axis] = Least(to_low, to_high);
+    leave[axis] = Most(to_low, to_high);
+  }
+  return {Most(Most(enter[0], enter[2]), Most(enter[1], enter[2])),
+          Least(Least(leave[0], leave[2]), Least(leave[1], leave[2]))};
+}
+
+// Whether the stretch of the ray from begin to end passes the hull's bounds, turned as it is, by more than its margin
+// and what rounding could blur: the hull, which lies within them, is then not met. Most hulls that a ray comes to it
+// passes, and this is some fifty times cheaper than crossing the hull.
+bool Passes(const Solid& bounds, const Ray& ray, float begin, float end) {
+  constexpr float kMargin = 0.02f;  // the hull's own, beyond its points
+  const Quat inverse = Inverse(bounds.Rotation);
+  const Vec3 from = Rotate(inverse, ray.From - bounds.Centre);
+  const Vec3 direction = Rotate(inverse, ray.Direction);
+  const Vec3 reach = bounds.HalfSize;
+  const float slack = kMargin + 0.05f + 1e-3f * (std::abs(reach.x) + std::abs(reach.y) + std::abs(reach.z) + end);
+  for (int axis = 0; axis < 3; ++axis) {
+    const float side = std::abs(reach[axis]) + slack;
+    if (std::abs(direction[axis]) < 1e-6f) {
+      if (std::abs(from[axis]) > side) return true;
+      continue;
+    }
+    const float to_low = (-side - from[axis]) / direction[axis];
+    const float to_high = (side - from[axis]) / direction[axis];
+    begin = std::max(begin, std::min(to_low, to_high));
+    end = std::min(end, std::max(to_low, to_high));
+  }
+  return begin > end;
+}
+
 std::optional<Crossing> CrossHull(const ColliderState& hull, const Ray& ray) {
   // Only the stretch beside the hull is cast, for the sake of precision.
   const float reach = Length(hull.Placed.HalfSize) + 1;
   const float middle = Dot(hull.Placed.Centre - ray.From, ray.Direction);
   const float begin = std::max(middle - reach, 0.0f);
   const float end = std::min(middle + reach, ray.Length);
-  if (begin >= end || !hull.Convex) return std::nullopt;
+  if (begin >= end || !hull.Convex || Passes(hull.Placed, ray, begin, end)) return std::nullopt;
 
   const Vec3 origin = ray.From - hull.Placed.Centre;
   const btTransform from = ToBullet(origin + ray.Direction * begin, kUnturned);
@@ -324,12 +370,58 @@ std::optional<Crossing> CrossCollider(const ColliderState& collider, const Ray& 
 // branch has been walked; but it is asked for at once, so that it is at hand by then.
 template <class Visit>
 void WalkRay(const btDbvtNode& node, const Ray& ray, const RayLanes& lanes, Visit& visit) {
-  if (node.isleaf()) return visit(*static_cast<ColliderState*>(node.data));
+  if (node.isleaf()) return visit(node);
   const btDbvtNode& first = *node.childs[0];
   const btDbvtNode& second = *node.childs[1];
   __builtin_prefetch(&second);
   if (Crosses(ray, lanes, first.volume)) WalkRay(first, ray, lanes, visit);
   if (Crosses(ray, lanes, second.volume)) WalkRay(second, ray, lanes, visit);
+}
+
+// Whether the walk may go straight down to a leaf whose box holds the ray's start, as a round's path sets out from
+// within its own collider: every box above it holds that box, and so the start, and a ray of a length of no less than
+// 0 crosses every box that holds its start. The boxes are numbers (a place that is not finite is a fault), and so must
+// the ray be.
+bool SetsOutWithin(const btDbvtNode& leaf, const Ray& ray, const RayLanes& lanes) {
+  const Lanes from = lanes.From;
+  const Lanes low = LanesOf(leaf.volume.Mins());
+  const Lanes high = LanesOf(leaf.volume.Maxs());
+  using Bits = std::int32_t __attribute__((vector_size(16)));
+  const Bits within = (low <= from) & (from <= high) & (lanes.Slowness == lanes.Slowness);
+  return within[0] && within[1] && within[2] && ray.Length >= 0;
+}
+
+// The same walk as from the top, in the same order, for a ray that sets out within the leaf that it passes over: the
+// branches that lead down to that leaf are known to be crossed and are not weighed, only the branches beside them.
+// Those to the left of the way down are walked on the way down, those to its right after it, the lowest first.
+template <class Visit>
+void WalkBeside(const btDbvtNode& passed, const btDbvtNode& root, const Ray& ray, const RayLanes& lanes, Visit& visit) {
+  constexpr int kDeepest = 128;
+  std::array<const btDbvtNode*, kDeepest> left;  // from the leaf up
+  std::array<const btDbvtNode*, kDeepest> right;
+  int lefts = 0;
+  int rights = 0;
+  for (const btDbvtNode* node = &passed; node != &root;) {
+    const btDbvtNode* above = node->parent;
+    if (!above || lefts + rights == kDeepest) {  // in another tree, or far down an uneven one
+      if (Crosses(ray, lanes, root.volume)) WalkRay(root, ray, lanes, visit);
+      return;
+    }
+    if (above->childs[0] == node) {
+      right[rights++] = above->childs[1];
+    } else {
+      left[lefts++] = above->childs[0];
+    }
+    node = above;
+  }
+  while (lefts > 0) {
+    const btDbvtNode& node = *left[--lefts];
+    if (Crosses(ray, lanes, node.volume)) WalkRay(node, ray, lanes, visit);
+  }
+  for (int i = 0; i < rights; ++i) {
+    const btDbvtNode& node = *right[i];
+    if (Crosses(ray, lanes, node.volume)) WalkRay(node, ray, lanes, visit);
+  }
 }
 
 }  // namespace
@@ -489,9 +581,7 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
                                                         const ColliderState* passed) const {
   std::optional<Found> nearest;
   const auto consider = [&](ColliderState& collider) {
-    if (&collider == passed) return;
-    // Its layer is its object's: the index has caught up with every change before a ray is cast.
-    if (!layers.Has(collider.OnLayer) || collider.IsRound()) return;
+    if (collider.IsRound()) return;
     // Crossing a hull is dear, and a ray cast from within a vehicle passes its own hulls first.
     const bool hull = collider.Form.Kind == Shape::Form::kHull;
     const auto ignored = [&] { return ignoring && collider.Self().IsWithin(*ignoring); };
@@ -501,38 +591,49 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
     nearest = {&collider, *crossing};
     ray.Length = crossing->Distance;
   };
+  // A leaf's layer is its collider's, which is its object's (the index has caught up with every change before a ray
+  // is cast): it is weighed in the leaf, before the collider is read.
+  const auto consider_leaf = [&](const btDbvtNode& leaf) {
+    if (leaf.data == passed || !layers.Has(LayerOf(leaf))) return;
+    consider(*static_cast<ColliderState*>(leaf.data));
+  };
   const RayLanes lanes(ray);
-  if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) WalkRay(*solids_.m_root, ray, lanes, consider);
-  // A ray weighs every ground, each against the box kept beside the list, not read from the grounds themselves.
-  for (std::size_t i = 0; i < grounds_.size(); ++i) {
-    Lanes low;
-    Lanes high;
-    std::memcpy(&low, ground_boxes_[i].Low.data(), sizeof low);
-    std::memcpy(&high, ground_boxes_[i].High.data(), sizeof high);
-    if (Crosses(ray, lanes, low, high)) consider(*grounds_[i]);
+  if (solids_.m_root && passed && passed->Leaf && SetsOutWithin(*passed->Leaf, ray, lanes)) {
+    WalkBeside(*passed->Leaf, *solids_.m_root, ray, lanes, consider_leaf);
+  } else if (solids_.m_root && Crosses(ray, lanes, solids_.m_root->volume)) {
+    WalkRay(*solids_.m_root, ray, lanes, consider_leaf);
+  }
+  // A ray weighs every ground, four at once against the boxes kept beside the list, and those it crosses in the list's
+  // order, each again with the ray's length as it comes to that ground: a shorter ray crosses none that a longer one
+  // does not.
+  for (std::size_t group = 0; group < ground_boxes_.size(); ++group) {
+    const auto [enter, leave] = Crossings(lanes, ground_boxes_[group]);
+    using Bits = std::int32_t __attribute__((vector_size(16)));
+    const Lanes zero{};
+    const Lanes length{ray.Length, ray.Length, ray.Length, ray.Length};
+    const Bits crossed = (enter < zero ? zero : enter) <= (length < leave ? length : leave);
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const Halves halves = reinterpret_cast<Halves>(crossed);
+    if ((halves[0] | halves[1]) == 0) continue;
+    for (std::size_t lane = 0, ground = group * 4; lane < 4 && ground < grounds_.size(); ++lane, ++ground) {
+      if (!crossed[lane] || !(std::max(enter[lane], 0.0f) <= std::min(leave[lane], ray.Length))) continue;
+      ColliderState& collider = *grounds_[ground];
+      if (layers.Has(collider.OnLayer)) consider(collider);
+    }
   }
   return nearest;
 }
 
-// The box is made in the lanes themselves, as the rays weigh it: one written to memory a side at a time and read back
-// whole waits for the writes.
-ColliderIndex::GroundBox ColliderIndex::BoxOf(const ColliderState& ground) {
-  const Solid& box = ground.Placed;
-  const Lanes centre = LanesOf(box.Centre);
-  const Lanes with_trees = LanesOf(box.HalfSize + kUp * 100.0f);
-  const Lanes low = centre - with_trees;
-  const Lanes high = centre + with_trees;
-  GroundBox kept;
-  std::memcpy(kept.Low.data(), &low, sizeof low);
-  std::memcpy(kept.High.data(), &high, sizeof high);
-  return kept;
-}
-
 void ColliderIndex::TakeGround(std::size_t ground) {
-  ground_boxes_[ground] = BoxOf(*grounds_[ground]);
   const Solid& box = grounds_[ground]->Placed;
+  const Vec3 with_trees = box.HalfSize + kUp * 100.0f;
+  GroundBoxes& boxes = ground_boxes_[ground / 4];
   GroundTiles& tiles = ground_tiles_[ground / 4];
   const std::size_t lane = ground % 4;
+  for (int axis = 0; axis < 3; ++axis) {
+    boxes.Low[axis][lane] = box.Centre[axis] - with_trees[axis];
+    boxes.High[axis][lane] = box.Centre[axis] + with_trees[axis];
+  }
   tiles.X[lane] = box.Centre.x;
   tiles.Z[lane] = box.Centre.z;
   tiles.HalfWidth[lane] = box.HalfSize.x;
@@ -542,7 +643,7 @@ void ColliderIndex::TakeGround(std::size_t ground) {
 void ColliderIndex::TakeGrounds() {
   constexpr float kNowhere = std::numeric_limits<float>::quiet_NaN();
   constexpr std::array<float, 4> kNone{kNowhere, kNowhere, kNowhere, kNowhere};
-  ground_boxes_.resize(grounds_.size());
+  ground_boxes_.assign((grounds_.size() + 3) / 4, {{kNone, kNone, kNone}, {kNone, kNone, kNone}});
   ground_tiles_.assign((grounds_.size() + 3) / 4, {kNone, kNone, kNone, kNone});
   for (std::size_t ground = 0; ground < grounds_.size(); ++ground) TakeGround(ground);
 }

@@ -92,12 +92,12 @@ class ColliderIndex {
     std::vector<std::uint32_t> Ends;
   };
 
-  // A ground's box as the rays weigh it, reaching up over its trees: its lowest and highest corners in four lanes.
-  struct alignas(16) GroundBox {
-    std::array<float, 4> Low;
-    std::array<float, 4> High;
+  // The boxes of four grounds as the rays weigh them, reaching up over their trees, side by side: each corner's sides
+  // a lane a ground, so that a ray weighs the four at once.
+  struct alignas(16) GroundBoxes {
+    std::array<std::array<float, 4>, 3> Low;
+    std::array<std::array<float, 4>, 3> High;
   };
-  static GroundBox BoxOf(const ColliderState& ground);
   // Where the grounds lie, as the question of what stands where weighs them, four side by side: their middles and
   // half their sizes, level. A lane beyond the last ground holds NaN, within which no point lies.
   struct alignas(16) GroundTiles {
@@ -152,7 +152,7 @@ class ColliderIndex {
   btDbvt solids_;
   btDbvt triggers_;
   std::vector<ColliderState*> grounds_;
-  std::vector<GroundBox> ground_boxes_;    // in the same order
+  std::vector<GroundBoxes> ground_boxes_;  // four by four, in the same order
   std::vector<GroundTiles> ground_tiles_;  // the same
   std::vector<Ref<Collider>> watched_;
   std::vector<ColliderState*> round_;  // of those, the ones switched on when the round began, in the same order

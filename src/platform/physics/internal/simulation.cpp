@@ -165,9 +165,10 @@ void Simulation::Rebuild(BodyState& body) {
 
 void Simulation::NoteMoved(BodyState& body) { Queue(moved_bodies_, body, &BodyState::AwaitsPlacing); }
 
-std::optional<ColliderIndex::Found> Simulation::Cast(const Ray& ray, LayerSet layers, const Object* ignoring) {
+std::optional<ColliderIndex::Found> Simulation::Cast(const Ray& ray, LayerSet layers, const Object* ignoring,
+                                                     const ColliderState* passed) {
   CatchUp();
-  return index_.Cast(ray, layers, ignoring);
+  return index_.Cast(ray, layers, ignoring, passed);
 }
 
 void Simulation::Step() {

@@ -26,7 +26,9 @@ class Simulation final : public Service {
   void Rebuild(BodyState& body);
   void NoteMoved(BodyState& body);
 
-  std::optional<ColliderIndex::Found> Cast(const Ray& ray, LayerSet layers, const Object* ignoring);
+  // One collider may be named to be passed without a look: a round's own, which its path sets out from.
+  std::optional<ColliderIndex::Found> Cast(const Ray& ray, LayerSet layers, const Object* ignoring,
+                                           const ColliderState* passed = nullptr);
   const ColliderState* GroundAt(Vec3 point) const { return index_.GroundAt(point); }
   std::uint64_t ContactsHash() const { return solver_.ContactsHash(); }
 
