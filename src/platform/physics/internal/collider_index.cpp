@@ -381,13 +381,14 @@ void WalkRay(const btDbvtNode& node, const Ray& ray, const RayLanes& lanes, Visi
 // Whether the walk may go straight down to a leaf whose box holds the ray's start, as a round's path sets out from
 // within its own collider: every box above it holds that box, and so the start, and a ray of a length of no less than
 // 0 crosses every box that holds its start. The boxes are numbers (a place that is not finite is a fault), and so must
-// the ray be.
+// the ray be. A start on a side of the box is left to the walk from the top: a ray along that side would weigh it as
+// 0 times an infinite slowness.
 bool SetsOutWithin(const btDbvtNode& leaf, const Ray& ray, const RayLanes& lanes) {
   const Lanes from = lanes.From;
   const Lanes low = LanesOf(leaf.volume.Mins());
   const Lanes high = LanesOf(leaf.volume.Maxs());
   using Bits = std::int32_t __attribute__((vector_size(16)));
-  const Bits within = (low <= from) & (from <= high) & (lanes.Slowness == lanes.Slowness);
+  const Bits within = (low < from) & (from < high) & (lanes.Slowness == lanes.Slowness);
   return within[0] && within[1] && within[2] && ray.Length >= 0;
 }
 
