@@ -200,9 +200,14 @@ void SoldierMotor::Stroll() {
   if (SpeedCurrent > 0) HumanRigidBody->SetVelocity(Self().Forward() * (SpeedCurrent * 0.02f) - Self().Up());
 }
 
+// His turning speed changes only now and then, so the turn it gives is kept. A speed of zero never turns him.
 void SoldierMotor::TurnIdly() {
-  if (std::abs(RotationSpeed) > 0.15f)
-    Self().SetRotation(FromHeading(RotationSpeed * kStepTime * 75) * Self().Rotation());
+  if (!(std::abs(RotationSpeed) > 0.15f)) return;
+  if (RotationSpeed != idle_turn_speed_) {
+    idle_turn_speed_ = RotationSpeed;
+    idle_turn_ = FromHeading(RotationSpeed * kStepTime * 75);
+  }
+  Self().SetRotation(idle_turn_ * Self().Rotation());
 }
 
 void SoldierMotor::Follow() {

@@ -214,6 +214,9 @@ class SoldierMotor final : public Component {
   Animator::Slot walk_speed_;  // of HumanAnimator
   bool swinging_axe_ = false;
   Vec3 last_position_ = kZero;
+  // An idle man's turn in a step, worked out for the speed he last turned at.
+  float idle_turn_speed_ = 0;
+  Quat idle_turn_ = kUnturned;
 };
 
 }  // namespace motti
