@@ -121,7 +121,8 @@ void SoldierMotor::Step() {
   Speed = MeasureSpeed();
   if (++steps_since_probe_ >= kStepsBetweenSlopeProbes) ProbeSlope();
   if (Dead) return;
-  if (Position().y < kDeepestWading) Self().SetPosition(AtHeight(Position(), kDeepestWading));
+  // Where the measuring found him: probing the slope moves nobody.
+  if (last_position_.y < kDeepestWading) Self().SetPosition(AtHeight(last_position_, kDeepestWading));
 
   // The formation may have been broken up from outside.
   const bool in_ranks = InFormation && FromFormationMotor;
