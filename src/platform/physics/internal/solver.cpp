@@ -10,10 +10,6 @@
 #include <mutex>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/core/workers.h"
 #include "platform/core/world.h"
 
@@ -52,20 +48,11 @@ bool SameBits(const btTransform& a, const btTransform& b) {
   return same(a.getOrigin(), b.getOrigin()) && same(p[0], q[0]) && same(p[1], q[1]) && same(p[2], q[2]);
 }
 
-// Whether two places are stored the same to the bit, their unused fourth lanes too: what a box was made from.
+// Whether two places are stored the same to the bit, their unused fourth lanes too: what a box was made from. The
+// compiler compares the 64 bytes in a few loads, without a call.
 bool SameStored(const btTransform& a, const btTransform& b) {
   static_assert(sizeof(btTransform) == 64);
-#if defined(__SSE2__)
-  const auto* p = reinterpret_cast<const __m128i*>(&a);
-  const auto* q = reinterpret_cast<const __m128i*>(&b);
-  const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p), _mm_loadu_si128(q)),
-                                                   _mm_cmpeq_epi32(_mm_loadu_si128(p + 1), _mm_loadu_si128(q + 1))),
-                                     _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(q + 2)),
-                                                   _mm_cmpeq_epi32(_mm_loadu_si128(p + 3), _mm_loadu_si128(q + 3))));
-  return _mm_movemask_epi8(same) == 0xffff;
-#else
   return std::memcmp(&a, &b, sizeof a) == 0;
-#endif
 }
 
 btTransform WithinBody(const ColliderState& collider) {
