@@ -1,0 +1,156 @@
+#include "platform/physics/internal/convex_pairs.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btPolyhedralConvexShape.h>
+#include <LinearMath/btPoolAllocator.h>
+
+#include <cmath>
+
+namespace motti {
+namespace {
+
+// A shape as GJK sees it: the box around its points, less the margin that GJK adds around them. Kept in floats, for
+// the algorithms come from a pool of pieces hardly larger than Bullet's own.
+struct Core {
+  explicit Core(const btConvexShape& shape) {
+    for (int axis = 0; axis < 3; ++axis) {
+      btVector3 along(0, 0, 0);
+      along[axis] = 1;
+      const btScalar high = shape.localGetSupportVertexWithoutMarginNonVirtual(along)[axis];
+      along[axis] = -1;
+      const btScalar low = shape.localGetSupportVertexWithoutMarginNonVirtual(along)[axis];
+      Centre[axis] = (low + high) * btScalar(0.5);
+      HalfSize[axis] = (high - low) * btScalar(0.5);
+    }
+  }
+
+  btScalar Centre[3];
+  btScalar HalfSize[3];
+};
+
+// Capsules and spheres, whose pairs Bullet weighs apart from GJK.
+bool Rounded(int kind) { return kind == CAPSULE_SHAPE_PROXYTYPE || kind == SPHERE_SHAPE_PROXYTYPE; }
+
+// Whether GJK, with no faces and edges set up beside it, is all that Bullet's convex pass asks of the shape.
+bool Plain(const btCollisionShape& shape) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+    case CONVEX_HULL_SHAPE_PROXYTYPE:
+      return static_cast<const btPolyhedralConvexShape&>(shape).getConvexPolyhedron() == nullptr;
+    case CAPSULE_SHAPE_PROXYTYPE:
+    case SPHERE_SHAPE_PROXYTYPE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class Shortcut final : public btConvexConvexAlgorithm {
+ public:
+  Shortcut(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
+           const btCollisionObjectWrapper* b, const btConvexConvexAlgorithm::CreateFunc& general, btScalar spare)
+      : btConvexConvexAlgorithm(info.m_manifold, info, a, b, general.m_pdSolver, general.m_numPerturbationIterations,
+                                general.m_minimumPointsPerturbationThreshold),
+        first_(*static_cast<const btConvexShape*>(a->getCollisionShape())),
+        second_(*static_cast<const btConvexShape*>(b->getCollisionShape())),
+        first_shape_(a->getCollisionShape()),
+        second_shape_(b->getCollisionShape()),
+        margins_(static_cast<const btConvexShape*>(a->getCollisionShape())->getMargin() +
+                 static_cast<const btConvexShape*>(b->getCollisionShape())->getMargin() + spare),
+        owns_(info.m_manifold == nullptr) {}
+
+  // Bullet's own makes the pair's manifold if it has none; then GJK adds a point only where the shapes lie within the
+  // manifold's breaking distance (and the result's closest-point distance), and a manifold the pair owns is refreshed.
+  void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                        const btDispatcherInfo& info, btManifoldResult* result) override {
+    auto* manifold = const_cast<btPersistentManifold*>(getManifold());
+    if (!manifold || a->getCollisionShape() != first_shape_ || b->getCollisionShape() != second_shape_ ||
+        !Apart(a->getWorldTransform(), b->getWorldTransform(),
+               manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)) {
+      btConvexConvexAlgorithm::processCollision(a, b, info, result);
+      return;
+    }
+    result->setPersistentManifold(manifold);
+    if (owns_) result->refreshContactPoints();
+  }
+
+ private:
+  // Whether the inner boxes lie apart along one of their six sides' axes by more than both margins, `beyond` and room
+  // for rounding: the distance GJK finds between the shapes' points is never less than the gap along an axis.
+  bool Apart(const btTransform& place_a, const btTransform& place_b, btScalar beyond) const {
+    const btMatrix3x3& axes_a = place_a.getBasis();
+    const btVector3 centre_a = place_a(btVector3(first_.Centre[0], first_.Centre[1], first_.Centre[2]));
+    const btVector3 centre_b = place_b(btVector3(second_.Centre[0], second_.Centre[1], second_.Centre[2]));
+    const btVector3 apart = (centre_b - centre_a) * axes_a;              // in the first's frame
+    const btMatrix3x3 turn = axes_a.transposeTimes(place_b.getBasis());  // the second's axes, in the first's frame
+    const btMatrix3x3 spans = turn.absolute();
+    const btScalar* half_a = first_.HalfSize;
+    const btVector3 half_b(second_.HalfSize[0], second_.HalfSize[1], second_.HalfSize[2]);
+    // GJK works about the point halfway between the two, which is rounded at the size of their places.
+    const btVector3 far = centre_a.absolute() + centre_b.absolute();
+    const btScalar room = btScalar(1e-3) + btScalar(1e-6) * (far.x() + far.y() + far.z());
+    const btScalar reach = margins_ + beyond + room;
+    const auto clear = [reach](btScalar gap, btScalar span) {
+      return gap - span > reach + btScalar(1e-4) * (gap + span);
+    };
+    for (int i = 0; i < 3; ++i) {
+      if (clear(std::abs(apart[i]), half_a[i] + spans[i].dot(half_b))) return true;
+    }
+    for (int j = 0; j < 3; ++j) {
+      const btScalar along = turn[0][j] * apart[0] + turn[1][j] * apart[1] + turn[2][j] * apart[2];
+      const btScalar span = spans[0][j] * half_a[0] + spans[1][j] * half_a[1] + spans[2][j] * half_a[2] + half_b[j];
+      if (clear(std::abs(along), span)) return true;
+    }
+    return false;
+  }
+
+  Core first_;
+  Core second_;
+  const btCollisionShape* first_shape_;
+  const btCollisionShape* second_shape_;
+  btScalar margins_;  // both shapes', and the spare distance
+  bool owns_;         // the manifold, which Bullet's own makes at the first pass where it was handed none
+};
+
+}  // namespace
+
+ConvexPairs::ConvexPairs(btCollisionConfiguration& configuration, float spare)
+    : configuration_(configuration),
+      general_(dynamic_cast<btConvexConvexAlgorithm::CreateFunc*>(
+          configuration.getCollisionAlgorithmCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE))),
+      spare_(spare) {}
+
+void ConvexPairs::Register(btCollisionDispatcher& dispatcher) {
+  // The algorithms come from the configuration's pool, whose pieces must hold ours.
+  if (!general_ || configuration_.getCollisionAlgorithmPool()->getElementSize() < static_cast<int>(sizeof(Shortcut))) {
+    return;
+  }
+  constexpr int kKinds[] = {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                            SPHERE_SHAPE_PROXYTYPE};
+  for (const int first : kKinds) {
+    for (const int second : kKinds) {
+      if (Rounded(first) && Rounded(second)) continue;
+      if (configuration_.getCollisionAlgorithmCreateFunc(first, second) == general_) {
+        dispatcher.registerCollisionCreateFunc(first, second, this);
+      }
+    }
+  }
+}
+
+btCollisionAlgorithm* ConvexPairs::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                            const btCollisionObjectWrapper* a,
+                                                            const btCollisionObjectWrapper* b) {
+  const btCollisionShape& first = *a->getCollisionShape();
+  const btCollisionShape& second = *b->getCollisionShape();
+  // Perturbing the turns adds points beyond GJK's first.
+  if (general_->m_numPerturbationIterations != 0 || !Plain(first) || !Plain(second) ||
+      (Rounded(first.getShapeType()) && Rounded(second.getShapeType()))) {
+    return general_->CreateCollisionAlgorithm(info, a, b);
+  }
+  return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Shortcut))) Shortcut(info, a, b, *general_, spare_);
+}
+
+}  // namespace motti

@@ -1,0 +1,212 @@
+#include "platform/physics/internal/convex_pairs.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace motti {
+namespace {
+
+// Every manifold of a step, in the dispatcher's order: its bodies, its threshold and each point to the bit.
+using Manifolds = std::vector<std::vector<std::uint32_t>>;
+
+// Pairs of the shapes the battles use, the same in every bed from the same seed: hulls shaped like a vehicle's, boxes,
+// capsules, spheres and compounds of hulls and boxes. Half of the single shapes stand square to each other, along one
+// axis, at a distance that puts their surfaces within a few centimetres of the manifold's breaking distance, where a
+// bound that is a little too short would be caught; the others are turned and placed at random.
+class Bed {
+ public:
+  explicit Bed(std::optional<float> spare) : pairs_(configuration_, spare.value_or(0)) {
+    if (spare) pairs_.Register(dispatcher_);
+  }
+
+  ~Bed() {
+    for (const auto& object : objects_) world_->removeCollisionObject(object.get());
+  }
+
+  void Fill(std::uint32_t seed, int pairs) {
+    chance_.seed(seed);
+    for (int k = 0; k < pairs; ++k) {
+      const btVector3 site(-2000 + 10.0f * static_cast<float>(k), static_cast<float>(k % 7) * 3,
+                           static_cast<float>(k % 5) * 10);
+      const bool square = Uniform(0, 1) < 0.5f;
+      btCollisionShape& first = square ? Single() : Any();
+      btCollisionShape& second = square ? Single() : Any();
+      const btTransform place_a(square ? btQuaternion::getIdentity() : Turn(), site);
+      btTransform place_b(square ? Square() : Turn(), site);
+      if (square) {
+        // Along x, the cores' extents apart by both margins, the manifold's breaking distance and a little.
+        const auto& a = static_cast<const btConvexShape&>(first);
+        const auto& b = static_cast<const btConvexShape&>(second);
+        const btVector3 x(1, 0, 0);
+        const btScalar high_a = a.localGetSupportVertexWithoutMarginNonVirtual(x).x();
+        const btScalar low_b =
+            (place_b.getBasis() * b.localGetSupportVertexWithoutMarginNonVirtual(-x * place_b.getBasis())).x();
+        const btScalar breaking = std::min(a.getContactBreakingThreshold(gContactBreakingThreshold),
+                                           b.getContactBreakingThreshold(gContactBreakingThreshold));
+        place_b.getOrigin() += x * (high_a - low_b + a.getMargin() + b.getMargin() + breaking + Uniform(-0.03f, 0.03f));
+      } else {
+        place_b.getOrigin() += btVector3(Uniform(-4, 4), Uniform(-2, 2), Uniform(-4, 4));
+      }
+      Add(first, place_a);
+      Add(second, place_b);
+    }
+  }
+
+  // Nudges and turns every object a little, then finds the contacts.
+  Manifolds Step() {
+    for (const auto& object : objects_) {
+      btTransform& place = object->getWorldTransform();
+      place.getOrigin() += btVector3(Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f));
+      place.setRotation(
+          btQuaternion(btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)).normalized(), Uniform(-2e-3f, 2e-3f)) *
+          place.getRotation());
+    }
+    world_->performDiscreteCollisionDetection();
+    Manifolds found;
+    const auto bits = [](btScalar value) { return std::bit_cast<std::uint32_t>(value); };
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+      const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+      std::vector<std::uint32_t>& kept = found.emplace_back();
+      kept = {static_cast<std::uint32_t>(manifold.getBody0()->getUserIndex()),
+              static_cast<std::uint32_t>(manifold.getBody1()->getUserIndex()),
+              bits(manifold.getContactBreakingThreshold()), static_cast<std::uint32_t>(manifold.getNumContacts())};
+      for (int j = 0; j < manifold.getNumContacts(); ++j) {
+        const btManifoldPoint& point = manifold.getContactPoint(j);
+        for (const btVector3* v : {&point.m_localPointA, &point.m_localPointB, &point.m_positionWorldOnA,
+                                   &point.m_positionWorldOnB, &point.m_normalWorldOnB}) {
+          kept.insert(kept.end(), {bits(v->x()), bits(v->y()), bits(v->z())});
+        }
+        kept.insert(
+            kept.end(),
+            {bits(point.m_distance1), bits(point.m_combinedFriction), static_cast<std::uint32_t>(point.m_lifeTime),
+             static_cast<std::uint32_t>(point.m_partId0), static_cast<std::uint32_t>(point.m_partId1),
+             static_cast<std::uint32_t>(point.m_index0), static_cast<std::uint32_t>(point.m_index1),
+             static_cast<std::uint32_t>(point.m_contactPointFlags)});
+      }
+    }
+    return found;
+  }
+
+ private:
+  float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(chance_); }
+
+  btQuaternion Turn() {
+    return btQuaternion(btVector3(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1)).normalized(), Uniform(0, 6.283f));
+  }
+  // A quarter turn, or none, about each axis.
+  btQuaternion Square() {
+    const auto quarter = [this](btVector3 axis) {
+      return btQuaternion(axis, static_cast<float>(static_cast<int>(Uniform(0, 4))) * 1.5707964f);
+    };
+    return quarter({1, 0, 0}) * quarter({0, 1, 0}) * quarter({0, 0, 1});
+  }
+
+  template <class T, class... Args>
+  T& Make(Args&&... args) {
+    auto shape = std::make_unique<T>(std::forward<Args>(args)...);
+    T& made = *shape;
+    shapes_.push_back(std::move(shape));
+    return made;
+  }
+
+  // A box's corners and some points on its faces, as a vehicle's hull is: flat at its extremes.
+  btCollisionShape& Hull() {
+    auto& hull = Make<btConvexHullShape>();
+    const btVector3 half(Uniform(0.4f, 2.5f), Uniform(0.3f, 1.2f), Uniform(0.5f, 3));
+    for (int i = 0; i < 8; ++i) {
+      hull.addPoint(half * btVector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 0.7f : -1), false);
+    }
+    for (int i = 0; i < 6; ++i) {
+      hull.addPoint(half * btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)) * btVector3(0.8f, 1.3f, 0.8f), false);
+    }
+    hull.setMargin(0.02f);
+    hull.recalcLocalAabb();
+    return hull;
+  }
+
+  btCollisionShape& Single() {
+    const float kind = Uniform(0, 1);
+    if (kind < 0.4f) return Hull();
+    if (kind < 0.7f) return Make<btBoxShape>(btVector3(Uniform(0.2f, 3), Uniform(0.2f, 2), Uniform(0.2f, 3)));
+    if (kind < 0.9f) return Make<btCapsuleShape>(Uniform(0.2f, 0.4f), Uniform(0.8f, 1.4f));
+    return Make<btSphereShape>(Uniform(0.1f, 0.6f));
+  }
+
+  btCollisionShape& Any() {
+    if (Uniform(0, 1) < 0.7f) return Single();
+    auto& compound = Make<btCompoundShape>(false);
+    const int parts = Uniform(0, 1) < 0.5f ? 2 : 3;
+    for (int i = 0; i < parts; ++i) {
+      btCollisionShape& part = Uniform(0, 1) < 0.5f ? Hull() : Single();
+      compound.addChildShape(btTransform(Turn(), btVector3(Uniform(-2, 2), Uniform(-1, 1), Uniform(-2, 2))), &part);
+    }
+    return compound;
+  }
+
+  void Add(btCollisionShape& shape, const btTransform& place) {
+    auto& object = *objects_.emplace_back(std::make_unique<btCollisionObject>());
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(place);
+    object.setUserIndex(static_cast<int>(objects_.size()));
+    world_->addCollisionObject(&object);
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  ConvexPairs pairs_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  std::unique_ptr<btCollisionWorld> world_ =
+      std::make_unique<btCollisionWorld>(&dispatcher_, &broadphase_, &configuration_);
+  std::mt19937 chance_;
+};
+
+// Over many seeded pairs and several steps, the pairs spared GJK keep every manifold and point as Bullet's own
+// algorithm leaves them; a bound shortened by a centimetre loses or changes contacts.
+TEST(ConvexPairs, KeepBulletsContactsToTheBit) {
+  constexpr int kPairs = 500;
+  constexpr int kSteps = 8;
+  Bed bullets(std::nullopt);
+  Bed ours(0.0f);
+  Bed short_of_it(-0.01f);
+  bullets.Fill(77, kPairs);
+  ours.Fill(77, kPairs);
+  short_of_it.Fill(77, kPairs);
+  int points = 0;
+  int changed = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const Manifolds expected = bullets.Step();
+    const Manifolds found = ours.Step();
+    const Manifolds shortened = short_of_it.Step();
+    ASSERT_EQ(found.size(), expected.size()) << "step " << step;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(found[i], expected[i]) << "step " << step << ", manifold " << i;
+      points += static_cast<int>(expected[i][3]);
+    }
+    for (std::size_t i = 0; i < std::max(shortened.size(), expected.size()); ++i) {
+      changed += i >= shortened.size() || i >= expected.size() || shortened[i] != expected[i];
+    }
+  }
+  EXPECT_GT(points, 1000);
+  EXPECT_GT(changed, 50);
+}
+
+}  // namespace
+}  // namespace motti
