@@ -26,9 +26,10 @@ namespace {
 using Manifolds = std::vector<std::vector<std::uint32_t>>;
 
 // Pairs of the shapes the battles use, the same in every bed from the same seed: hulls shaped like a vehicle's, boxes,
-// capsules, spheres and compounds of hulls and boxes. Half of the single shapes stand square to each other, along one
-// axis, at a distance that puts their surfaces within a few centimetres of the manifold's breaking distance, where a
-// bound that is a little too short would be caught; the others are turned and placed at random.
+// capsules, spheres and compounds of hulls and boxes. A third of the pairs are single shapes square to each other and
+// a third single shapes turned at random, both set apart along x so that their surfaces lie within a few centimetres
+// of the manifold's breaking distance, and closing in at 3 mm a step: where a bound a little too short would be caught
+// as contacts begin. The rest are turned and placed at random, and close in as well.
 class Bed {
  public:
   explicit Bed(std::optional<float> spare) : pairs_(configuration_, spare.value_or(0)) {
@@ -44,35 +45,44 @@ class Bed {
     for (int k = 0; k < pairs; ++k) {
       const btVector3 site(-2000 + 10.0f * static_cast<float>(k), static_cast<float>(k % 7) * 3,
                            static_cast<float>(k % 5) * 10);
-      const bool square = Uniform(0, 1) < 0.5f;
-      btCollisionShape& first = square ? Single() : Any();
-      btCollisionShape& second = square ? Single() : Any();
+      const float kind = Uniform(0, 1);
+      const bool square = kind < 0.33f;
+      const bool near = kind < 0.67f;
+      btCollisionShape& first = near ? Single() : Any();
+      btCollisionShape& second = near ? Single() : Any();
       const btTransform place_a(square ? btQuaternion::getIdentity() : Turn(), site);
       btTransform place_b(square ? Square() : Turn(), site);
-      if (square) {
+      btVector3 closing;
+      if (near) {
         // Along x, the cores' extents apart by both margins, the manifold's breaking distance and a little.
         const auto& a = static_cast<const btConvexShape&>(first);
         const auto& b = static_cast<const btConvexShape&>(second);
         const btVector3 x(1, 0, 0);
-        const btScalar high_a = a.localGetSupportVertexWithoutMarginNonVirtual(x).x();
-        const btScalar low_b =
-            (place_b.getBasis() * b.localGetSupportVertexWithoutMarginNonVirtual(-x * place_b.getBasis())).x();
+        const auto extent = [](const btConvexShape& shape, const btTransform& place, const btVector3& along) {
+          return along.dot(place.getBasis() *
+                           shape.localGetSupportVertexWithoutMarginNonVirtual(along * place.getBasis()));
+        };
         const btScalar breaking = std::min(a.getContactBreakingThreshold(gContactBreakingThreshold),
                                            b.getContactBreakingThreshold(gContactBreakingThreshold));
-        place_b.getOrigin() += x * (high_a - low_b + a.getMargin() + b.getMargin() + breaking + Uniform(-0.03f, 0.03f));
+        place_b.getOrigin() += x * (extent(a, place_a, x) + extent(b, place_b, -x) + a.getMargin() + b.getMargin() +
+                                    breaking + Uniform(-0.03f, 0.03f));
+        closing = -x;
       } else {
-        place_b.getOrigin() += btVector3(Uniform(-4, 4), Uniform(-2, 2), Uniform(-4, 4));
+        const btVector3 offset(Uniform(-4, 4), Uniform(-2, 2), Uniform(-4, 4));
+        place_b.getOrigin() += offset;
+        closing = -offset.normalized();
       }
-      Add(first, place_a);
-      Add(second, place_b);
+      Add(first, place_a, btVector3(0, 0, 0));
+      Add(second, place_b, closing * 3e-3f);
     }
   }
 
-  // Nudges and turns every object a little, then finds the contacts.
+  // Moves every object on, nudges and turns it a little, then finds the contacts.
   Manifolds Step() {
-    for (const auto& object : objects_) {
-      btTransform& place = object->getWorldTransform();
-      place.getOrigin() += btVector3(Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f));
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      btTransform& place = objects_[i]->getWorldTransform();
+      place.getOrigin() +=
+          closing_[i] + btVector3(Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f));
       place.setRotation(
           btQuaternion(btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)).normalized(), Uniform(-2e-3f, 2e-3f)) *
           place.getRotation());
@@ -159,7 +169,8 @@ class Bed {
     return compound;
   }
 
-  void Add(btCollisionShape& shape, const btTransform& place) {
+  void Add(btCollisionShape& shape, const btTransform& place, const btVector3& closing) {
+    closing_.push_back(closing);
     auto& object = *objects_.emplace_back(std::make_unique<btCollisionObject>());
     object.setCollisionShape(&shape);
     object.setWorldTransform(place);
@@ -173,6 +184,7 @@ class Bed {
   btDbvtBroadphase broadphase_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  std::vector<btVector3> closing_;  // each object's move a step
   std::unique_ptr<btCollisionWorld> world_ =
       std::make_unique<btCollisionWorld>(&dispatcher_, &broadphase_, &configuration_);
   std::mt19937 chance_;

@@ -27,6 +27,8 @@ struct Core {
     }
   }
 
+  btVector3 Middle() const { return {Centre[0], Centre[1], Centre[2]}; }
+
   btScalar Centre[3];
   btScalar HalfSize[3];
 };
@@ -64,10 +66,12 @@ class Shortcut final : public btConvexConvexAlgorithm {
 
   // Bullet's own makes the pair's manifold if it has none; then GJK adds a point only where the shapes lie within the
   // manifold's breaking distance (and the result's closest-point distance), and a manifold the pair owns is refreshed.
+  // A pair whose manifold holds points is in touch nearly always, and goes to Bullet's own without being weighed.
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
     auto* manifold = const_cast<btPersistentManifold*>(getManifold());
-    if (!manifold || a->getCollisionShape() != first_shape_ || b->getCollisionShape() != second_shape_ ||
+    if (!manifold || manifold->getNumContacts() > 0 || a->getCollisionShape() != first_shape_ ||
+        b->getCollisionShape() != second_shape_ ||
         !Apart(a->getWorldTransform(), b->getWorldTransform(),
                manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)) {
       btConvexConvexAlgorithm::processCollision(a, b, info, result);
@@ -78,24 +82,31 @@ class Shortcut final : public btConvexConvexAlgorithm {
   }
 
  private:
-  // Whether the inner boxes lie apart along one of their six sides' axes by more than both margins, `beyond` and room
-  // for rounding: the distance GJK finds between the shapes' points is never less than the gap along an axis.
+  // Whether the shapes lie apart along some axis by more than both margins, `beyond` and room for rounding: the
+  // distance GJK finds between their points is never less than the gap along any axis.
   bool Apart(const btTransform& place_a, const btTransform& place_b, btScalar beyond) const {
+    const btVector3 centre_a = place_a(first_.Middle());
+    const btVector3 centre_b = place_b(second_.Middle());
+    // GJK works about the point halfway between the two, which is rounded at the size of their places.
+    const btVector3 far = centre_a.absolute() + centre_b.absolute();
+    const btScalar reach = margins_ + beyond + btScalar(1e-3) + btScalar(1e-6) * (far.x() + far.y() + far.z());
+    const auto clear = [reach](btScalar gap, btScalar span) {
+      return gap - span > reach + btScalar(1e-4) * (gap + span);
+    };
+    return ApartAlongTheSides(place_a, place_b, centre_b - centre_a, clear) ||
+           ApartAlongTheCentres(place_a, place_b, centre_b - centre_a, clear);
+  }
+
+  // Along the six axes of the inner boxes' sides.
+  template <class Clear>
+  bool ApartAlongTheSides(const btTransform& place_a, const btTransform& place_b, const btVector3& centres,
+                          const Clear& clear) const {
     const btMatrix3x3& axes_a = place_a.getBasis();
-    const btVector3 centre_a = place_a(btVector3(first_.Centre[0], first_.Centre[1], first_.Centre[2]));
-    const btVector3 centre_b = place_b(btVector3(second_.Centre[0], second_.Centre[1], second_.Centre[2]));
-    const btVector3 apart = (centre_b - centre_a) * axes_a;              // in the first's frame
+    const btVector3 apart = centres * axes_a;                            // in the first's frame
     const btMatrix3x3 turn = axes_a.transposeTimes(place_b.getBasis());  // the second's axes, in the first's frame
     const btMatrix3x3 spans = turn.absolute();
     const btScalar* half_a = first_.HalfSize;
     const btVector3 half_b(second_.HalfSize[0], second_.HalfSize[1], second_.HalfSize[2]);
-    // GJK works about the point halfway between the two, which is rounded at the size of their places.
-    const btVector3 far = centre_a.absolute() + centre_b.absolute();
-    const btScalar room = btScalar(1e-3) + btScalar(1e-6) * (far.x() + far.y() + far.z());
-    const btScalar reach = margins_ + beyond + room;
-    const auto clear = [reach](btScalar gap, btScalar span) {
-      return gap - span > reach + btScalar(1e-4) * (gap + span);
-    };
     for (int i = 0; i < 3; ++i) {
       if (clear(std::abs(apart[i]), half_a[i] + spans[i].dot(half_b))) return true;
     }
@@ -105,6 +116,26 @@ class Shortcut final : public btConvexConvexAlgorithm {
       if (clear(std::abs(along), span)) return true;
     }
     return false;
+  }
+
+  // Along the line between the boxes' centres, by the shapes' own points: a shape that its box fits loosely, turned
+  // or tapered, is often told apart there.
+  template <class Clear>
+  bool ApartAlongTheCentres(const btTransform& place_a, const btTransform& place_b, const btVector3& centres,
+                            const Clear& clear) const {
+    const btScalar length = centres.length();
+    if (!(length > btScalar(1e-3))) return false;
+    const btVector3 along = centres / length;
+    const auto& shape_a = *static_cast<const btConvexShape*>(first_shape_);
+    const auto& shape_b = *static_cast<const btConvexShape*>(second_shape_);
+    // How far each reaches towards the other, from its centre.
+    const btScalar reach_a = along.dot(
+        place_a.getBasis() * shape_a.localGetSupportVertexWithoutMarginNonVirtual(along * place_a.getBasis()) -
+        place_a.getBasis() * first_.Middle());
+    const btScalar reach_b = -along.dot(
+        place_b.getBasis() * shape_b.localGetSupportVertexWithoutMarginNonVirtual(-along * place_b.getBasis()) -
+        place_b.getBasis() * second_.Middle());
+    return clear(length, reach_a + reach_b);
   }
 
   Core first_;

@@ -1,9 +1,9 @@
 // The algorithms of the pairs of convex shapes that Bullet weighs by GJK. Most such pairs in a battle are the hulls of
 // vehicles and airplanes beside structures and each other, their boxes overlapping but the shapes apart. GJK adds a
-// contact only where the shapes lie within the manifold's breaking distance; a pair whose inner boxes lie apart along
-// one of their sides by more than that and both margins is spared it, and given just what Bullet's pass leaves then:
-// the manifold set on the result, and its points refreshed if the pair owns it. The manifolds come out the same to the
-// bit.
+// contact only where the shapes lie within the manifold's breaking distance; a pair that lies apart by more than that
+// and both margins, along a side of the boxes around the shapes or the line between their centres, is spared it, and
+// given just what Bullet's pass leaves then: the manifold set on the result, and its points refreshed if the pair
+// owns it. The manifolds come out the same to the bit.
 #pragma once
 
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
