@@ -630,6 +630,54 @@ TEST(Solids, APlaceIsThePosesProductsToTheBit) {
   }
 }
 
+// Feeling the ground turns a hull's points and a solid's corners four at a time; each must come out as glm turns it
+// alone, to the bit, and the hull's level box as the lowest and highest taken one after another: over turns of every
+// kind, hulls of every count of points up to the most, and boxes, capsules and spheres.
+TEST(Solids, PlacedPointsAreGlmsTurnsToTheBit) {
+  Generator chance(17);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] {
+    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+  };
+  const auto same = [](float a, float b) {
+    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  };
+  std::vector<Vec3> points;
+  for (int i = 0; i < 100000; ++i) {
+    Quat turn(part(), part(), part(), part());
+    if (i % 3 != 0) turn = i % 3 == 1 ? glm::normalize(turn) : FromAngles(chance.InsideSphere() * 400.0f);
+    const Solid solid{.Centre = chance.InsideSphere() * 3000.0f,
+                      .Rotation = turn,
+                      .HalfSize = i % 4 == 0 ? Vec3(0, chance.Float(0, 2), 0) : Vec3(part(), part(), part()) * 2.0f,
+                      .Radius = i % 5 < 2 ? 0 : chance.Float(0, 1)};
+    points.resize(i % (PlacedPoints::kMost + 1));
+    for (Vec3& point : points) point = Vec3(part(), part(), part()) * 4.0f;
+    const Vec3 scale = i % 7 == 0 ? Vec3(chance.Float(0.5f, 2), chance.Float(0.5f, 2), 1) : Vec3(1);
+
+    PlacedPoints placed;
+    placed.PlaceHull(solid, points, scale);
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      const Vec3 expected = solid.Centre + Rotate(solid.Rotation, points[j] * scale);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(placed[j][axis], expected[axis])) << i << " point " << j;
+      low = {std::min(low.x, expected.x), std::min(low.y, expected.z)};
+      high = {std::max(high.x, expected.x), std::max(high.y, expected.z)};
+    }
+    // Equal, not the same bits: a zero on the edge may come with either sign, which the ground's lookups ignore.
+    EXPECT_EQ(placed.Low, low) << i;
+    EXPECT_EQ(placed.High, high) << i;
+
+    std::vector<Vec3> corners;
+    solid.ForEachCorner([&](Vec3 corner) { corners.push_back(corner); });
+    ASSERT_EQ(placed.PlaceCorners(solid), corners.size()) << i;
+    for (std::size_t j = 0; j < corners.size(); ++j) {
+      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(placed[j][axis], corners[j][axis])) << i << " corner " << j;
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
 // A wide sphere weighs what it passes by the centres alone; turned boxes and capsules whose centres lie outside it but
 // whose corners or ends reach in must still be heard of, and those that stay out must not.
 TEST(Triggers, AWideSphereHearsTurnedBoxesAndCapsulesThatReachIntoIt) {

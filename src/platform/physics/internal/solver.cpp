@@ -25,7 +25,7 @@ constexpr float kRestingSpeed = 0.05f;
 // Bodies in a piece of those that feel for the ground, shared over the helpers.
 constexpr std::size_t kFeelersAPiece = 16;
 // A hull of more points than a vehicle's feels the ground with each of them.
-constexpr std::size_t kMostPointsWeighed = 16;
+constexpr std::size_t kMostPointsWeighed = PlacedPoints::kMost;
 
 const BodyState* BodyOf(const btCollisionObject& form) {
   return btRigidBody::upcast(&form) ? static_cast<BodyState*>(form.getUserPointer()) : nullptr;
@@ -909,17 +909,12 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     // Most of a vehicle's points stand high above the ground: those that the ground's highest and steepest under
     // the hull cannot bring within reach are passed without reading it, for no contact would come of them. Each is
     // still counted, so that the contacts keep the feelers' numbers.
-    std::array<Vec3, kMostPointsWeighed> corners;
-    Vec2 low(std::numeric_limits<float>::infinity());
-    Vec2 high = -low;
+    PlacedPoints corners;
+    corners.PlaceHull(solid, points, collider.Scale);
+    const std::optional<Terrain::Rise> rise =
+        terrain.RiseUnder(origin, {corners.Low.x, 0, corners.Low.y}, {corners.High.x, 0, corners.High.y});
     for (std::size_t i = 0; i < points.size(); ++i) {
-      corners[i] = solid.Centre + Rotate(solid.Rotation, points[i] * collider.Scale);
-      low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].z)};
-      high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].z)};
-    }
-    const std::optional<Terrain::Rise> rise = terrain.RiseUnder(origin, {low.x, 0, low.y}, {high.x, 0, high.y});
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (rise && (corners[i].y - rise->Top) * rise->Upright - solid.Radius >= reach) {
+      if (rise && (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius >= reach) {
         ++feeler;
       } else {
         feel(corners[i]);
@@ -928,7 +923,9 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
   } else if (collider.Form.Kind == Shape::Form::kHull) {
     for (Vec3 point : points) feel(solid.Centre + Rotate(solid.Rotation, point * collider.Scale));
   } else {
-    solid.ForEachCorner(feel);
+    PlacedPoints corners;
+    const std::size_t count = corners.PlaceCorners(solid);
+    for (std::size_t i = 0; i < count; ++i) feel(corners[i]);
   }
   feeler = -1;
   if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, terrain, origin, reach, add_contact, trunks);
