@@ -885,48 +885,47 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     }
     footing.addManifoldPoint(point, true);
   };
-  // An upright capsule's two ends stand over the same point of the ground, which is then read once.
+  // The points that feel, placed sixteen at a time (a vehicle's all at once), each counted as a feeler. Most of a
+  // vehicle's points stand high above the ground: those that the ground's highest and steepest under the hull cannot
+  // bring within reach are passed without reading it, for no contact would come of them. An upright capsule's two
+  // ends stand over the same point of the ground, which is then read once.
+  const bool hull = collider.Form.Kind == Shape::Form::kHull;
+  const std::span<const Vec3> points = collider.Form.Points;
   Vec2 surveyed(std::numeric_limits<float>::quiet_NaN());
   std::optional<Surface> surface;
-  const auto feel = [&](Vec3 corner) {
-    ++feeler;
-    if (corner.x != surveyed.x || corner.z != surveyed.y) {
-      surveyed = Vec2(corner.x, corner.z);
-      surface = terrain.SurfaceOver(origin, corner.x, corner.z);
-      if (!surface) {
-        const ColliderState* ground = index_.GroundAt(corner);
-        if (ground) surface = ground->Ground->SurfaceAt(corner.x, corner.z);
-      }
-    }
-    if (!surface) return;
-    const auto [height, normal] = *surface;
-    const float gap = (corner.y - height) * normal.y - solid.Radius;
-    if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
-  };
-
-  const std::vector<Vec3>& points = collider.Form.Points;
-  if (collider.Form.Kind == Shape::Form::kHull && points.size() <= kMostPointsWeighed) {
-    // Most of a vehicle's points stand high above the ground: those that the ground's highest and steepest under
-    // the hull cannot bring within reach are passed without reading it, for no contact would come of them. Each is
-    // still counted, so that the contacts keep the feelers' numbers.
+  std::size_t placed_before = 0;
+  do {
     PlacedPoints corners;
-    corners.PlaceHull(solid, points, collider.Scale);
-    const std::optional<Terrain::Rise> rise =
-        terrain.RiseUnder(origin, {corners.Low.x, 0, corners.Low.y}, {corners.High.x, 0, corners.High.y});
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (rise && (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius >= reach) {
-        ++feeler;
-      } else {
-        feel(corners[i]);
+    std::size_t count = 0;
+    std::optional<Terrain::Rise> rise;
+    if (hull) {
+      count = std::min(points.size() - placed_before, kMostPointsWeighed);
+      corners.PlaceHull(solid, points.subspan(placed_before, count), collider.Scale);
+      if (points.size() <= kMostPointsWeighed) {
+        rise = terrain.RiseUnder(origin, {corners.Low.x, 0, corners.Low.y}, {corners.High.x, 0, corners.High.y});
       }
+    } else {
+      count = corners.PlaceCorners(solid);
     }
-  } else if (collider.Form.Kind == Shape::Form::kHull) {
-    for (Vec3 point : points) feel(solid.Centre + Rotate(solid.Rotation, point * collider.Scale));
-  } else {
-    PlacedPoints corners;
-    const std::size_t count = corners.PlaceCorners(solid);
-    for (std::size_t i = 0; i < count; ++i) feel(corners[i]);
-  }
+    placed_before += count;
+    for (std::size_t i = 0; i < count; ++i) {
+      ++feeler;
+      if (rise && (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius >= reach) continue;
+      const Vec3 corner = corners[i];
+      if (corner.x != surveyed.x || corner.z != surveyed.y) {
+        surveyed = Vec2(corner.x, corner.z);
+        surface = terrain.SurfaceOver(origin, corner.x, corner.z);
+        if (!surface) {
+          const ColliderState* ground = index_.GroundAt(corner);
+          if (ground) surface = ground->Ground->SurfaceAt(corner.x, corner.z);
+        }
+      }
+      if (!surface) continue;
+      const auto [height, normal] = *surface;
+      const float gap = (corner.y - height) * normal.y - solid.Radius;
+      if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
+    }
+  } while (hull && placed_before < points.size());
   feeler = -1;
   if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, terrain, origin, reach, add_contact, trunks);
 }
