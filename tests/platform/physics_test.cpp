@@ -56,6 +56,15 @@ Terrain& AddTile(float west, float waves = 0) {
   return terrain;
 }
 
+// The same hills with a pit dug near the middle, one sample in it standing up to `spike`.
+Terrain& AddHillsWithAPit(float spike) {
+  Terrain& terrain = AddTile(0, 3);
+  Grid<float> pit(4, 4, 0.02f);
+  pit(1, 2) = spike;
+  terrain.WriteHeights(30, 30, pit);
+  return terrain;
+}
+
 Body& AddMan(Vec3 feet) {
   Object& man = NewObject("Man", feet);
   man.Add<Collider>(Shape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}), 0.35f);
@@ -167,10 +176,7 @@ TEST(Ground, RaysLandOnTheSurfaceFromAnyDirection) {
 // promise more room than there is: on hills, over a fresh pit, and nothing beyond the ground's edge.
 TEST(Ground, TheRiseUnderABoxNeverPromisesMoreRoomThanThereIs) {
   World world;
-  Terrain& terrain = AddTile(0, 3);
-  Grid<float> pit(4, 4, 0.02f);
-  pit(1, 2) = 0.3f;
-  terrain.WriteHeights(30, 30, pit);
+  Terrain& terrain = AddHillsWithAPit(0.3f);
   const Vec3 origin = terrain.Origin();
   Generator chance(3);
   int passed = 0;
@@ -190,6 +196,48 @@ TEST(Ground, TheRiseUnderABoxNeverPromisesMoreRoomThanThereIs) {
   EXPECT_GT(passed, 200);
   EXPECT_FALSE(terrain.RiseUnder(origin, {-1, 0, 0}, {1, 0, 1}));
   EXPECT_FALSE(terrain.RiseUnder(origin, {127, 0, 63}, {129, 0, 64}));
+}
+
+// A hull's points read the ground four at a time, and each must come out as reading it alone gives it, to the bit:
+// on hills, over a steep pit, on the cells' edges and the ground's own, beyond them and at no number at all.
+TEST(Ground, FourSurfacesReadAtOnceAreEachAsOneReadAlone) {
+  World world;
+  Terrain& terrain = AddHillsWithAPit(0.9f);
+  const Vec3 origin = terrain.Origin();
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  Generator chance(7);
+  const auto place = [&](int i) {
+    switch (i % 5) {
+      case 0:
+        return chance.Float(-2, 130);  // within and just beyond
+      case 1:
+        return std::round(chance.Float(0, 64)) * 2;  // on a cell's edge
+      case 2:
+        return chance.Float(0, 1) < 0.5f ? 0.0f : 128.0f;  // on the ground's edge
+      case 3:
+        return chance.Float(59, 70);  // about the pit
+      default:
+        return i % 50 == 4 ? std::numeric_limits<float>::quiet_NaN() : chance.Float(-1e6f, 1e6f);
+    }
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::array<float, 4> x;
+    std::array<float, 4> z;
+    for (int lane = 0; lane < 4; ++lane) {
+      x[lane] = origin.x + place(i + lane);
+      z[lane] = origin.z + place(i * 3 + lane);
+    }
+    Terrain::FourSurfaces found;
+    terrain.SurfacesOver(origin, x, z, found);
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      const std::optional<Surface> alone = terrain.SurfaceOver(origin, x[lane], z[lane]);
+      ASSERT_EQ(found.Covered[lane], alone.has_value()) << i << " at " << x[lane] << ", " << z[lane];
+      if (!alone) continue;
+      EXPECT_TRUE(same(found.Height[lane], alone->Height)) << i << " at " << x[lane] << ", " << z[lane];
+      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(found[lane]->Normal[axis], alone->Normal[axis])) << i;
+    }
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 TEST(Bodies, SpawnedInsideOneAnotherPartGently) {

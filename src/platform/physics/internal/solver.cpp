@@ -907,24 +907,57 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     } else {
       count = corners.PlaceCorners(solid);
     }
-    placed_before += count;
-    for (std::size_t i = 0; i < count; ++i) {
-      ++feeler;
-      if (rise && (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius >= reach) continue;
+    const int first_feeler = feeler;
+    const auto meet = [&](std::size_t i, const std::optional<Surface>& surface) {
+      if (!surface) return;
       const Vec3 corner = corners[i];
-      if (corner.x != surveyed.x || corner.z != surveyed.y) {
-        surveyed = Vec2(corner.x, corner.z);
-        surface = terrain.SurfaceOver(origin, corner.x, corner.z);
-        if (!surface) {
-          const ColliderState* ground = index_.GroundAt(corner);
-          if (ground) surface = ground->Ground->SurfaceAt(corner.x, corner.z);
-        }
-      }
-      if (!surface) continue;
       const auto [height, normal] = *surface;
       const float gap = (corner.y - height) * normal.y - solid.Radius;
-      if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
+      if (gap < reach) {
+        feeler = first_feeler + static_cast<int>(i) + 1;
+        add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
+      }
+    };
+    const auto elsewhere = [&](std::size_t i) -> std::optional<Surface> {
+      const ColliderState* ground = index_.GroundAt(corners[i]);
+      if (!ground) return std::nullopt;
+      return ground->Ground->SurfaceAt(corners.X[i], corners.Z[i]);
+    };
+    if (hull) {
+      // The ground under the points that are not passed is read four at a time.
+      std::array<std::size_t, kMostPointsWeighed> near;
+      std::size_t nears = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!rise || (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius < reach) near[nears++] = i;
+      }
+      for (std::size_t first = 0; first < nears; first += 4) {
+        std::array<float, 4> x;
+        std::array<float, 4> z;
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+          const std::size_t i = near[std::min(first + lane, nears - 1)];
+          x[lane] = corners.X[i];
+          z[lane] = corners.Z[i];
+        }
+        Terrain::FourSurfaces found;
+        terrain.SurfacesOver(origin, x, z, found);
+        for (std::size_t lane = 0; lane < 4 && first + lane < nears; ++lane) {
+          const std::size_t i = near[first + lane];
+          meet(i, found.Covered[lane] ? found[lane] : elsewhere(i));
+        }
+      }
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 corner = corners[i];
+        if (corner.x != surveyed.x || corner.z != surveyed.y) {
+          surveyed = Vec2(corner.x, corner.z);
+          surface = terrain.SurfaceOver(origin, corner.x, corner.z);
+          if (!surface) surface = elsewhere(i);
+        }
+        meet(i, surface);
+      }
     }
+    feeler = first_feeler + static_cast<int>(count);
+    placed_before += count;
   } while (hull && placed_before < points.size());
   feeler = -1;
   if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, terrain, origin, reach, add_contact, trunks);
