@@ -56,6 +56,15 @@ Terrain& AddTile(float west, float waves = 0) {
   return terrain;
 }
 
+// The same hills with a pit dug near the middle, one sample in it standing up to `spike`.
+Terrain& AddHillsWithAPit(float spike) {
+  Terrain& terrain = AddTile(0, 3);
+  Grid<float> pit(4, 4, 0.02f);
+  pit(1, 2) = spike;
+  terrain.WriteHeights(30, 30, pit);
+  return terrain;
+}
+
 Body& AddMan(Vec3 feet) {
   Object& man = NewObject("Man", feet);
   man.Add<Collider>(Shape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}), 0.35f);
@@ -167,10 +176,7 @@ TEST(Ground, RaysLandOnTheSurfaceFromAnyDirection) {
 // promise more room than there is: on hills, over a fresh pit, and nothing beyond the ground's edge.
 TEST(Ground, TheRiseUnderABoxNeverPromisesMoreRoomThanThereIs) {
   World world;
-  Terrain& terrain = AddTile(0, 3);
-  Grid<float> pit(4, 4, 0.02f);
-  pit(1, 2) = 0.3f;
-  terrain.WriteHeights(30, 30, pit);
+  Terrain& terrain = AddHillsWithAPit(0.3f);
   const Vec3 origin = terrain.Origin();
   Generator chance(3);
   int passed = 0;
@@ -190,6 +196,48 @@ TEST(Ground, TheRiseUnderABoxNeverPromisesMoreRoomThanThereIs) {
   EXPECT_GT(passed, 200);
   EXPECT_FALSE(terrain.RiseUnder(origin, {-1, 0, 0}, {1, 0, 1}));
   EXPECT_FALSE(terrain.RiseUnder(origin, {127, 0, 63}, {129, 0, 64}));
+}
+
+// A hull's points read the ground four at a time, and each must come out as reading it alone gives it, to the bit:
+// on hills, over a steep pit, on the cells' edges and the ground's own, beyond them and at no number at all.
+TEST(Ground, FourSurfacesReadAtOnceAreEachAsOneReadAlone) {
+  World world;
+  Terrain& terrain = AddHillsWithAPit(0.9f);
+  const Vec3 origin = terrain.Origin();
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  Generator chance(7);
+  const auto place = [&](int i) {
+    switch (i % 5) {
+      case 0:
+        return chance.Float(-2, 130);  // within and just beyond
+      case 1:
+        return std::round(chance.Float(0, 64)) * 2;  // on a cell's edge
+      case 2:
+        return chance.Float(0, 1) < 0.5f ? 0.0f : 128.0f;  // on the ground's edge
+      case 3:
+        return chance.Float(59, 70);  // about the pit
+      default:
+        return i % 50 == 4 ? std::numeric_limits<float>::quiet_NaN() : chance.Float(-1e6f, 1e6f);
+    }
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::array<float, 4> x;
+    std::array<float, 4> z;
+    for (int lane = 0; lane < 4; ++lane) {
+      x[lane] = origin.x + place(i + lane);
+      z[lane] = origin.z + place(i * 3 + lane);
+    }
+    Terrain::FourSurfaces found;
+    terrain.SurfacesOver(origin, x, z, found);
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      const std::optional<Surface> alone = terrain.SurfaceOver(origin, x[lane], z[lane]);
+      ASSERT_EQ(found.Covered[lane], alone.has_value()) << i << " at " << x[lane] << ", " << z[lane];
+      if (!alone) continue;
+      EXPECT_TRUE(same(found.Height[lane], alone->Height)) << i << " at " << x[lane] << ", " << z[lane];
+      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(found[lane]->Normal[axis], alone->Normal[axis])) << i;
+    }
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 TEST(Bodies, SpawnedInsideOneAnotherPartGently) {
@@ -626,6 +674,54 @@ TEST(Solids, APlaceIsThePosesProductsToTheBit) {
     for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(solid.Centre[axis], centre[axis])) << i << " axis " << axis;
     for (int lane = 0; lane < 4; ++lane)
       EXPECT_TRUE(same(solid.Rotation[lane], rotation[lane])) << i << " lane " << lane;
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// Feeling the ground turns a hull's points and a solid's corners four at a time; each must come out as glm turns it
+// alone, to the bit, and the hull's level box as the lowest and highest taken one after another: over turns of every
+// kind, hulls of every count of points up to the most, and boxes, capsules and spheres.
+TEST(Solids, PlacedPointsAreGlmsTurnsToTheBit) {
+  Generator chance(17);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] {
+    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+  };
+  const auto same = [](float a, float b) {
+    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  };
+  std::vector<Vec3> points;
+  for (int i = 0; i < 100000; ++i) {
+    Quat turn(part(), part(), part(), part());
+    if (i % 3 != 0) turn = i % 3 == 1 ? glm::normalize(turn) : FromAngles(chance.InsideSphere() * 400.0f);
+    const Solid solid{.Centre = chance.InsideSphere() * 3000.0f,
+                      .Rotation = turn,
+                      .HalfSize = i % 4 == 0 ? Vec3(0, chance.Float(0, 2), 0) : Vec3(part(), part(), part()) * 2.0f,
+                      .Radius = i % 5 < 2 ? 0 : chance.Float(0, 1)};
+    points.resize(i % (PlacedPoints::kMost + 1));
+    for (Vec3& point : points) point = Vec3(part(), part(), part()) * 4.0f;
+    const Vec3 scale = i % 7 == 0 ? Vec3(chance.Float(0.5f, 2), chance.Float(0.5f, 2), 1) : Vec3(1);
+
+    PlacedPoints placed;
+    placed.PlaceHull(solid, points, scale);
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      const Vec3 expected = solid.Centre + Rotate(solid.Rotation, points[j] * scale);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(placed[j][axis], expected[axis])) << i << " point " << j;
+      low = {std::min(low.x, expected.x), std::min(low.y, expected.z)};
+      high = {std::max(high.x, expected.x), std::max(high.y, expected.z)};
+    }
+    // Equal, not the same bits: a zero on the edge may come with either sign, which the ground's lookups ignore.
+    EXPECT_EQ(placed.Low, low) << i;
+    EXPECT_EQ(placed.High, high) << i;
+
+    std::vector<Vec3> corners;
+    solid.ForEachCorner([&](Vec3 corner) { corners.push_back(corner); });
+    ASSERT_EQ(placed.PlaceCorners(solid), corners.size()) << i;
+    for (std::size_t j = 0; j < corners.size(); ++j) {
+      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(placed[j][axis], corners[j][axis])) << i << " corner " << j;
+    }
     if (testing::Test::HasFailure()) return;
   }
 }

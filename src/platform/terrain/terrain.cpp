@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace motti {
 namespace {
 
@@ -303,6 +307,93 @@ Surface Terrain::LocalSurface(float x, float z) const {
   const Vec2 rise = RiseAcross(row, column, east >= north);
   return {heights_.Cells()[row * HeightResolution() + column] * Size().y + rise.x * east + rise.y * north,
           NormalOf(rise)};
+}
+
+// With SSE each lane takes the operations that LocalSurface and SurfaceOver give one point, in the same order: the
+// cells' numbers, held within the grid, their four samples read lane by lane, then the rises, the height and the
+// normal, the triangle and the clamps chosen by masks.
+void Terrain::SurfacesOver(Vec3 origin, const std::array<float, 4>& x, const std::array<float, 4>& z,
+                           FourSurfaces& found) const {
+#if defined(__SSE2__)
+  const auto choose = [](__m128 mask, __m128 yes, __m128 no) {
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+  };
+  const __m128 zero = _mm_setzero_ps();
+  const __m128 one = _mm_set1_ps(1);
+  const __m128 xs = _mm_loadu_ps(x.data());
+  const __m128 zs = _mm_loadu_ps(z.data());
+  const __m128 west = _mm_set1_ps(origin.x);
+  const __m128 south = _mm_set1_ps(origin.z);
+  const __m128 covered =
+      _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(xs, west), _mm_cmple_ps(xs, _mm_set1_ps(origin.x + Size().x))),
+                 _mm_and_ps(_mm_cmpge_ps(zs, south), _mm_cmple_ps(zs, _mm_set1_ps(origin.z + Size().z))));
+  const Vec2 cell = CellSize();
+  const __m128 along = _mm_div_ps(_mm_sub_ps(xs, west), _mm_set1_ps(cell.x));
+  const __m128 across = _mm_div_ps(_mm_sub_ps(zs, south), _mm_set1_ps(cell.y));
+  // CellAt: above 0, the whole part of the lesser of it and the last cell; else 0.
+  const __m128 last = _mm_set1_ps(static_cast<float>(HeightResolution() - 1) - 1.0f);
+  const auto cell_of = [&](__m128 position) {
+    return _mm_and_si128(_mm_cvttps_epi32(_mm_min_ps(last, position)), _mm_castps_si128(_mm_cmpgt_ps(position, zero)));
+  };
+  const __m128i columns = cell_of(along);
+  const __m128i rows = cell_of(across);
+  // Clamp01: below 0 gives 0, above 1 gives 1, and NaN passes.
+  const auto clamp = [&](__m128 share) {
+    return choose(_mm_cmplt_ps(share, zero), zero, choose(_mm_cmpgt_ps(share, one), one, share));
+  };
+  const __m128 east = clamp(_mm_sub_ps(along, _mm_cvtepi32_ps(columns)));
+  const __m128 north = clamp(_mm_sub_ps(across, _mm_cvtepi32_ps(rows)));
+
+  alignas(16) std::array<std::int32_t, 4> column;
+  alignas(16) std::array<std::int32_t, 4> row;
+  _mm_store_si128(reinterpret_cast<__m128i*>(column.data()), columns);
+  _mm_store_si128(reinterpret_cast<__m128i*>(row.data()), rows);
+  alignas(16) std::array<std::array<float, 4>, 4> corner;  // south-west, south-east, north-west, north-east
+  const int stride = HeightResolution();
+  for (int lane = 0; lane < 4; ++lane) {
+    const float* south_row = &heights_.Cells()[row[lane] * stride + column[lane]];
+    corner[0][lane] = south_row[0];
+    corner[1][lane] = south_row[1];
+    corner[2][lane] = south_row[stride];
+    corner[3][lane] = south_row[stride + 1];
+  }
+  const __m128 south_west = _mm_load_ps(corner[0].data());
+  const __m128 south_east = _mm_load_ps(corner[1].data());
+  const __m128 north_west = _mm_load_ps(corner[2].data());
+  const __m128 north_east = _mm_load_ps(corner[3].data());
+  const __m128 lower = _mm_cmpge_ps(east, north);
+  const __m128 top = _mm_set1_ps(Size().y);
+  const __m128 rise_east =
+      _mm_mul_ps(choose(lower, _mm_sub_ps(south_east, south_west), _mm_sub_ps(north_east, north_west)), top);
+  const __m128 rise_north =
+      _mm_mul_ps(choose(lower, _mm_sub_ps(north_east, south_east), _mm_sub_ps(north_west, south_west)), top);
+  const __m128 height =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(south_west, top), _mm_mul_ps(rise_east, east)), _mm_mul_ps(rise_north, north));
+
+  // NormalOf, then Normalised: a length of no more than 1e-5 gives zero.
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 normal_x = _mm_div_ps(_mm_xor_ps(rise_east, sign), _mm_set1_ps(cell.x));
+  const __m128 normal_z = _mm_div_ps(_mm_xor_ps(rise_north, sign), _mm_set1_ps(cell.y));
+  const __m128 length =
+      _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(normal_x, normal_x), one), _mm_mul_ps(normal_z, normal_z)));
+  const __m128 long_enough = _mm_cmpgt_ps(length, _mm_set1_ps(1e-5f));
+  _mm_store_ps(found.Height.data(), _mm_add_ps(height, _mm_set1_ps(origin.y)));
+  _mm_store_ps(found.NormalX.data(), _mm_and_ps(long_enough, _mm_div_ps(normal_x, length)));
+  _mm_store_ps(found.NormalY.data(), _mm_and_ps(long_enough, _mm_div_ps(one, length)));
+  _mm_store_ps(found.NormalZ.data(), _mm_and_ps(long_enough, _mm_div_ps(normal_z, length)));
+  const int covers = _mm_movemask_ps(covered);
+  for (int lane = 0; lane < 4; ++lane) found.Covered[lane] = (covers >> lane & 1) != 0;
+#else
+  for (std::size_t lane = 0; lane < 4; ++lane) {
+    const std::optional<Surface> surface = SurfaceOver(origin, x[lane], z[lane]);
+    found.Covered[lane] = surface.has_value();
+    if (!surface) continue;
+    found.Height[lane] = surface->Height;
+    found.NormalX[lane] = surface->Normal.x;
+    found.NormalY[lane] = surface->Normal.y;
+    found.NormalZ[lane] = surface->Normal.z;
+  }
+#endif
 }
 
 GridWindow Terrain::BlocksOf(const Tree& tree) const {

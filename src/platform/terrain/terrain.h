@@ -3,6 +3,7 @@
 // and a TerrainView draws it. Each cell is two triangles, split from its south-west to its north-east corner.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -151,6 +152,22 @@ class Terrain final : public Component {
   std::optional<Surface> SurfaceOver(float x, float z) const;
   // The same for a run of queries while the ground stands still, its origin taken once.
   std::optional<Surface> SurfaceOver(Vec3 origin, float x, float z) const;
+  // Four at once, as SurfaceOver gives each, to the bit, for the points of a hull: where it covers, the height and
+  // normal; elsewhere nothing.
+  struct FourSurfaces {
+    alignas(16) std::array<float, 4> Height;
+    alignas(16) std::array<float, 4> NormalX;
+    alignas(16) std::array<float, 4> NormalY;
+    alignas(16) std::array<float, 4> NormalZ;
+    std::array<bool, 4> Covered;
+
+    std::optional<Surface> operator[](std::size_t i) const {
+      if (!Covered[i]) return std::nullopt;
+      return Surface{Height[i], {NormalX[i], NormalY[i], NormalZ[i]}};
+    }
+  };
+  void SurfacesOver(Vec3 origin, const std::array<float, 4>& x, const std::array<float, 4>& z,
+                    FourSurfaces& found) const;
   // How high the ground may rise under a box that it covers, in the world, and the least that the upright part of
   // its normal may be there: where (y - Top) * Upright is above 0, a point of the box at `y` stands off the ground by
   // no less, worked out from the height and normal that SurfaceOver gives, rounding and all. Nothing where it does

@@ -20,6 +20,43 @@ __m128 Pick(__m128 q) {
 }
 #endif
 
+#if defined(__SSE2__)
+// Four points, one to a lane.
+struct Lanes {
+  __m128 X;
+  __m128 Y;
+  __m128 Z;
+};
+
+// glm's q * v: v + (cross(q, v) * q.w + cross(q, cross(q, v))) * 2, where cross(a, b) is
+// (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y); then the centre is added.
+[[gnu::always_inline]] inline Lanes PlaceFour(const Solid& solid, Lanes v) {
+  const __m128 qx = _mm_set1_ps(solid.Rotation.x);
+  const __m128 qy = _mm_set1_ps(solid.Rotation.y);
+  const __m128 qz = _mm_set1_ps(solid.Rotation.z);
+  const auto cross = [&](Lanes b) {
+    return Lanes{_mm_sub_ps(_mm_mul_ps(qy, b.Z), _mm_mul_ps(b.Y, qz)),
+                 _mm_sub_ps(_mm_mul_ps(qz, b.X), _mm_mul_ps(b.Z, qx)),
+                 _mm_sub_ps(_mm_mul_ps(qx, b.Y), _mm_mul_ps(b.X, qy))};
+  };
+  const Lanes uv = cross(v);
+  const Lanes uuv = cross(uv);
+  const __m128 qw = _mm_set1_ps(solid.Rotation.w);
+  const __m128 two = _mm_set1_ps(2);
+  const auto place = [&](float centre, __m128 v, __m128 uv, __m128 uuv) {
+    return _mm_add_ps(_mm_set1_ps(centre), _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, qw), uuv), two)));
+  };
+  return {place(solid.Centre.x, v.X, uv.X, uuv.X), place(solid.Centre.y, v.Y, uv.Y, uuv.Y),
+          place(solid.Centre.z, v.Z, uv.Z, uuv.Z)};
+}
+
+void Store(Lanes lanes, PlacedPoints& points, std::size_t first) {
+  _mm_store_ps(&points.X[first], lanes.X);
+  _mm_store_ps(&points.Y[first], lanes.Y);
+  _mm_store_ps(&points.Z[first], lanes.Z);
+}
+#endif
+
 // These three work in the solid's own frame.
 
 std::optional<Crossing> CrossSphere(Vec3 from, Vec3 direction, float radius) {
@@ -236,6 +273,94 @@ std::optional<Crossing> Solid::Cross(const Ray& ray) const {
       Radius > 0 ? CrossCapsule(from, direction, Radius, HalfSize.y) : CrossBox(from, direction, HalfSize);
   if (!crossing || crossing->Distance > ray.Length) return std::nullopt;
   return Crossing{crossing->Distance, Rotate(Rotation, crossing->Normal)};
+}
+
+void PlacedPoints::PlaceHull(const Solid& solid, std::span<const Vec3> points, Vec3 scale) {
+#if defined(__SSE2__)
+  const Lanes scales{_mm_set1_ps(scale.x), _mm_set1_ps(scale.y), _mm_set1_ps(scale.z)};
+  const __m128 beyond = _mm_set1_ps(std::numeric_limits<float>::infinity());
+  __m128 low[2] = {beyond, beyond};
+  __m128 high[2] = {_mm_xor_ps(beyond, _mm_set1_ps(-0.0f)), _mm_xor_ps(beyond, _mm_set1_ps(-0.0f))};
+  for (std::size_t first = 0; first < points.size(); first += 4) {
+    Lanes local;
+    if (first + 4 <= points.size()) {
+      // Four points of three floats side by side, x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3, taken apart by axis.
+      const float* floats = &points[first].x;
+      const __m128 a = _mm_loadu_ps(floats);
+      const __m128 b = _mm_loadu_ps(floats + 4);
+      const __m128 c = _mm_loadu_ps(floats + 8);
+      const __m128 x2y2x3y3 = _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 1, 3, 2));
+      const __m128 y0z0y1z1 = _mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 0, 2, 1));
+      local = {_mm_shuffle_ps(a, x2y2x3y3, _MM_SHUFFLE(2, 0, 3, 0)),
+               _mm_shuffle_ps(y0z0y1z1, x2y2x3y3, _MM_SHUFFLE(3, 1, 2, 0)),
+               _mm_shuffle_ps(y0z0y1z1, c, _MM_SHUFFLE(3, 0, 3, 1))};
+    } else {
+      // The last few, the lanes beyond them filled with the last point, which changes neither box.
+      alignas(16) float lanes[3][4];
+      for (std::size_t lane = 0; lane < 4; ++lane) {
+        const Vec3 point = points[std::min(first + lane, points.size() - 1)];
+        lanes[0][lane] = point.x;
+        lanes[1][lane] = point.y;
+        lanes[2][lane] = point.z;
+      }
+      local = {_mm_load_ps(lanes[0]), _mm_load_ps(lanes[1]), _mm_load_ps(lanes[2])};
+    }
+    const Lanes placed =
+        PlaceFour(solid, {_mm_mul_ps(local.X, scales.X), _mm_mul_ps(local.Y, scales.Y), _mm_mul_ps(local.Z, scales.Z)});
+    Store(placed, *this, first);
+    // min(c, low) is (c < low ? c : low), as std::min(low, c) is; likewise the highest.
+    low[0] = _mm_min_ps(placed.X, low[0]);
+    low[1] = _mm_min_ps(placed.Z, low[1]);
+    high[0] = _mm_max_ps(placed.X, high[0]);
+    high[1] = _mm_max_ps(placed.Z, high[1]);
+  }
+  alignas(16) float lows[2][4];
+  alignas(16) float highs[2][4];
+  for (int axis = 0; axis < 2; ++axis) {
+    _mm_store_ps(lows[axis], low[axis]);
+    _mm_store_ps(highs[axis], high[axis]);
+  }
+  Low = {std::min({lows[0][0], lows[0][1], lows[0][2], lows[0][3]}),
+         std::min({lows[1][0], lows[1][1], lows[1][2], lows[1][3]})};
+  High = {std::max({highs[0][0], highs[0][1], highs[0][2], highs[0][3]}),
+          std::max({highs[1][0], highs[1][1], highs[1][2], highs[1][3]})};
+#else
+  Low = Vec2(std::numeric_limits<float>::infinity());
+  High = -Low;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vec3 corner = solid.Centre + Rotate(solid.Rotation, points[i] * scale);
+    X[i] = corner.x;
+    Y[i] = corner.y;
+    Z[i] = corner.z;
+    Low = {std::min(Low.x, corner.x), std::min(Low.y, corner.z)};
+    High = {std::max(High.x, corner.x), std::max(High.y, corner.z)};
+  }
+#endif
+}
+
+std::size_t PlacedPoints::PlaceCorners(const Solid& solid) {
+  const std::size_t count = solid.Radius == 0 ? 8 : solid.IsSphere() ? 1 : 2;
+#if defined(__SSE2__)
+  // The sides' signs of corner i: x from its second bit, y from its first, z from its third.
+  alignas(16) static constexpr float kSigns[3][8] = {
+      {-1, -1, 1, 1, -1, -1, 1, 1}, {-1, 1, -1, 1, -1, 1, -1, 1}, {-1, -1, -1, -1, 1, 1, 1, 1}};
+  const Lanes half{_mm_set1_ps(solid.HalfSize.x), _mm_set1_ps(solid.HalfSize.y), _mm_set1_ps(solid.HalfSize.z)};
+  for (std::size_t first = 0; first < count; first += 4) {
+    const Lanes local{_mm_mul_ps(half.X, _mm_load_ps(&kSigns[0][first])),
+                      _mm_mul_ps(half.Y, _mm_load_ps(&kSigns[1][first])),
+                      _mm_mul_ps(half.Z, _mm_load_ps(&kSigns[2][first]))};
+    Store(PlaceFour(solid, local), *this, first);
+  }
+#else
+  std::size_t i = 0;
+  solid.ForEachCorner([&](Vec3 corner) {
+    X[i] = corner.x;
+    Y[i] = corner.y;
+    Z[i] = corner.z;
+    ++i;
+  });
+#endif
+  return count;
 }
 
 }  // namespace motti

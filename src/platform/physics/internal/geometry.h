@@ -3,9 +3,11 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/physics/shape.h"
 #include "platform/terrain/terrain.h"
@@ -80,6 +82,24 @@ struct Solid {
   Quat Rotation = kUnturned;
   Vec3 HalfSize = kZero;
   float Radius = 0;
+};
+
+// Points of a solid where they stand, one axis to an array: a hull's, centre + rotation * (point * scale), with the
+// level box around them, or the corners of its inner box in ForEachCorner's order. Four are turned at once, one to a
+// lane, every lane by the operations that glm gives an element, in the same order: the same numbers to the bit, but
+// for which NaN a turn that is not a number gives, and the sign of a zero at the box's edge.
+struct PlacedPoints {
+  static constexpr std::size_t kMost = 16;
+
+  void PlaceHull(const Solid& solid, std::span<const Vec3> points, Vec3 scale);  // of no more than kMost
+  std::size_t PlaceCorners(const Solid& solid);                                  // returns how many
+  Vec3 operator[](std::size_t i) const { return {X[i], Y[i], Z[i]}; }
+
+  alignas(16) std::array<float, kMost> X;
+  alignas(16) std::array<float, kMost> Y;
+  alignas(16) std::array<float, kMost> Z;
+  Vec2 Low;  // of a hull's, x and z
+  Vec2 High;
 };
 
 }  // namespace motti

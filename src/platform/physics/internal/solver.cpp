@@ -25,7 +25,7 @@ constexpr float kRestingSpeed = 0.05f;
 // Bodies in a piece of those that feel for the ground, shared over the helpers.
 constexpr std::size_t kFeelersAPiece = 16;
 // A hull of more points than a vehicle's feels the ground with each of them.
-constexpr std::size_t kMostPointsWeighed = 16;
+constexpr std::size_t kMostPointsWeighed = PlacedPoints::kMost;
 
 const BodyState* BodyOf(const btCollisionObject& form) {
   return btRigidBody::upcast(&form) ? static_cast<BodyState*>(form.getUserPointer()) : nullptr;
@@ -886,51 +886,80 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
     }
     footing.addManifoldPoint(point, true);
   };
-  // An upright capsule's two ends stand over the same point of the ground, which is then read once.
+  // The points that feel, placed sixteen at a time (a vehicle's all at once), each counted as a feeler. Most of a
+  // vehicle's points stand high above the ground: those that the ground's highest and steepest under the hull cannot
+  // bring within reach are passed without reading it, for no contact would come of them. An upright capsule's two
+  // ends stand over the same point of the ground, which is then read once.
+  const bool hull = collider.Form.Kind == Shape::Form::kHull;
+  const std::span<const Vec3> points = collider.Form.Points;
   Vec2 surveyed(std::numeric_limits<float>::quiet_NaN());
   std::optional<Surface> surface;
-  const auto feel = [&](Vec3 corner) {
-    ++feeler;
-    if (corner.x != surveyed.x || corner.z != surveyed.y) {
-      surveyed = Vec2(corner.x, corner.z);
-      surface = terrain.SurfaceOver(origin, corner.x, corner.z);
-      if (!surface) {
-        const ColliderState* ground = index_.GroundAt(corner);
-        if (ground) surface = ground->Ground->SurfaceAt(corner.x, corner.z);
+  std::size_t placed_before = 0;
+  do {
+    PlacedPoints corners;
+    std::size_t count = 0;
+    std::optional<Terrain::Rise> rise;
+    if (hull) {
+      count = std::min(points.size() - placed_before, kMostPointsWeighed);
+      corners.PlaceHull(solid, points.subspan(placed_before, count), collider.Scale);
+      if (points.size() <= kMostPointsWeighed) {
+        rise = terrain.RiseUnder(origin, {corners.Low.x, 0, corners.Low.y}, {corners.High.x, 0, corners.High.y});
+      }
+    } else {
+      count = corners.PlaceCorners(solid);
+    }
+    const int first_feeler = feeler;
+    const auto meet = [&](std::size_t i, const std::optional<Surface>& surface) {
+      if (!surface) return;
+      const Vec3 corner = corners[i];
+      const auto [height, normal] = *surface;
+      const float gap = (corner.y - height) * normal.y - solid.Radius;
+      if (gap < reach) {
+        feeler = first_feeler + static_cast<int>(i) + 1;
+        add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
+      }
+    };
+    const auto elsewhere = [&](std::size_t i) -> std::optional<Surface> {
+      const ColliderState* ground = index_.GroundAt(corners[i]);
+      if (!ground) return std::nullopt;
+      return ground->Ground->SurfaceAt(corners.X[i], corners.Z[i]);
+    };
+    if (hull) {
+      // The ground under the points that are not passed is read four at a time.
+      std::array<std::size_t, kMostPointsWeighed> near;
+      std::size_t nears = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!rise || (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius < reach) near[nears++] = i;
+      }
+      for (std::size_t first = 0; first < nears; first += 4) {
+        std::array<float, 4> x;
+        std::array<float, 4> z;
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+          const std::size_t i = near[std::min(first + lane, nears - 1)];
+          x[lane] = corners.X[i];
+          z[lane] = corners.Z[i];
+        }
+        Terrain::FourSurfaces found;
+        terrain.SurfacesOver(origin, x, z, found);
+        for (std::size_t lane = 0; lane < 4 && first + lane < nears; ++lane) {
+          const std::size_t i = near[first + lane];
+          meet(i, found.Covered[lane] ? found[lane] : elsewhere(i));
+        }
+      }
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 corner = corners[i];
+        if (corner.x != surveyed.x || corner.z != surveyed.y) {
+          surveyed = Vec2(corner.x, corner.z);
+          surface = terrain.SurfaceOver(origin, corner.x, corner.z);
+          if (!surface) surface = elsewhere(i);
+        }
+        meet(i, surface);
       }
     }
-    if (!surface) return;
-    const auto [height, normal] = *surface;
-    const float gap = (corner.y - height) * normal.y - solid.Radius;
-    if (gap < reach) add_contact(corner - normal * solid.Radius, normal, gap, collider.Friction);
-  };
-
-  const std::vector<Vec3>& points = collider.Form.Points;
-  if (collider.Form.Kind == Shape::Form::kHull && points.size() <= kMostPointsWeighed) {
-    // Most of a vehicle's points stand high above the ground: those that the ground's highest and steepest under
-    // the hull cannot bring within reach are passed without reading it, for no contact would come of them. Each is
-    // still counted, so that the contacts keep the feelers' numbers.
-    std::array<Vec3, kMostPointsWeighed> corners;
-    Vec2 low(std::numeric_limits<float>::infinity());
-    Vec2 high = -low;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      corners[i] = solid.Centre + Rotate(solid.Rotation, points[i] * collider.Scale);
-      low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].z)};
-      high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].z)};
-    }
-    const std::optional<Terrain::Rise> rise = terrain.RiseUnder(origin, {low.x, 0, low.y}, {high.x, 0, high.y});
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (rise && (corners[i].y - rise->Top) * rise->Upright - solid.Radius >= reach) {
-        ++feeler;
-      } else {
-        feel(corners[i]);
-      }
-    }
-  } else if (collider.Form.Kind == Shape::Form::kHull) {
-    for (Vec3 point : points) feel(solid.Centre + Rotate(solid.Rotation, point * collider.Scale));
-  } else {
-    solid.ForEachCorner(feel);
-  }
+    feeler = first_feeler + static_cast<int>(count);
+    placed_before += count;
+  } while (hull && placed_before < points.size());
   feeler = -1;
   if (solid.Radius > 0 && collider.MeetsTrees) FeelTrunks(collider, terrain, origin, reach, add_contact, trunks);
 }
