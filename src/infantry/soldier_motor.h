@@ -160,9 +160,10 @@ class SoldierMotor final : public Component {
   // Moving.
   void SetSolid(bool solid);
   void ProbeSlope();
-  void SoundFootsteps(float pace);
-  void Move();
-  void Stroll();
+  // What every man's step does, walking or standing, is built into it.
+  [[gnu::always_inline]] inline void SoundFootsteps(float pace);
+  [[gnu::always_inline]] inline void Move();
+  [[gnu::always_inline]] inline void Stroll();
   void TurnIdly();
   void Follow();
   void FaceTarget();
@@ -176,7 +177,7 @@ class SoldierMotor final : public Component {
   void AimAtDestination();
   // By the last aim.
   bool IsFartherThan(float metres) const { return RelativePosMagnitudeSqr > Squared(metres); }
-  void PointWeapon();
+  [[gnu::always_inline]] inline void PointWeapon();
   void HoldSkiPoles(bool in_hands);
 
   // Moods.
@@ -207,7 +208,7 @@ class SoldierMotor final : public Component {
   void DestroyDelay();
   void DestroyCorpseIfInvisible();
 
-  float MeasureSpeed();
+  [[gnu::always_inline]] inline float MeasureSpeed();
 
   int steps_since_aim_ = 0;
   int steps_since_probe_ = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "common/tags.h"
 #include "content/figures/animals.h"
 #include "content/figures/player_hands.h"
@@ -69,6 +73,29 @@ TEST(Animators, ASlotReadsAndWritesWhatTheNameDoesAsParametersComeAndChange) {
   other.SetFloat("Aim", 7, aim);
   EXPECT_EQ(std::pair(other.GetFloat("Aim"), other.GetFloat("Speed")), std::pair(7.0f, 6.0f));
   EXPECT_EQ(read(animator), std::pair(3.0f, 3.0f));
+}
+
+// A figure reads its orders a dozen at a time: a reading must tell of every value what the animator tells.
+TEST(Animators, AReadingTellsWhatTheAnimatorTellsOfEveryValue) {
+  World world;
+  Animator& animator = NewObject("a").Add<Animator>();
+  Animator::Slot slot;
+  EXPECT_FALSE(Animator::Reading(animator).GetBool("Aim", slot));
+  constexpr float kValues[] = {0.0f,
+                               -0.0f,
+                               1.0f,
+                               -2.5f,
+                               std::numeric_limits<float>::denorm_min(),
+                               -std::numeric_limits<float>::denorm_min(),
+                               std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN()};
+  for (const float value : kValues) {
+    animator.SetFloat("Speed", 3);
+    animator.SetFloat("Aim", value);
+    const Animator::Reading read(animator);
+    EXPECT_EQ(read.GetBool("Aim", slot), animator.GetBool("Aim")) << value;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.GetFloat("Aim", slot)), std::bit_cast<std::uint32_t>(value)) << value;
+  }
 }
 
 TEST_F(Figures, AReloadRaisesItsEventsOnceEvenUnseen) {

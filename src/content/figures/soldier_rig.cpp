@@ -85,7 +85,7 @@ bool IsShown(Ref<Object> object) { return object && object->IsShown(); }
 
 }  // namespace
 
-// The animator's bools, read once a frame.
+// The animator's values, read once a frame.
 struct SoldierRig::Orders {
   bool Kneeling = false;
   bool Aiming = false;
@@ -94,6 +94,8 @@ struct SoldierRig::Orders {
   bool Striking = false;
   bool Riding = false;
   bool Sitting = false;
+  bool Loaded = false;  // his musket
+  float WalkSpeed = 0;
 };
 
 SoldierRig::SoldierRig(const Outfit& outfit, const SoldierFigure& figure, const SoldierJoints& joints)
@@ -114,20 +116,23 @@ void SoldierRig::Advance(Animator& animator) {
     __builtin_prefetch(view);
     __builtin_prefetch(&view->Self());
   }
-  const bool kneeling = animator.GetBool("AimCrouching", slots_.AimCrouching);
+  const Animator::Reading read(animator);
+  const bool kneeling = read.GetBool("AimCrouching", slots_.AimCrouching);
   const Orders orders{.Kneeling = kneeling,
-                      .Aiming = kneeling || animator.GetBool("Aim", slots_.Aim),
-                      .Charging = animator.GetBool("BayonetCharge", slots_.BayonetCharge) ||
-                                  animator.GetBool("SaberCharge", slots_.SaberCharge),
-                      .Chopping = animator.GetBool("AxeSwing", slots_.AxeSwing),
-                      .Striking = animator.GetBool("Saber", slots_.Saber) ||
-                                  animator.GetBool("SaberAttack", slots_.SaberAttack) ||
-                                  animator.GetBool("ArtilleristAttack", slots_.ArtilleristAttack),
-                      .Riding = animator.GetBool("Riding", slots_.Riding),
-                      .Sitting = animator.GetBool("Sitting", slots_.Sitting)};
+                      .Aiming = kneeling || read.GetBool("Aim", slots_.Aim),
+                      .Charging = read.GetBool("BayonetCharge", slots_.BayonetCharge) ||
+                                  read.GetBool("SaberCharge", slots_.SaberCharge),
+                      .Chopping = read.GetBool("AxeSwing", slots_.AxeSwing),
+                      .Striking = read.GetBool("Saber", slots_.Saber) ||
+                                  read.GetBool("SaberAttack", slots_.SaberAttack) ||
+                                  read.GetBool("ArtilleristAttack", slots_.ArtilleristAttack),
+                      .Riding = read.GetBool("Riding", slots_.Riding),
+                      .Sitting = read.GetBool("Sitting", slots_.Sitting),
+                      .Loaded = read.GetBool("MusketLoaded", slots_.MusketLoaded),
+                      .WalkSpeed = read.GetFloat("WalkSpeed", slots_.WalkSpeed)};
   Pace(animator, orders);
 
-  reload_.StartOn(!animator.GetBool("MusketLoaded", slots_.MusketLoaded));
+  reload_.StartOn(!orders.Loaded);
   reload_.Advance(kReloadSeconds);
   if (reload_.Passed(0.25f)) animator.Raise("MusketToLeftHand");
   if (reload_.Passed(0.85f)) animator.Raise("MusketToRightHand");
@@ -173,7 +178,7 @@ void SoldierRig::Pace(const Animator& animator, const Orders& orders) {
     wanted = Length(Level(position - last_position_)) / kFrameTime;
     last_position_ = position;
   } else {
-    wanted = 2 * animator.GetFloat("WalkSpeed", slots_.WalkSpeed);
+    wanted = 2 * orders.WalkSpeed;
   }
   speed_ = Lerp(speed_, orders.Riding || orders.Sitting ? 0 : Clamp(wanted, 0, 7), 0.25f);
   stride_ += kFrameTime * (outfit_.Skis ? 0.45f + 0.07f * speed_ : 0.65f + 0.21f * speed_);

@@ -61,13 +61,14 @@ class SoldierRig final : public Rig {
   void Advance(Animator& animator) override;
   void Stopped(Animator& animator) override;
 
-  void Pace(const Animator& animator, const Orders& orders);
+  // What every figure asks every frame, seen or not, is built into Advance.
+  [[gnu::always_inline]] inline void Pace(const Animator& animator, const Orders& orders);
   void Take(const HandWeapon* thing);
-  const HandWeapon* ChooseHeld(const Orders& orders) const;
+  [[gnu::always_inline]] inline const HandWeapon* ChooseHeld(const Orders& orders) const;
   bool IsPoling() const;
-  const Footing& ChooseFooting(const Orders& orders) const;
+  [[gnu::always_inline]] inline const Footing& ChooseFooting(const Orders& orders) const;
   // One of the set carriages, or `worked` once this frame's has been worked out in it.
-  const Carriage& ChooseCarriage(const Orders& orders, Carriage& worked) const;
+  [[gnu::always_inline]] inline const Carriage& ChooseCarriage(const Orders& orders, Carriage& worked) const;
   const Carriage& WithLongArm(const Orders& orders, Carriage& worked) const;
   const Carriage& WithSaber(const Orders& orders, Carriage& worked) const;
 

@@ -2,6 +2,7 @@
 // frame. It runs with or without a screen, and holds its pose while it is disabled.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,26 @@ class Animator final : public Component {
     return slot.Looked == values_.size() ? 0 : Find(name, slot);
   }
   bool GetBool(std::string_view name, Slot& slot) const { return GetFloat(name, slot) != 0; }
+  // Reads many slots in a row, with where the values lie and how many there are looked up once. Reading adds no
+  // parameter, so it holds for as long as nothing is set.
+  class Reading {
+   public:
+    explicit Reading(const Animator& animator)
+        : animator_(animator), values_(animator.values_.data()), count_(animator.values_.size()) {}
+    float GetFloat(std::string_view name, Slot& slot) const {
+      if (slot.Index < count_) return values_[slot.Index];
+      return slot.Looked == count_ ? 0 : animator_.Find(name, slot);
+    }
+    // Not zero of either sign, NaN included, told from the bits alone.
+    bool GetBool(std::string_view name, Slot& slot) const {
+      return (std::bit_cast<std::uint32_t>(GetFloat(name, slot)) << 1) != 0;
+    }
+
+   private:
+    const Animator& animator_;
+    const float* values_;
+    std::size_t count_;
+  };
   void SetFloat(std::string_view name, float value, Slot& slot) {
     if (slot.Index < values_.size()) {
       values_[slot.Index] = value;

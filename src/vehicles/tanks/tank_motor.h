@@ -48,20 +48,21 @@ class TankMotor final : public Component {
   void Frame() override;
   Loop MainTimer();
 
-  void SpinWheels();
+  // What every driven vehicle's frame does is built into it.
+  [[gnu::always_inline]] inline void SpinWheels();
   void DriveByPlayer();
-  void DriveByAI();
+  [[gnu::always_inline]] inline void DriveByAI();
   void Push(float throttle);
   bool ChangeEngineSound(EngineSound sound);
   void PlayerEngineSound();
-  void AIEngineSound();
+  [[gnu::always_inline]] inline void AIEngineSound();
   void AimByPlayer();
-  void AimByAI();
+  [[gnu::always_inline]] inline void AimByAI();
   void RotateTurretToTarget();
   void TurnTurret(float degrees);
   void GunElevationCooldownFalse() { GunElevationCooldown = false; }
   void SteerByPlayer();
-  void SteerByAI();
+  [[gnu::always_inline]] inline void SteerByAI();
   void TurnHull(float degrees_a_second);
   void TurnFrontGear(float steering);
   float DrawThrottle() const;

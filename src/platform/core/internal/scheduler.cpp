@@ -182,6 +182,13 @@ void Scheduler::RunMembers(const std::vector<Component*>& members) {
   }
 }
 
+// Nearly every timer is booked on the wheel: the heap's work lies apart, so that the wheel's takes few registers and
+// can be built into its callers. No pass is before the first, so a pass's place on the wheel is its plain remainder.
+void Scheduler::Book(Appointment&& appointment) {
+  if (appointment.Pass - next_pass_ >= kPassesAhead) return BookLater(std::move(appointment));
+  passes_[static_cast<std::uint64_t>(appointment.Pass) % kPassesAhead].push_back(std::move(appointment));
+}
+
 // A timer is taken by the first pass that finds it due, and never by the pass under way: the first frame from the next
 // pass on whose time, with the slack, reaches its due time.
 // Most loops wait a frame, one after another: what the last wait worked out serves the next that is alike.
@@ -200,13 +207,9 @@ void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
   Book({last_wait_.Due, next_serial_++, last_wait_.Pass, std::move(timer)});
 }
 
-void Scheduler::Book(Appointment appointment) {
-  if (appointment.Pass - next_pass_ < kPassesAhead) {
-    passes_[appointment.Pass % kPassesAhead].push_back(std::move(appointment));
-  } else {
-    later_.push_back(std::move(appointment));
-    std::ranges::push_heap(later_, kLater);
-  }
+void Scheduler::BookLater(Appointment&& appointment) {
+  later_.push_back(std::move(appointment));
+  std::ranges::push_heap(later_, kLater);
 }
 
 void Scheduler::Fire(std::unique_ptr<Timer> timer) {

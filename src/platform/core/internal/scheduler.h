@@ -111,7 +111,8 @@ class Scheduler {
   void Tidy(Hook hook);
   template <Hook kHook>
   void RunMembers(const std::vector<Component*>& members);
-  void Book(Appointment appointment);
+  [[gnu::always_inline]] inline void Book(Appointment&& appointment);
+  [[gnu::noinline]] void BookLater(Appointment&& appointment);
   // The order in which to take them, by their due times and then by their waits: sorted in place, or dealt out by time.
   const std::vector<std::uint32_t>& Order(std::vector<Appointment>& due);
 
