@@ -149,6 +149,13 @@ void BoxSweep::Quantize(const btVector3& corner, unsigned high, unsigned (&edges
 // axis the low edge meets, from the top down, each box whose high edge it passes and that overlaps it on the other two
 // axes; then the high edge parts it, from the top down, from each such box whose low edge it passes. Every edge passed
 // rises by one place for each new edge that passes it.
+// An edge passed by new ones rises by as many places, and its handle is told.
+inline void BoxSweep::Raise(int axis, Edge& edge, unsigned by) {
+  Handle& other = *getHandle(edge.m_handle);
+  (edge.IsMax() ? other.m_maxEdges : other.m_minEdges)[axis] += by;
+  (&edge)[by] = edge;
+}
+
 void BoxSweep::SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispatcher) {
   Edge* const edges = m_pEdges[axis];
   Edge* const end = edges + m_numHandles * 2 - 1;  // the new low edge, and the high one after it
@@ -158,32 +165,34 @@ void BoxSweep::SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispa
   Edge* const low_at = std::upper_bound(edges + 1, end, low.m_pos, below);
   Edge* const high_at = std::upper_bound(low_at, end, high.m_pos, below);
 
-  if (pairs) {
+  if (!pairs) {
+    for (Edge* edge = end; edge-- != high_at;) Raise(axis, *edge, 2);
+    for (Edge* edge = high_at; edge-- != low_at;) Raise(axis, *edge, 1);
+  } else {
+    // One walk from the top down: the low edge meets the boxes as it passes their high edges, and the boxes whose low
+    // edges the high edge passes are noted, to be parted in that order once every meeting is made. What is weighed
+    // lies along the other two axes, which the edges rising along this one leave as they are.
     const int axis1 = (1 << axis) & 3;
     const int axis2 = (1 << axis1) & 3;
+    parted_.clear();
     for (Edge* edge = end; edge-- != low_at;) {
       Handle* other = getHandle(edge->m_handle);
-      if (!edge->IsMax() || !testOverlap2D(&handle, other, axis1, axis2)) continue;
-      m_pairCache->addOverlappingPair(&handle, other);
-      if (m_userPairCallback) m_userPairCallback->addOverlappingPair(&handle, other);
+      const bool above_high = edge >= high_at;
+      if (edge->IsMax()) {
+        if (testOverlap2D(&handle, other, axis1, axis2)) {
+          m_pairCache->addOverlappingPair(&handle, other);
+          if (m_userPairCallback) m_userPairCallback->addOverlappingPair(&handle, other);
+        }
+      } else if (above_high && testOverlap2D(&handle, other, axis1, axis2)) {
+        parted_.push_back(other);
+      }
+      Raise(axis, *edge, above_high ? 2 : 1);
     }
-    for (Edge* edge = end; edge-- != high_at;) {
-      Handle* other = getHandle(edge->m_handle);
-      if (edge->IsMax() || !testOverlap2D(&handle, other, axis1, axis2)) continue;
+    for (Handle* other : parted_) {
       m_pairCache->removeOverlappingPair(&handle, other, dispatcher);
       if (m_userPairCallback) m_userPairCallback->removeOverlappingPair(&handle, other, dispatcher);
     }
   }
-
-  const auto raise = [this, axis](Edge* from, Edge* to, unsigned by) {
-    for (Edge* edge = to; edge-- != from;) {
-      Handle& other = *getHandle(edge->m_handle);
-      (edge->IsMax() ? other.m_maxEdges : other.m_minEdges)[axis] += by;
-      edge[by] = *edge;
-    }
-  };
-  raise(high_at, end, 2);
-  raise(low_at, high_at, 1);
   *low_at = low;
   high_at[1] = high;
   handle.m_minEdges[axis] = static_cast<unsigned>(low_at - edges);

@@ -29,12 +29,14 @@ class BoxSweep final : public bt32BitAxisSweep3 {
   // Moves the handle's two new edges, the last along the axis, to their places, as Bullet's sorting down would; on
   // the last axis it also finds the pairs that sorting finds, and forgets those it forgets.
   void SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispatcher);
+  void Raise(int axis, Edge& edge, unsigned by);
   // The edges of a corner along the three axes; a high corner's are odd.
   void Quantize(const btVector3& corner, unsigned high, unsigned (&edges)[3]) const;
 
   // By handle: whether it has been given a box since it was made. Bullet leaves a new handle's box as its last owner
   // left it, so only a box given since tells whether the edges stand for it.
   std::vector<std::uint8_t> boxed_;
+  std::vector<Handle*> parted_;  // from a new box, once its meetings are made
 };
 
 }  // namespace motti

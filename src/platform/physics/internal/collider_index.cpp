@@ -6,6 +6,8 @@
 #include <cstring>
 #include <span>
 
+#include "platform/physics/internal/tree_update.h"
+
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -442,7 +444,7 @@ bool ColliderIndex::Place(ColliderState& collider) {
   } else if (reboxed) {
     // As the tree's own update with a margin, which first asks the same: nine in ten stay within their leaves.
     bounds.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
-    TreeOf(collider).update(collider.Leaf, bounds);
+    UpdateLeaf(TreeOf(collider), *collider.Leaf, bounds);
   }
   KeepLayer(*collider.Leaf, collider.OnLayer);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/physics/internal/state.h"
@@ -43,17 +44,15 @@ class Sleepers {
   template <class Visit>
   void ForEachIn(const btDbvtVolume& box, Visit visit) {
     if (!fresh_) Gather();
-    // Those that begin further to the left than the widest is wide end before the box begins.
-    const float from = box.Mins().x() - widest_ - kSlack;
-    auto entry = std::ranges::lower_bound(entries_, from, {}, [](const Entry& entry) { return entry.Box.Mins().x(); });
+    // Every entry before the first that it or one before it reaches as far right as the box's left side ends before
+    // the box begins.
+    auto entry = entries_.begin() + (std::ranges::lower_bound(rights_, box.Mins().x()) - rights_.begin());
     for (; entry != entries_.end() && entry->Box.Mins().x() <= box.Maxs().x(); ++entry) {
       if (Intersect(entry->Box, box)) visit(*entry->Body);
     }
   }
 
  private:
-  static constexpr float kSlack = 1;  // metres, for rounding
-
   struct Entry {
     btDbvtVolume Box;
     BodyState* Body;
@@ -63,7 +62,6 @@ class Sleepers {
     fresh_ = true;
     ++generation_;
     entries_.clear();
-    widest_ = 0;
     // Those awake again are left out, so that their colliders' moves do not keep the list changing.
     std::erase_if(bodies_, [](BodyState* body) {
       const bool sleeps = body->Rigid.isInWorld() && !body->Rigid.isActive();
@@ -75,16 +73,18 @@ class Sleepers {
         if (collider->IsTrigger || !collider->Leaf) continue;
         collider->Sleeping = generation_;
         entries_.push_back({collider->Leaf->volume, body});
-        widest_ = std::max(widest_, collider->Leaf->volume.Maxs().x() - collider->Leaf->volume.Mins().x());
       }
     }
     std::ranges::sort(entries_, {}, [](const Entry& entry) { return entry.Box.Mins().x(); });
+    rights_.clear();
+    float right = -std::numeric_limits<float>::infinity();
+    for (const Entry& entry : entries_) rights_.push_back(right = std::max(right, entry.Box.Maxs().x()));
   }
 
   std::vector<BodyState*> bodies_;  // perhaps awake since
   std::vector<Entry> entries_;      // ordered by the boxes' left sides
-  float widest_ = 0;
-  std::uint32_t generation_ = 1;  // of the entries, marked on their colliders
+  std::vector<float> rights_;       // the furthest right side of each entry and those before it
+  std::uint32_t generation_ = 1;    // of the entries, marked on their colliders
   bool fresh_ = true;
 };
 
