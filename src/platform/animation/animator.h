@@ -48,13 +48,10 @@ class Animator final : public Component {
     std::uint16_t Index = kNowhere;
     std::uint16_t Looked = 0;
   };
-  float GetFloat(std::string_view name, Slot& slot) const {
-    if (slot.Index < values_.size()) return values_[slot.Index];
-    return slot.Looked == values_.size() ? 0 : Find(name, slot);
-  }
-  bool GetBool(std::string_view name, Slot& slot) const { return GetFloat(name, slot) != 0; }
-  // Reads many slots in a row, with where the values lie and how many there are looked up once. Reading adds no
-  // parameter, so it holds for as long as nothing is set.
+  float GetFloat(std::string_view name, Slot& slot) const { return Reading(*this).GetFloat(name, slot); }
+  bool GetBool(std::string_view name, Slot& slot) const { return Reading(*this).GetBool(name, slot); }
+  // Reads slots, with where the values lie and how many there are looked up once: many in a row, for as long as
+  // nothing is set, since reading adds no parameter.
   class Reading {
    public:
     explicit Reading(const Animator& animator)
