@@ -611,15 +611,24 @@ TEST(Solids, PairsToldApartAlongASideAreApartByGJK) {
   EXPECT_GE(told_near, 100);
 }
 
+// A part of a turn or a size: within -1.5 to 1.5, or three times in ten one of the values that rounding and faults
+// leave (zeros of either sign, units, the tiny, the subnormal and the huge).
+float OddPart(Generator& chance) {
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
+}
+
+// The same float to the bit, or NaN for NaN.
+bool SameBits(float a, float b) {
+  return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 // The reach of a turned solid, the half size of the upright box around it, sets every collider's box in the index, so
 // it must come out as glm's rotation matrix gives it, to the bit: over turns of every kind (unit and not, with zero,
 // negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size.
 TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
   Generator chance(11);
-  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
-  const auto part = [&] {
-    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
-  };
+  const auto part = [&] { return OddPart(chance); };
   for (int i = 0; i < 200000; ++i) {
     Quat turn(part(), part(), part(), part());
     if (i % 2 == 0) turn = i % 4 == 0 ? FromAngles(chance.InsideSphere() * 400.0f) : glm::normalize(turn);
@@ -648,16 +657,10 @@ TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
 // bit: over poses and shapes of every kind, turned or not, at any scale.
 TEST(Solids, APlaceIsThePosesProductsToTheBit) {
   Generator chance(13);
-  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
-  const auto part = [&] {
-    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
-  };
+  const auto part = [&] { return OddPart(chance); };
   const auto turn = [&](int i) {
     const Quat any(part(), part(), part(), part());
     return i % 3 == 0 ? any : i % 3 == 1 ? glm::normalize(any) : FromAngles(chance.InsideSphere() * 400.0f);
-  };
-  const auto same = [](float a, float b) {
-    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
   };
   for (int i = 0; i < 200000; ++i) {
     const Shape shape{.Kind = i % 2 == 0 ? Shape::Form::kBox : Shape::Form::kCapsule,
@@ -671,9 +674,10 @@ TEST(Solids, APlaceIsThePosesProductsToTheBit) {
     const Solid solid = Solid::Of(shape, pose);
     const Vec3 centre = pose.ToWorld(shape.Centre);
     const Quat rotation = pose.Rotation * shape.Rotation;
-    for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(solid.Centre[axis], centre[axis])) << i << " axis " << axis;
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_TRUE(SameBits(solid.Centre[axis], centre[axis])) << i << " axis " << axis;
     for (int lane = 0; lane < 4; ++lane)
-      EXPECT_TRUE(same(solid.Rotation[lane], rotation[lane])) << i << " lane " << lane;
+      EXPECT_TRUE(SameBits(solid.Rotation[lane], rotation[lane])) << i << " lane " << lane;
     if (testing::Test::HasFailure()) return;
   }
 }
@@ -683,13 +687,7 @@ TEST(Solids, APlaceIsThePosesProductsToTheBit) {
 // kind, hulls of every count of points up to the most, and boxes, capsules and spheres.
 TEST(Solids, PlacedPointsAreGlmsTurnsToTheBit) {
   Generator chance(17);
-  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
-  const auto part = [&] {
-    return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
-  };
-  const auto same = [](float a, float b) {
-    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-  };
+  const auto part = [&] { return OddPart(chance); };
   std::vector<Vec3> points;
   for (int i = 0; i < 100000; ++i) {
     Quat turn(part(), part(), part(), part());
@@ -708,7 +706,8 @@ TEST(Solids, PlacedPointsAreGlmsTurnsToTheBit) {
     Vec2 high = -low;
     for (std::size_t j = 0; j < points.size(); ++j) {
       const Vec3 expected = solid.Centre + Rotate(solid.Rotation, points[j] * scale);
-      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(placed[j][axis], expected[axis])) << i << " point " << j;
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_TRUE(SameBits(placed[j][axis], expected[axis])) << i << " point " << j;
       low = {std::min(low.x, expected.x), std::min(low.y, expected.z)};
       high = {std::max(high.x, expected.x), std::max(high.y, expected.z)};
     }
@@ -720,7 +719,8 @@ TEST(Solids, PlacedPointsAreGlmsTurnsToTheBit) {
     solid.ForEachCorner([&](Vec3 corner) { corners.push_back(corner); });
     ASSERT_EQ(placed.PlaceCorners(solid), corners.size()) << i;
     for (std::size_t j = 0; j < corners.size(); ++j) {
-      for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(same(placed[j][axis], corners[j][axis])) << i << " corner " << j;
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_TRUE(SameBits(placed[j][axis], corners[j][axis])) << i << " corner " << j;
     }
     if (testing::Test::HasFailure()) return;
   }
