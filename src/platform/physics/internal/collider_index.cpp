@@ -709,7 +709,8 @@ void ColliderIndex::LayGroundCells() {
   const auto span = [](double centre, double half, double low, double size) {
     const double from = (centre - half - low) / size;
     const double to = (centre + half - low) / size;
-    const auto cell = [](double at) { return static_cast<int>(std::clamp(at, -1.0, double{kGroundCells})); };
+    // A side that is not a number reaches no cell.
+    const auto cell = [](double at) { return at >= -1 ? static_cast<int>(std::min(at, double{kGroundCells})) : -1; };
     return Span{std::max(cell(std::floor(from - kSpare)), 0),
                 std::min(cell(std::floor(to + kSpare)), int{kGroundCells} - 1), cell(std::ceil(from + kSpare)),
                 cell(std::floor(to - kSpare)) - 1};
