@@ -650,7 +650,7 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
 }
 
 void ColliderIndex::TakeGround(std::size_t ground) {
-  // A ground placed again where it lay, as when its heights change, leaves the grid as it is.
+  // A ground placed again where it lay, as each one is when it joins after it was added, leaves the grid as it is.
   const GroundTiles& tiles = ground_tiles_[ground / 4];
   const std::size_t lane = ground % 4;
   const std::array<float, 4> before{tiles.X[lane], tiles.Z[lane], tiles.HalfWidth[lane], tiles.HalfDepth[lane]};
