@@ -172,6 +172,47 @@ TEST(Ground, RaysLandOnTheSurfaceFromAnyDirection) {
   }
 }
 
+// Grounds that overlap and share edges, added out of their order on the map: a point belongs to the first added that
+// holds it, edges included, and to none beyond them all or between them.
+TEST(Ground, APointIsOnTheFirstGroundAddedThatHoldsIt) {
+  World world;
+  constexpr std::array<Vec2, 7> kCorners{
+      {{0, -64}, {128, -64}, {64, -64}, {-300, 40}, {0, 64}, {64, 10.5f}, {250, -200}}};
+  std::vector<const Terrain*> tiles;
+  for (const Vec2& corner : kCorners) {
+    Object& tile = NewObject("Tile", {corner.x, -10, corner.y});
+    tiles.push_back(&tile.Add<Terrain>(TerrainLayout{.Size = {128, 100, 128}, .HeightResolution = 5}));
+    tile.Add<Collider>(Shape::Ground());
+  }
+  const auto first_holding = [&](Vec3 point) -> const Terrain* {
+    for (std::size_t i = 0; i < kCorners.size(); ++i) {
+      const Vec2 middle = kCorners[i] + Vec2(64);
+      if (std::fabs(point.x - middle.x) <= 64 && std::fabs(point.z - middle.y) <= 64) return tiles[i];
+    }
+    return nullptr;
+  };
+  std::vector<Vec3> points;
+  for (const Vec2& corner : kCorners) {
+    for (const float x : {corner.x, corner.x + 128}) {
+      for (const float z : {corner.y, corner.y + 128}) {
+        for (const float dx : {-1.0f, 0.0f, 1.0f}) {
+          for (const float dz : {-1.0f, 0.0f, 1.0f}) {
+            points.push_back({std::nextafter(x, x + dx * 1000), 0, std::nextafter(z, z + dz * 1000)});
+          }
+        }
+      }
+    }
+  }
+  Generator chance(23);
+  for (int i = 0; i < 20000; ++i)
+    points.push_back({chance.Float(-330, 410), chance.Float(-50, 50), chance.Float(-230, 230)});
+  for (const Vec3& point : points) {
+    const Ref<Terrain> found = TerrainAt(point);
+    ASSERT_EQ(found.Find(), first_holding(point)) << point.x << " " << point.z;
+  }
+  EXPECT_EQ(TerrainAt({NAN, 0, 0}).Find(), nullptr);
+}
+
 // A vehicle's points passes those that the ground's rise under it cannot bring within reach, so the rise must never
 // promise more room than there is: on hills, over a fresh pit, and nothing beyond the ground's edge.
 TEST(Ground, TheRiseUnderABoxNeverPromisesMoreRoomThanThereIs) {

@@ -28,12 +28,15 @@ void AddVitals(const Battle& battle) {
 constexpr float kMessagePlate = 0.7f;
 
 // The page that the player has open below `layer`, if any: a shown widget that blocks presses. The fade is none,
-// though it blocks them while he is out cold.
+// though it blocks them while he is out cold. Asked every frame of the whole HUD, most of which is labels that hold
+// nothing and block nothing.
 const Object* OpenPage(const Object& layer) {
   for (const Object* child : layer.Children()) {
-    if (!child->IsShown() || child->Get<FadeBlack>()) continue;
+    if (!child->IsShown()) continue;
     const Ref<Widget> widget = child->Get<Widget>();
-    if (widget && widget->BlocksPresses) return child;
+    const bool blocks = widget && widget->BlocksPresses;
+    if ((!blocks && child->Children().empty()) || child->Get<FadeBlack>()) continue;
+    if (blocks) return child;
     if (const Object* page = OpenPage(*child)) return page;
   }
   return nullptr;

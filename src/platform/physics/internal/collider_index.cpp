@@ -562,8 +562,30 @@ void ColliderIndex::Watch(ColliderState& collider) {
 }
 
 ColliderState* ColliderIndex::GroundAt(Vec3 point) const {
-  // Every round that meets nothing in a step asks, and every collider that feels for the ground: four grounds are
-  // weighed at once, the first of them that holds the point found after.
+  // Every round that meets nothing in a step asks, and every collider that feels for the ground: most points are in a
+  // cell that names their ground, and the rest weigh one or two grounds by the very test that the lanes make.
+  const GroundCells& cells = ground_cells_;
+  const float across = (point.x - cells.Left) * cells.PerX;
+  const float along = (point.z - cells.Back) * cells.PerZ;
+  constexpr auto kSide = static_cast<float>(kGroundCells);
+  if (!(across >= 0 && across < kSide && along >= 0 && along < kSide)) return FirstGroundAt(point);
+  const std::uint8_t cell = cells.Cells[static_cast<std::size_t>(static_cast<int>(along)) * kGroundCells +
+                                        static_cast<std::size_t>(static_cast<int>(across))];
+  if (cell < kFirstSet) return grounds_[cell];
+  for (std::uint64_t set = cells.Sets[cell - kFirstSet]; set != 0; set &= set - 1) {
+    const auto ground = static_cast<std::size_t>(std::countr_zero(set));
+    const GroundTiles& tiles = ground_tiles_[ground / 4];
+    const std::size_t lane = ground % 4;
+    if (std::fabs(point.x - tiles.X[lane]) <= tiles.HalfWidth[lane] &&
+        std::fabs(point.z - tiles.Z[lane]) <= tiles.HalfDepth[lane]) {
+      return grounds_[ground];
+    }
+  }
+  return nullptr;
+}
+
+ColliderState* ColliderIndex::FirstGroundAt(Vec3 point) const {
+  // Four grounds are weighed at once, the first of them that holds the point found after.
   const Lanes x{point.x, point.x, point.x, point.x};
   const Lanes z{point.z, point.z, point.z, point.z};
   for (std::size_t group = 0; group < ground_tiles_.size(); ++group) {
@@ -628,6 +650,16 @@ std::optional<ColliderIndex::Found> ColliderIndex::Cast(Ray ray, LayerSet layers
 }
 
 void ColliderIndex::TakeGround(std::size_t ground) {
+  // A ground placed again where it lay, as each one is when it joins after it was added, leaves the grid as it is.
+  const GroundTiles& tiles = ground_tiles_[ground / 4];
+  const std::size_t lane = ground % 4;
+  const std::array<float, 4> before{tiles.X[lane], tiles.Z[lane], tiles.HalfWidth[lane], tiles.HalfDepth[lane]};
+  WriteGround(ground);
+  const std::array<float, 4> after{tiles.X[lane], tiles.Z[lane], tiles.HalfWidth[lane], tiles.HalfDepth[lane]};
+  if (std::memcmp(&before, &after, sizeof before) != 0) LayGroundCells();
+}
+
+void ColliderIndex::WriteGround(std::size_t ground) {
   const Solid& box = grounds_[ground]->Placed;
   const Vec3 with_trees = box.HalfSize + kUp * 100.0f;
   GroundBoxes& boxes = ground_boxes_[ground / 4];
@@ -648,7 +680,82 @@ void ColliderIndex::TakeGrounds() {
   constexpr std::array<float, 4> kNone{kNowhere, kNowhere, kNowhere, kNowhere};
   ground_boxes_.assign((grounds_.size() + 3) / 4, {{kNone, kNone, kNone}, {kNone, kNone, kNone}});
   ground_tiles_.assign((grounds_.size() + 3) / 4, {kNone, kNone, kNone, kNone});
-  for (std::size_t ground = 0; ground < grounds_.size(); ++ground) TakeGround(ground);
+  for (std::size_t ground = 0; ground < grounds_.size(); ++ground) WriteGround(ground);
+  LayGroundCells();
+}
+
+void ColliderIndex::LayGroundCells() {
+  GroundCells& cells = ground_cells_;
+  cells = {};
+  if (grounds_.empty() || grounds_.size() > 64) return;
+  // In double precision, with a cell's quarter to spare on every side: a ground that a cell names holds all of the
+  // cell and the quarter around it, and one that reaches no cell so widened cannot hold a point found in it.
+  constexpr double kSpare = 0.25;
+  double left = INFINITY, right = -INFINITY, back = INFINITY, front = -INFINITY;
+  for (const ColliderState* ground : grounds_) {
+    const Solid& box = ground->Placed;
+    left = std::min(left, double{box.Centre.x} - box.HalfSize.x);
+    right = std::max(right, double{box.Centre.x} + box.HalfSize.x);
+    back = std::min(back, double{box.Centre.z} - box.HalfSize.z);
+    front = std::max(front, double{box.Centre.z} + box.HalfSize.z);
+  }
+  if (!std::isfinite(right - left) || !std::isfinite(front - back) || !(right > left) || !(front > back)) return;
+  const double width = (right - left) / kGroundCells;
+  const double depth = (front - back) / kGroundCells;
+  struct Span {
+    int From, To;       // the cells along one side that a ground reaches
+    int Within, Until;  // those that it holds whole, with the spare; none where Within exceeds Until
+  };
+  const auto span = [](double centre, double half, double low, double size) {
+    const double from = (centre - half - low) / size;
+    const double to = (centre + half - low) / size;
+    // A side that is not a number reaches no cell.
+    const auto cell = [](double at) { return at >= -1 ? static_cast<int>(std::min(at, double{kGroundCells})) : -1; };
+    return Span{std::max(cell(std::floor(from - kSpare)), 0),
+                std::min(cell(std::floor(to + kSpare)), int{kGroundCells} - 1), cell(std::ceil(from + kSpare)),
+                cell(std::floor(to - kSpare)) - 1};
+  };
+  std::vector<Span> across(grounds_.size());
+  std::vector<Span> along(grounds_.size());
+  std::vector<std::uint64_t> reaching(kGroundCells * kGroundCells, 0);
+  for (std::size_t ground = 0; ground < grounds_.size(); ++ground) {
+    const Solid& box = grounds_[ground]->Placed;
+    across[ground] = span(box.Centre.x, box.HalfSize.x, left, width);
+    along[ground] = span(box.Centre.z, box.HalfSize.z, back, depth);
+    for (int z = along[ground].From; z <= along[ground].To; ++z) {
+      for (int x = across[ground].From; x <= across[ground].To; ++x) {
+        reaching[static_cast<std::size_t>(z) * kGroundCells + static_cast<std::size_t>(x)] |= std::uint64_t{1}
+                                                                                              << ground;
+      }
+    }
+  }
+  std::uint8_t named = 0;  // the last set named, which the next cell most often shares
+  for (int z = 0; z < int{kGroundCells}; ++z) {
+    for (int x = 0; x < int{kGroundCells}; ++x) {
+      const std::size_t cell = static_cast<std::size_t>(z) * kGroundCells + static_cast<std::size_t>(x);
+      const std::uint64_t set = reaching[cell];
+      const auto first = static_cast<std::size_t>(std::countr_zero(set));
+      if (set != 0 && x >= across[first].Within && x <= across[first].Until && z >= along[first].Within &&
+          z <= along[first].Until) {
+        cells.Cells[cell] = static_cast<std::uint8_t>(first);
+        continue;
+      }
+      if (cells.Sets.empty() || cells.Sets[named] != set) {
+        const auto listed = std::ranges::find(cells.Sets, set);
+        if (listed == cells.Sets.end() && cells.Sets.size() == 256 - kFirstSet) {
+          cells = {};
+          return;
+        }
+        if (listed == cells.Sets.end()) cells.Sets.push_back(set);
+        named = static_cast<std::uint8_t>(std::ranges::find(cells.Sets, set) - cells.Sets.begin());
+      }
+      cells.Cells[cell] = static_cast<std::uint8_t>(kFirstSet + named);
+    }
+  }
+  cells.Left = static_cast<float>(left);
+  cells.Back = static_cast<float>(back);
+  cells.PerX = static_cast<float>(1 / width);
+  cells.PerZ = static_cast<float>(1 / depth);
 }
 
 void ColliderIndex::AddGround(ColliderState& ground) {

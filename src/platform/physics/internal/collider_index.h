@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -106,9 +107,27 @@ class ColliderIndex {
     std::array<float, 4> HalfWidth;
     std::array<float, 4> HalfDepth;
   };
-  // Both are made from the grounds' places, wherever a ground is added, placed or removed: one ground, or all.
+  // A level grid laid over all the grounds, so that the question of what stands where weighs only the few that may
+  // hold the point, the first of them found as before. A cell counts as reaching a quarter of its size beyond its
+  // sides, far more than rounding could carry a point. Where one ground holds all of that and no ground before it
+  // reaches it, the cell names that ground; otherwise it names the set of those that reach it, in their order. Not laid
+  // for more than 64 grounds, or for more sets than a cell can name; a point outside the grid weighs them all.
+  static constexpr std::size_t kGroundCells = 64;  // along each side
+  static constexpr std::uint8_t kFirstSet = 64;    // a cell below this names one ground
+  struct GroundCells {
+    float Left = 0;  // the grid's low corner, level
+    float Back = 0;
+    float PerX = std::numeric_limits<float>::quiet_NaN();  // cells a metre: no point lies in the grid until it is laid
+    float PerZ = std::numeric_limits<float>::quiet_NaN();
+    std::array<std::uint8_t, kGroundCells * kGroundCells> Cells{};  // row by row along z
+    std::vector<std::uint64_t> Sets;  // the grounds that may hold a point in a cell, a bit for each in their order
+  };
+  // All three are made from the grounds' places, wherever a ground is added, placed or removed: one ground, or all.
   void TakeGround(std::size_t ground);
   void TakeGrounds();
+  void WriteGround(std::size_t ground);
+  void LayGroundCells();
+  ColliderState* FirstGroundAt(Vec3 point) const;  // weighing all of them
 
   btDbvt& TreeOf(const ColliderState& collider) { return collider.IsTrigger ? triggers_ : solids_; }
   bool MayOverlap(const ColliderState& a, const ColliderState& b) const;
@@ -154,6 +173,7 @@ class ColliderIndex {
   std::vector<ColliderState*> grounds_;
   std::vector<GroundBoxes> ground_boxes_;  // four by four, in the same order
   std::vector<GroundTiles> ground_tiles_;  // the same
+  GroundCells ground_cells_;
   std::vector<Ref<Collider>> watched_;
   std::vector<ColliderState*> round_;  // of those, the ones switched on when the round began, in the same order
   // Of the wide colliders checked in one round, each with the box it searches and what it was found to overlap, in
