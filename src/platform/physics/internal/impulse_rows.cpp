@@ -99,8 +99,8 @@ inline float Along(const btVector3& normal, const btVector3& turn, const btVecto
 // Bullet's scalar rows: resolveSingleConstraintRowLowerLimit, or resolveSingleConstraintRowGeneric with an upper
 // limit; or, pushing, the row of the split penetration, which parts an overlap without giving speed (but for its
 // early return, which the caller takes). Returns the residual.
-template <bool kPush, bool kUpper>
-[[gnu::always_inline]] inline float Solve(const ImpulseRow& row) {
+template <bool kPush, bool kUpper, unsigned kMoving>
+[[gnu::always_inline]] inline float SolveMoving(const ImpulseRow& row) {
   constexpr auto kLinear = kPush ? &btSolverBody::m_pushVelocity : &btSolverBody::m_deltaLinearVelocity;
   constexpr auto kAngular = kPush ? &btSolverBody::m_turnVelocity : &btSolverBody::m_deltaAngularVelocity;
   constexpr auto kApplied = kPush ? &btSolverConstraint::m_appliedPushImpulse : &btSolverConstraint::m_appliedImpulse;
@@ -109,12 +109,12 @@ template <bool kPush, bool kUpper>
   btSolverBody& b = *row.B;
   const float applied = c.*kApplied;
   float delta = (kPush ? c.m_rhsPenetration : c.m_rhs) - applied * c.m_cfm;
-  if (row.Moving & kMovesA) {
+  if constexpr (kMoving & kMovesA) {
     delta -= Along(c.m_contactNormal1, c.m_relpos1CrossNormal, a.*kLinear, a.*kAngular) * c.m_jacDiagABInv;
   } else {
     delta -= kPush ? row.StillPushA : row.StillA;
   }
-  if (row.Moving & kMovesB) {
+  if constexpr (kMoving & kMovesB) {
     delta -= Along(c.m_contactNormal2, c.m_relpos2CrossNormal, b.*kLinear, b.*kAngular) * c.m_jacDiagABInv;
   } else {
     delta -= kPush ? row.StillPushB : row.StillB;
@@ -130,9 +130,24 @@ template <bool kPush, bool kUpper>
     c.*kApplied = sum;
   }
   const Lanes impulse = Splat(delta);
-  if (row.Moving & kMovesA) Push(a, row.LinearA, c.m_angularComponentA, impulse, a.*kLinear, a.*kAngular);
-  if (row.Moving & kMovesB) Push(b, row.LinearB, c.m_angularComponentB, impulse, b.*kLinear, b.*kAngular);
+  if constexpr (kMoving & kMovesA) Push(a, row.LinearA, c.m_angularComponentA, impulse, a.*kLinear, a.*kAngular);
+  if constexpr (kMoving & kMovesB) Push(b, row.LinearB, c.m_angularComponentB, impulse, b.*kLinear, b.*kAngular);
   return static_cast<float>(static_cast<double>(delta) * row.Reciprocal);
+}
+
+// Each way of the two bodies moving its own code, with no tests of it within.
+template <bool kPush, bool kUpper>
+[[gnu::always_inline]] inline float Solve(const ImpulseRow& row) {
+  switch (row.Moving) {
+    case kMovesA:
+      return SolveMoving<kPush, kUpper, kMovesA>(row);
+    case kMovesB:
+      return SolveMoving<kPush, kUpper, kMovesB>(row);
+    case kMovesA | kMovesB:
+      return SolveMoving<kPush, kUpper, kMovesA | kMovesB>(row);
+    default:
+      return SolveMoving<kPush, kUpper, 0>(row);
+  }
 }
 
 }  // namespace
