@@ -257,7 +257,7 @@ btScalar Impulses::solveGroupCacheFriendlyIterations(btCollisionObject** bodies,
   return 0;
 }
 
-// Bullet's counts its split rows in a global that nothing reads; these do not.
+// Bullet's own bumps a global count of its split rows, which nothing reads; these loops do not.
 void Impulses::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
                                                              btPersistentManifold** manifolds, int numManifolds,
                                                              btTypedConstraint** constraints, int numConstraints,
@@ -295,8 +295,9 @@ btScalar Impulses::solveSingleIteration(int iteration, btCollisionObject** bodie
   }
   float residual = 0;
   if (iteration >= info.m_numIterations) return residual;
-  for (const ImpulseRow& row : std::span(rows_.data(), contacts_))
+  for (const ImpulseRow& row : std::span(rows_.data(), contacts_)) {
     residual = Largest(residual, Solve<false, false>(row));
+  }
   for (const ImpulseRow& row : std::span(rows_.data() + contacts_, frictions_)) {
     const float total = *row.Total;
     if (total > 0) {
