@@ -1,0 +1,313 @@
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "platform/physics/internal/impulses.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace motti {
+
+struct ImpulseRow {
+  btVector3 LinearA;  // of a body that moves: the normal times its inverse mass, as Bullet's push takes it
+  btVector3 LinearB;
+  btSolverConstraint* Constraint;
+  btSolverBody* A;
+  btSolverBody* B;
+  const float* Total;  // a friction row's contact's impulse, the measure of its limits
+  double Reciprocal;   // 1. / the row's inverse effective mass, in double as Bullet's residual takes it
+  // Of a body that does not move, its share (of the velocity, of the push) in the change of the row's impulse.
+  float StillA;
+  float StillB;
+  float StillPushA;
+  float StillPushB;
+  unsigned Moving;  // 1 if A moves, 2 if B does
+  // Of a contact that pushes an overlap apart: the next such, and whether contacts with none lie between.
+  unsigned NextPushing;
+  bool RestingAfter;
+};
+
+namespace {
+
+constexpr unsigned kMovesA = 1;
+constexpr unsigned kMovesB = 2;
+
+// Three lanes of a vector (the fourth goes along unread), multiplied and added lane by lane: each lane is the scalar
+// operation on its own, to the bit.
+#if defined(__SSE2__)
+using Lanes = __m128;
+
+[[gnu::always_inline]] inline Lanes Load(const btVector3& v) { return _mm_loadu_ps(v.m_floats); }
+[[gnu::always_inline]] inline void Store(btVector3& v, Lanes lanes) { _mm_storeu_ps(v.m_floats, lanes); }
+[[gnu::always_inline]] inline Lanes Splat(float value) { return _mm_set1_ps(value); }
+[[gnu::always_inline]] inline Lanes Mul(Lanes a, Lanes b) { return _mm_mul_ps(a, b); }
+[[gnu::always_inline]] inline Lanes Add(Lanes a, Lanes b) { return _mm_add_ps(a, b); }
+
+#else
+struct Lanes {
+  float V[4];
+};
+
+inline Lanes Load(const btVector3& v) {
+  Lanes lanes;
+  std::memcpy(lanes.V, v.m_floats, sizeof lanes.V);
+  return lanes;
+}
+inline void Store(btVector3& v, const Lanes& lanes) { std::memcpy(v.m_floats, lanes.V, sizeof lanes.V); }
+inline Lanes Splat(float value) { return {{value, value, value, value}}; }
+inline Lanes Mul(const Lanes& a, const Lanes& b) {
+  return {{a.V[0] * b.V[0], a.V[1] * b.V[1], a.V[2] * b.V[2], a.V[3] * b.V[3]}};
+}
+inline Lanes Add(const Lanes& a, const Lanes& b) {
+  return {{a.V[0] + b.V[0], a.V[1] + b.V[1], a.V[2] + b.V[2], a.V[3] + b.V[3]}};
+}
+#endif
+
+// Bullet's btMax, as its iterations keep the largest residual.
+[[gnu::always_inline]] inline float Largest(float kept, float residual) {
+  const float square = residual * residual;
+  return kept > square ? kept : square;
+}
+
+#if defined(__SSE2__)
+// The velocity along the row of one body, n . v + r . w, each dot as btVector3's: the two dots side by side in lanes.
+[[gnu::always_inline]] inline float Along(const btVector3& normal, const btVector3& turn, const btVector3& linear,
+                                          const btVector3& angular) {
+  const __m128 p = _mm_mul_ps(Load(normal), Load(linear));
+  const __m128 q = _mm_mul_ps(Load(turn), Load(angular));
+  const __m128 low = _mm_unpacklo_ps(p, q);   // px qx py qy
+  const __m128 high = _mm_unpackhi_ps(p, q);  // pz qz
+  const __m128 dots = _mm_add_ps(_mm_add_ps(low, _mm_movehl_ps(low, low)), high);
+  return _mm_cvtss_f32(_mm_add_ss(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(1, 1, 1, 1))));
+}
+#else
+inline float Along(const btVector3& normal, const btVector3& turn, const btVector3& linear, const btVector3& angular) {
+  return normal.dot(linear) + turn.dot(angular);
+}
+#endif
+
+// Bullet's internalApplyImpulse and internalApplyPushImpulse: linear * impulse * linear factor, and
+// angular * (impulse * angular factor), added to the body's velocities.
+[[gnu::always_inline]] inline void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular,
+                                        Lanes impulse, btVector3& velocity, btVector3& turn) {
+  Store(velocity, Add(Load(velocity), Mul(Mul(Load(linear), impulse), Load(body.m_linearFactor))));
+  Store(turn, Add(Load(turn), Mul(Load(angular), Mul(impulse, Load(body.m_angularFactor)))));
+}
+
+// Bullet's scalar rows: resolveSingleConstraintRowLowerLimit, or resolveSingleConstraintRowGeneric with an upper
+// limit; or, pushing, the row of the split penetration, which parts an overlap without giving speed (but for its
+// early return, which the caller takes). Returns the residual.
+template <bool kPush, bool kUpper, unsigned kMoving>
+[[gnu::always_inline]] inline float SolveMoving(const ImpulseRow& row) {
+  constexpr auto kLinear = kPush ? &btSolverBody::m_pushVelocity : &btSolverBody::m_deltaLinearVelocity;
+  constexpr auto kAngular = kPush ? &btSolverBody::m_turnVelocity : &btSolverBody::m_deltaAngularVelocity;
+  constexpr auto kApplied = kPush ? &btSolverConstraint::m_appliedPushImpulse : &btSolverConstraint::m_appliedImpulse;
+  btSolverConstraint& c = *row.Constraint;
+  btSolverBody& a = *row.A;
+  btSolverBody& b = *row.B;
+  const float applied = c.*kApplied;
+  float delta = (kPush ? c.m_rhsPenetration : c.m_rhs) - applied * c.m_cfm;
+  if constexpr (kMoving & kMovesA) {
+    delta -= Along(c.m_contactNormal1, c.m_relpos1CrossNormal, a.*kLinear, a.*kAngular) * c.m_jacDiagABInv;
+  } else {
+    delta -= kPush ? row.StillPushA : row.StillA;
+  }
+  if constexpr (kMoving & kMovesB) {
+    delta -= Along(c.m_contactNormal2, c.m_relpos2CrossNormal, b.*kLinear, b.*kAngular) * c.m_jacDiagABInv;
+  } else {
+    delta -= kPush ? row.StillPushB : row.StillB;
+  }
+  const float sum = applied + delta;
+  if (sum < c.m_lowerLimit) {
+    delta = c.m_lowerLimit - applied;
+    c.*kApplied = c.m_lowerLimit;
+  } else if (kUpper && sum > c.m_upperLimit) {
+    delta = c.m_upperLimit - applied;
+    c.*kApplied = c.m_upperLimit;
+  } else {
+    c.*kApplied = sum;
+  }
+  const Lanes impulse = Splat(delta);
+  if constexpr (kMoving & kMovesA) Push(a, row.LinearA, c.m_angularComponentA, impulse, a.*kLinear, a.*kAngular);
+  if constexpr (kMoving & kMovesB) Push(b, row.LinearB, c.m_angularComponentB, impulse, b.*kLinear, b.*kAngular);
+  return static_cast<float>(static_cast<double>(delta) * row.Reciprocal);
+}
+
+// Each way of the two bodies moving its own code, with no tests of it within.
+template <bool kPush, bool kUpper>
+[[gnu::always_inline]] inline float Solve(const ImpulseRow& row) {
+  switch (row.Moving) {
+    case kMovesA:
+      return SolveMoving<kPush, kUpper, kMovesA>(row);
+    case kMovesB:
+      return SolveMoving<kPush, kUpper, kMovesB>(row);
+    case kMovesA | kMovesB:
+      return SolveMoving<kPush, kUpper, kMovesA | kMovesB>(row);
+    default:
+      return SolveMoving<kPush, kUpper, 0>(row);
+  }
+}
+
+}  // namespace
+
+Impulses::Impulses() = default;
+Impulses::~Impulses() = default;
+
+std::size_t Impulses::RowsTaken() const { return contacts_ + frictions_; }
+
+bool Impulses::TakesIterations(int numConstraints, const btContactSolverInfo& info) const {
+  return numConstraints == 0 && m_tmpSolverNonContactConstraintPool.size() == 0 &&
+         m_tmpSolverContactRollingFrictionConstraintPool.size() == 0 &&
+         !(info.m_solverMode & (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) &&
+         m_resolveSingleConstraintRowGeneric == const_cast<Impulses*>(this)->getScalarConstraintRowSolverGeneric() &&
+         m_resolveSingleConstraintRowLowerLimit ==
+             const_cast<Impulses*>(this)->getScalarConstraintRowSolverLowerLimit();
+}
+
+// A body without its original is never pushed, and its velocities stay as they are through the iterations.
+void Impulses::MakeRows() {
+  contacts_ = static_cast<std::size_t>(m_tmpSolverContactConstraintPool.size());
+  frictions_ = static_cast<std::size_t>(m_tmpSolverContactFrictionConstraintPool.size());
+  if (rows_.size() < contacts_ + frictions_) rows_.resize(contacts_ + frictions_);
+  const auto make = [&](btSolverConstraint& c, ImpulseRow& row, bool contact) {
+    btSolverBody& a = m_tmpSolverBodyPool[c.m_solverBodyIdA];
+    btSolverBody& b = m_tmpSolverBodyPool[c.m_solverBodyIdB];
+    const float jacobian = c.m_jacDiagABInv;
+    row.Constraint = &c;
+    row.A = &a;
+    row.B = &b;
+    row.Reciprocal = 1. / static_cast<double>(jacobian);
+    row.Moving = (a.m_originalBody ? kMovesA : 0) | (b.m_originalBody ? kMovesB : 0);
+    const auto side = [&](const btSolverBody& body, const btVector3& normal, const btVector3& turn, btVector3& linear,
+                          float& still, float& still_push) {
+      if (body.m_originalBody) {
+        linear = normal * body.internalGetInvMass();
+        return;
+      }
+      still = Along(normal, turn, body.m_deltaLinearVelocity, body.m_deltaAngularVelocity) * jacobian;
+      if (contact) still_push = Along(normal, turn, body.m_pushVelocity, body.m_turnVelocity) * jacobian;
+    };
+    side(a, c.m_contactNormal1, c.m_relpos1CrossNormal, row.LinearA, row.StillA, row.StillPushA);
+    side(b, c.m_contactNormal2, c.m_relpos2CrossNormal, row.LinearB, row.StillB, row.StillPushB);
+  };
+  // A contact with no overlap to push apart leaves the bodies be, and its residual is (float)(0. * reciprocal),
+  // whose square is 0 unless the row is degenerate. After a run of such, the largest residual so far stands if it is
+  // above 0 and is 0 otherwise (a NaN, too, gives way to it): the pushing passes them by to that rule.
+  first_pushing_ = contacts_;
+  passes_resting_ = true;
+  ImpulseRow* last_pushing = nullptr;
+  for (std::size_t j = 0; j < contacts_; ++j) {
+    btSolverConstraint& c = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[static_cast<int>(j)]];
+    ImpulseRow& row = rows_[j];
+    make(c, row, true);
+    if (c.m_rhsPenetration) {
+      if (last_pushing) {
+        last_pushing->NextPushing = static_cast<unsigned>(j);
+      } else {
+        first_pushing_ = j;
+      }
+      last_pushing = &row;
+      row.RestingAfter = false;
+    } else {
+      if (last_pushing) last_pushing->RestingAfter = true;
+      if (static_cast<float>(0.0 * row.Reciprocal) != 0) passes_resting_ = false;
+    }
+  }
+  if (last_pushing) last_pushing->NextPushing = static_cast<unsigned>(contacts_);
+  for (std::size_t j = 0; j < frictions_; ++j) {
+    btSolverConstraint& c =
+        m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[static_cast<int>(j)]];
+    ImpulseRow& row = rows_[contacts_ + j];
+    make(c, row, false);
+    row.Total = &m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+  }
+}
+
+// As Bullet's: the pushing apart first, then up to the most iterations, until the residual of all rows is within
+// the threshold; and the same account of the solving.
+btScalar Impulses::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                                     btPersistentManifold** manifolds, int numManifolds,
+                                                     btTypedConstraint** constraints, int numConstraints,
+                                                     const btContactSolverInfo& info, btIDebugDraw* draw) {
+  if (!TakesIterations(numConstraints, info)) {
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, draw);
+  }
+  MakeRows();
+  rows_made_ = true;
+  solveGroupCacheFriendlySplitImpulseIterations(bodies, numBodies, manifolds, numManifolds, constraints, numConstraints,
+                                                info, draw);
+  const int most = std::max(m_maxOverrideNumSolverIterations, info.m_numIterations);
+  for (int iteration = 0; iteration < most; ++iteration) {
+    m_leastSquaresResidual = solveSingleIteration(iteration, bodies, numBodies, manifolds, numManifolds, constraints,
+                                                  numConstraints, info, draw);
+    if (m_leastSquaresResidual <= info.m_leastSquaresResidualThreshold || iteration >= most - 1) {
+      m_analyticsData.m_numSolverCalls++;
+      m_analyticsData.m_numIterationsUsed = iteration + 1;
+      m_analyticsData.m_islandId = numBodies > 0 ? bodies[0]->getCompanionId() : -2;
+      m_analyticsData.m_numBodies = numBodies;
+      m_analyticsData.m_numContactManifolds = numManifolds;
+      m_analyticsData.m_remainingLeastSquaresResidual = m_leastSquaresResidual;
+      break;
+    }
+  }
+  rows_made_ = false;
+  return 0;
+}
+
+// Bullet's own bumps a global count of its split rows, which nothing reads; these loops do not.
+void Impulses::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
+                                                             btPersistentManifold** manifolds, int numManifolds,
+                                                             btTypedConstraint** constraints, int numConstraints,
+                                                             const btContactSolverInfo& info, btIDebugDraw* draw) {
+  if (!rows_made_) {
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, draw);
+  }
+  if (!info.m_splitImpulse) return;
+  const std::span<const ImpulseRow> contacts(rows_.data(), contacts_);
+  for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
+    float residual = 0;
+    if (passes_resting_) {
+      for (std::size_t j = first_pushing_; j < contacts_; j = contacts[j].NextPushing) {
+        residual = Largest(residual, Solve<true, false>(contacts[j]));
+        if (contacts[j].RestingAfter) residual = residual > 0 ? residual : 0.0f;
+      }
+    } else {
+      for (const ImpulseRow& row : contacts) {
+        const float resting = static_cast<float>(0.0 * row.Reciprocal);
+        residual = Largest(residual, row.Constraint->m_rhsPenetration ? Solve<true, false>(row) : resting);
+      }
+    }
+    if (residual <= info.m_leastSquaresResidualThreshold || iteration >= info.m_numIterations - 1) break;
+  }
+}
+
+btScalar Impulses::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                        btPersistentManifold** manifolds, int numManifolds,
+                                        btTypedConstraint** constraints, int numConstraints,
+                                        const btContactSolverInfo& info, btIDebugDraw* draw) {
+  if (!rows_made_) {
+    return btSequentialImpulseConstraintSolver::solveSingleIteration(
+        iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, draw);
+  }
+  float residual = 0;
+  if (iteration >= info.m_numIterations) return residual;
+  for (const ImpulseRow& row : std::span(rows_.data(), contacts_)) {
+    residual = Largest(residual, Solve<false, false>(row));
+  }
+  for (const ImpulseRow& row : std::span(rows_.data() + contacts_, frictions_)) {
+    const float total = *row.Total;
+    if (total > 0) {
+      btSolverConstraint& c = *row.Constraint;
+      c.m_lowerLimit = -(c.m_friction * total);
+      c.m_upperLimit = c.m_friction * total;
+      residual = Largest(residual, Solve<false, true>(row));
+    }
+  }
+  return residual;
+}
+
+}  // namespace motti
