@@ -561,7 +561,7 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
     islands_.BuildAndProcess(*getDispatcher(), *this, batches_);
     const std::span<const Batches::Batch> made = batches_.Made();
     if (made.empty()) return;
-    while (solvers_.size() < made.size()) solvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+    while (solvers_.size() < made.size()) solvers_.push_back(std::make_unique<Impulses>());
     const auto solve = [&](std::size_t begin, std::size_t end) {
       for (std::size_t i = begin; i < end; ++i) batches_.Solve(made[i], *solvers_[i], settings, *getDispatcher());
     };
@@ -625,8 +625,8 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   Workers& workers_;
   Dispatcher& dispatcher_;
   Batches batches_;
-  bool sorted_ = false;  // the islands, for sharing out the batches
-  std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;  // one for each batch
+  bool sorted_ = false;                             // the islands, for sharing out the batches
+  std::vector<std::unique_ptr<Impulses>> solvers_;  // one for each batch
 };
 
 Solver::Solver(const LayerTable& layers, const ColliderIndex& index)

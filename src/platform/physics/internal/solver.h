@@ -15,6 +15,7 @@
 #include "platform/physics/internal/box_sweep.h"
 #include "platform/physics/internal/collider_index.h"
 #include "platform/physics/internal/convex_pairs.h"
+#include "platform/physics/internal/impulses.h"
 
 namespace motti {
 
@@ -65,7 +66,7 @@ class Solver {
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<PairFilter> filter_;
   BoxSweep broadphase_;
-  btSequentialImpulseConstraintSolver impulses_;
+  Impulses impulses_;
   std::unique_ptr<Dynamics> dynamics_;
   btSphereShape no_shape_{1};
   btCollisionObject ground_;
