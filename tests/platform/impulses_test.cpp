@@ -72,6 +72,14 @@ class Recording : public Base {
   }
 };
 
+// Our setup the plain way, as on a processor without lanes.
+class PlainImpulses : public Impulses {
+ protected:
+  void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) override {
+    Convert(manifolds, count, settings, false);
+  }
+};
+
 // The battles' kinds of bodies, the same in every world from the same seed, on a floor that is a fixture: men's
 // capsules standing and lying, boxes stacked and sliding, compounds of hulls as vehicles are, spheres; some with
 // frozen turns or turning only about the upright, some crates of no mass, some bouncing, and a few whose friction rolls
@@ -232,21 +240,23 @@ class Scene {
 };
 
 // Over seeded scenes and a second of steps, every row that the iterations read, every body and every point come out
-// of our setup as out of Bullet's, to the bit.
+// of our setup, in lanes and the plain way, as out of Bullet's, to the bit.
 TEST(Impulses, SetUpBulletsRowsToTheBit) {
   constexpr int kSteps = 60;
   for (std::uint32_t seed : {1u, 7u, 11u}) {
     Scene<btSequentialImpulseConstraintSolver> bullets(seed);
     Scene<Impulses> ours(seed);
+    Scene<PlainImpulses> plain(seed);
     ASSERT_TRUE(Impulses::SetsUpAlike(ours.Settings()));
     int alike = 0;
     int left = 0;
     for (int step = 0; step < kSteps; ++step) {
       const Bits expected = bullets.Step();
-      const Bits got = ours.Step();
-      ASSERT_EQ(got.size(), expected.size()) << "seed " << seed << ", step " << step;
-      for (std::size_t i = 0; i < got.size(); ++i) {
-        ASSERT_EQ(got[i], expected[i]) << "seed " << seed << ", step " << step << ", at " << i;
+      for (const Bits& got : {ours.Step(), plain.Step()}) {
+        ASSERT_EQ(got.size(), expected.size()) << "seed " << seed << ", step " << step;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+          ASSERT_EQ(got[i], expected[i]) << "seed " << seed << ", step " << step << ", at " << i;
+        }
       }
       const auto [bullets_own, our_own] = ours.Manifolds();
       left += bullets_own;

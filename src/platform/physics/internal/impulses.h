@@ -20,7 +20,16 @@ class Impulses : public btSequentialImpulseConstraintSolver {
   // differs by direction, a point's own stiffness or anchor) are left to Bullet's own code.
   void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) override;
 
-  void SetUp(btPersistentManifold& manifold, const btContactSolverInfo& settings);
+  // Where the processor works on four lanes at once, each axis of a vector takes one; the plain way, for other
+  // processors, gives the same rows.
+#if defined(__SSE2__)
+  static constexpr bool kInLanes = true;
+  void SetUpInLanes(btPersistentManifold& manifold, const btContactSolverInfo& settings, int id_a, int id_b);
+#else
+  static constexpr bool kInLanes = false;
+#endif
+  void Convert(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings, bool in_lanes);
+  void SetUp(btPersistentManifold& manifold, const btContactSolverInfo& settings, int id_a, int id_b);
 };
 
 }  // namespace motti
