@@ -61,6 +61,30 @@ inline void AimFriction(btSolverConstraint& row, btScalar rel_vel, btScalar fric
   row.m_upperLimit = friction;
 }
 
+// Manifolds fetched ahead in setting them up: first what a manifold holds beside its points (its bodies and its count),
+// then, halfway, its first point and what its bodies' rows read.
+constexpr int kFetchedAhead = 4;
+
+inline void FetchLines(const void* from, int lines) {
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(from) + 64 * i);
+}
+
+inline void FetchHead(const btPersistentManifold& manifold) {
+  FetchLines(&manifold.getContactPoint(MANIFOLD_CACHE_SIZE - 1) + 1, 1);
+}
+
+inline void FetchRead(const btPersistentManifold& manifold) {
+  FetchLines(&manifold.getContactPoint(0), 4);
+  for (const btCollisionObject* object : {manifold.getBody0(), manifold.getBody1()}) {
+    FetchLines(&object->getWorldTransform(), 2);
+    if (const btRigidBody* rigid = btRigidBody::upcast(object); rigid && !rigid->isStaticOrKinematicObject()) {
+      FetchLines(&rigid->getInvInertiaTensorWorld(), 2);
+      FetchLines(&rigid->getLinearVelocity(), 1);
+      FetchLines(&rigid->getAngularFactor(), 1);
+    }
+  }
+}
+
 // A point's rows, begun: the contact's, on its two bodies and its point.
 inline btSolverConstraint& BeginRow(btConstraintArray& contacts, int id_a, int id_b, btManifoldPoint& cp) {
   btSolverConstraint& row = contacts.expandNonInitializing();
@@ -448,6 +472,8 @@ void Impulses::Convert(btPersistentManifold** manifolds, int count, const btCont
     return;
   }
   for (int i = 0; i < count; ++i) {
+    if (i + kFetchedAhead < count) FetchHead(*manifolds[i + kFetchedAhead]);
+    if (i + kFetchedAhead / 2 < count) FetchRead(*manifolds[i + kFetchedAhead / 2]);
     btPersistentManifold& manifold = *manifolds[i];
     if (!SetsUpAlike(manifold)) {
       convertContact(&manifold, settings);
