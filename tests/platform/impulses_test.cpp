@@ -83,8 +83,8 @@ class PlainImpulses : public Impulses {
 // The battles' kinds of bodies, the same in every world from the same seed, on a floor that is a fixture: men's
 // capsules standing and lying, boxes stacked and sliding, compounds of hulls as vehicles are, spheres; some with
 // frozen turns or turning only about the upright, some crates of no mass, some bouncing, and a few whose friction rolls
-// or differs by direction, which Bullet's own setup takes. They drop a little into each other and slide, and rest
-// over the steps, the points carrying their impulses from step to step.
+// or differs by direction, which Bullet's own setup takes; low steps set among them. They drop a little into each other
+// and slide, and rest over the steps, the points carrying their impulses from step to step.
 template <class Solver>
 class Scene {
  public:
@@ -95,12 +95,7 @@ class Scene {
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_splitImpulsePenetrationThreshold = 0;
 
-    auto& floor = *fixtures_.emplace_back(std::make_unique<btCollisionObject>());
-    floor.setCollisionShape(&Keep(std::make_unique<btBoxShape>(btVector3(60, 1, 60))));
-    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 0)));
-    floor.setFriction(0.8f);
-    floor.setRestitution(0.5f);
-    world_.addCollisionObject(&floor);
+    Fixture(btVector3(60, 1, 60), btVector3(0, -1, 0)).setRestitution(0.5f);
 
     for (int k = 0; k < 48; ++k) {
       const btVector3 site(static_cast<float>(k % 8) * 4 - 14, 0, static_cast<float>(k / 8) * 4 - 10);
@@ -154,6 +149,12 @@ class Scene {
         if (odd < 0.15f) ball.setRollingFriction(0.1f);
         if (odd > 0.85f) ball.setAnisotropicFriction(btVector3(1, 0.5f, 0.2f));
       }
+    }
+    // Low steps among the bodies. The sweep pairs objects by their places along its axes, so that a fixture comes
+    // first in some manifolds and second in others.
+    for (int k = 0; k < 12; ++k) {
+      const btVector3 site(static_cast<float>(k % 4) * 8 - 13, 0.15f, static_cast<float>(k / 4) * 8 - 8);
+      Fixture(btVector3(Uniform(0.5f, 1), 0.15f, Uniform(0.5f, 1)), site);
     }
   }
 
@@ -216,6 +217,15 @@ class Scene {
     return hull;
   }
 
+  btCollisionObject& Fixture(const btVector3& half, const btVector3& centre) {
+    auto& fixture = *fixtures_.emplace_back(std::make_unique<btCollisionObject>());
+    fixture.setCollisionShape(&Keep(std::make_unique<btBoxShape>(half)));
+    fixture.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+    fixture.setFriction(0.8f);
+    world_.addCollisionObject(&fixture);
+    return fixture;
+  }
+
   btRigidBody& Add(btCollisionShape& shape, float mass, const btTransform& place) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape.calculateLocalInertia(mass, inertia);
@@ -231,7 +241,7 @@ class Scene {
   std::mt19937 chance_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
-  btDbvtBroadphase broadphase_;
+  btAxisSweep3 broadphase_{btVector3(-100, -100, -100), btVector3(100, 100, 100)};
   Recording<Solver> solver_;
   btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
