@@ -7,17 +7,18 @@
 namespace motti {
 
 class Impulses : public btSequentialImpulseConstraintSolver {
+  // The setup of the contacts' rows (impulse_setup.cpp).
  public:
   // Whether the rows for these settings, and for this manifold's points, are set up here rather than by Bullet.
   static bool SetsUpAlike(const btContactSolverInfo& settings);
   static bool SetsUpAlike(const btPersistentManifold& manifold);
 
  protected:
-  // Setting up the rows of the contacts (impulse_setup.cpp). Bullet's own rows, in its order, made with the same
-  // operations: a point's contact row and then its two rows of friction, each set up once a manifold rather than by
-  // a call for every row and every direction. Settings, bodies and points that take any other way in Bullet's
-  // setup (friction kept from step to step or in one direction only, no warm start, rolling friction, friction that
-  // differs by direction, a point's own stiffness or anchor) are left to Bullet's own code.
+  // Bullet's own rows, in its order, made with the same operations: a point's contact row and then its two rows of
+  // friction, each set up once a manifold rather than by a call for every row and every direction. Settings, bodies
+  // and points that take any other way in Bullet's setup (friction kept from step to step or in one direction only, no
+  // warm start, rolling friction, friction that differs by direction, a point's own stiffness or anchor) are left to
+  // Bullet's own code.
   void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) override;
 
   // Where the processor works on four lanes at once, each axis of a vector takes one; the plain way, for other
