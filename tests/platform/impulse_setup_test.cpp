@@ -278,5 +278,99 @@ TEST(Impulses, SetUpBulletsRowsToTheBit) {
   }
 }
 
+// A solver that takes in a group of bodies either way, ours or Bullet's own, and writes down every solver body it
+// made, each vector with its fourth lane, and the index that each body was given.
+class Intake : public Impulses {
+ public:
+  Bits Take(std::vector<btCollisionObject*>& group, bool bullets) {
+    btContactSolverInfo settings;
+    settings.m_timeStep = 1.0f / 60;
+    m_fixedBodyId = -1;
+    if (bullets) {
+      btSequentialImpulseConstraintSolver::convertBodies(group.data(), static_cast<int>(group.size()), settings);
+    } else {
+      convertBodies(group.data(), static_cast<int>(group.size()), settings);
+    }
+    Bits out{static_cast<std::uint32_t>(m_tmpSolverBodyPool.size()), static_cast<std::uint32_t>(m_fixedBodyId)};
+    const auto lanes = [&](const btVector3& v) {
+      for (int i = 0; i < 4; ++i) out.push_back(BitsOf(v.m_floats[i]));
+    };
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+      const btSolverBody& body = m_tmpSolverBodyPool[i];
+      for (int row = 0; row < 3; ++row) lanes(body.m_worldTransform.getBasis()[row]);
+      lanes(body.m_worldTransform.getOrigin());
+      for (const btVector3* v :
+           {&body.m_deltaLinearVelocity, &body.m_deltaAngularVelocity, &body.m_angularFactor, &body.m_linearFactor,
+            &body.m_invMass, &body.m_pushVelocity, &body.m_turnVelocity, &body.m_linearVelocity,
+            &body.m_angularVelocity, &body.m_externalForceImpulse, &body.m_externalTorqueImpulse}) {
+        lanes(*v);
+      }
+      out.push_back(body.m_originalBody ? static_cast<std::uint32_t>(body.m_originalBody->getUserIndex()) : ~0u);
+    }
+    for (const btCollisionObject* object : group) out.push_back(static_cast<std::uint32_t>(object->getCompanionId()));
+    return out;
+  }
+};
+
+// Seeded groups of what a group can hold, taken in both ways: bodies of any mass and inertia, turned, moving, with
+// forces and torques on them and factors that keep them to planes or axes, as the game sets them (no world gravity,
+// no gyroscopic force), bodies of no mass and moved ones among them, a plain fixture and a body listed twice. Ours
+// gives Bullet's solver bodies to the bit; a group with a body that feels the gyroscope is Bullet's own, and alike.
+TEST(Impulses, TakesInBodiesAsBulletsOwnToTheBit) {
+  btSphereShape ball(0.5f);
+  for (std::uint32_t seed : {1u, 7u, 11u}) {
+    std::mt19937 chance(seed);
+    const auto uniform = [&](float low, float high) {
+      return std::uniform_real_distribution<float>(low, high)(chance);
+    };
+    const auto any = [&](float reach) {
+      return btVector3(uniform(-reach, reach), uniform(-reach, reach), uniform(-reach, reach));
+    };
+    std::vector<std::unique_ptr<btCollisionObject>> kept;
+    std::vector<btCollisionObject*> group;
+    for (int i = 0; i < 40; ++i) {
+      const float kind = uniform(0, 1);
+      if (kind < 0.1f) {
+        kept.push_back(std::make_unique<btCollisionObject>());
+      } else {
+        const float mass = kind < 0.25f ? 0 : uniform(0.5f, 3000);
+        auto body = std::make_unique<btRigidBody>(mass, nullptr, &ball, btVector3(0, 0, 0));
+        body->setMassProps(mass, btVector3(uniform(0, 400), uniform(0, 400), uniform(0, 400)));
+        body->setFlags(uniform(0, 1) < 0.5f ? BT_DISABLE_WORLD_GRAVITY : 0);
+        if (kind < 0.18f) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        btQuaternion turn(any(1), uniform(-1, 1));
+        turn.normalize();
+        body->setWorldTransform(btTransform(turn, any(100)));
+        body->updateInertiaTensor();
+        const float frozen = uniform(0, 1);
+        if (frozen < 0.3f) body->setAngularFactor(btVector3(0, 1, 0));
+        if (frozen > 0.8f) body->setLinearFactor(btVector3(1, 0, uniform(0, 1)));
+        body->setLinearVelocity(any(20));
+        body->setAngularVelocity(any(5));
+        body->applyCentralForce(any(5000));
+        body->applyTorque(any(800));
+        kept.push_back(std::move(body));
+      }
+      kept.back()->setUserIndex(i);
+      group.push_back(kept.back().get());
+      if (i == 20) group.push_back(group[3]);
+    }
+    Intake ours;
+    Intake bullets;
+    const Bits expected = bullets.Take(group, true);
+    EXPECT_EQ(ours.Take(group, false), expected) << "seed " << seed;
+
+    btRigidBody* turning = nullptr;
+    for (btCollisionObject* object : group) {
+      if (!turning) turning = btRigidBody::upcast(object);
+    }
+    ASSERT_NE(turning, nullptr);
+    turning->setMassProps(10, btVector3(1, 2, 3));
+    turning->setFlags(BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    const Bits gyroscopic = bullets.Take(group, true);
+    EXPECT_EQ(ours.Take(group, false), gyroscopic) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace motti

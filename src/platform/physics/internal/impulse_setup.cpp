@@ -436,7 +436,66 @@ void Rows(btPersistentManifold& manifold, int count, const btContactSolverInfo& 
 }  // namespace lanes
 #endif
 
+// Bullet's solver body of a rigid body that moves, or is moved: nothing of the solving yet, its pose, its inverse mass
+// kept to its linear factor, its factors and speeds, and the step's force and torque as impulses.
+inline void TakeBody(btSolverBody& solver_body, btRigidBody& body, btScalar step) {
+  const btScalar inverse_mass = body.getInvMass();
+  solver_body.m_worldTransform = body.getWorldTransform();
+  solver_body.m_deltaLinearVelocity.setValue(0, 0, 0);
+  solver_body.m_deltaAngularVelocity.setValue(0, 0, 0);
+  solver_body.m_pushVelocity.setValue(0, 0, 0);
+  solver_body.m_turnVelocity.setValue(0, 0, 0);
+  solver_body.internalSetInvMass(btVector3(inverse_mass, inverse_mass, inverse_mass) * body.getLinearFactor());
+  solver_body.m_originalBody = &body;
+  solver_body.m_angularFactor = body.getAngularFactor();
+  solver_body.m_linearFactor = body.getLinearFactor();
+  solver_body.m_linearVelocity = body.getLinearVelocity();
+  solver_body.m_angularVelocity = body.getAngularVelocity();
+  solver_body.m_externalForceImpulse = body.getTotalForce() * inverse_mass * step;
+  solver_body.m_externalTorqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * step;
+}
+
 }  // namespace
+
+// As Bullet's: each body of the group in its turn, one solver body for all that never move; but a body with its
+// turning forces of the gyroscope takes Bullet's own way, group and all.
+void Impulses::convertBodies(btCollisionObject** bodies, int count, const btContactSolverInfo& settings) {
+  constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                              BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  for (int i = 0; i < count; ++i) {
+    const btRigidBody* body = btRigidBody::upcast(bodies[i]);
+    if (body && body->getInvMass() != 0 && (body->getFlags() & kGyroscopic)) {
+      btSequentialImpulseConstraintSolver::convertBodies(bodies, count, settings);
+      return;
+    }
+  }
+  for (int i = 0; i < count; ++i) bodies[i]->setCompanionId(-1);
+  m_tmpSolverBodyPool.reserve(count + 1);
+  m_tmpSolverBodyPool.resizeNoInitialize(0);
+  const btScalar step = settings.m_timeStep;
+  for (int i = 0; i < count; ++i) {
+    btCollisionObject& object = *bodies[i];
+    if (object.getCompanionId() >= 0) continue;
+    btRigidBody* body = btRigidBody::upcast(&object);
+    if (body && (body->getInvMass() != 0 || body->isKinematicObject())) {
+      object.setCompanionId(m_tmpSolverBodyPool.size());
+      TakeBody(m_tmpSolverBodyPool.expandNonInitializing(), *body, step);
+    } else if (m_fixedBodyId < 0) {
+      m_fixedBodyId = m_tmpSolverBodyPool.size();
+      initSolverBody(&m_tmpSolverBodyPool.expandNonInitializing(), nullptr, step);
+    }
+  }
+}
+
+// As Bullet's getOrInitSolverBody, which a contact finds taken in already: a body of the group by its index, and one
+// that never moves as the one solver body for all such.
+int Impulses::SolverBodyOf(btCollisionObject& object, btScalar step) {
+  const int id = object.getCompanionId();
+  if (id >= 0) return id;
+  const btRigidBody* body = btRigidBody::upcast(&object);
+  if (m_fixedBodyId >= 0 && !(body && (body->getInvMass() != 0 || body->isKinematicObject()))) return m_fixedBodyId;
+  return getOrInitSolverBody(object, step);
+}
 
 bool Impulses::SetsUpAlike(const btContactSolverInfo& settings) {
   const int mode = settings.m_solverMode;
@@ -479,8 +538,8 @@ void Impulses::Convert(btPersistentManifold** manifolds, int count, const btCont
       convertContact(&manifold, settings);
       continue;
     }
-    const int id_a = getOrInitSolverBody(const_cast<btCollisionObject&>(*manifold.getBody0()), settings.m_timeStep);
-    const int id_b = getOrInitSolverBody(const_cast<btCollisionObject&>(*manifold.getBody1()), settings.m_timeStep);
+    const int id_a = SolverBodyOf(const_cast<btCollisionObject&>(*manifold.getBody0()), settings.m_timeStep);
+    const int id_b = SolverBodyOf(const_cast<btCollisionObject&>(*manifold.getBody1()), settings.m_timeStep);
     // Between two immovable bodies there is nothing to solve.
     if (m_tmpSolverBodyPool[id_a].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[id_b].m_invMass.fuzzyZero()) continue;
 #if defined(__SSE2__)

@@ -41,6 +41,10 @@ class Impulses : public btSequentialImpulseConstraintSolver {
   std::size_t RowsTaken() const;
 
  protected:
+  // The bodies taken in, as Bullet's own takes them, inline.
+  void convertBodies(btCollisionObject** bodies, int count, const btContactSolverInfo& settings) override;
+  int SolverBodyOf(btCollisionObject& object, btScalar step);
+
   // The setup of the contacts' rows.
   void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) override;
 #if defined(__SSE2__)
