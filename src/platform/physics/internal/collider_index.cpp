@@ -742,12 +742,15 @@ void ColliderIndex::LayGroundCells() {
       }
       if (cells.Sets.empty() || cells.Sets[named] != set) {
         const auto listed = std::ranges::find(cells.Sets, set);
-        if (listed == cells.Sets.end() && cells.Sets.size() == 256 - kFirstSet) {
+        if (listed != cells.Sets.end()) {
+          named = static_cast<std::uint8_t>(listed - cells.Sets.begin());
+        } else if (cells.Sets.size() == 256 - kFirstSet) {
           cells = {};
           return;
+        } else {
+          named = static_cast<std::uint8_t>(cells.Sets.size());
+          cells.Sets.push_back(set);
         }
-        if (listed == cells.Sets.end()) cells.Sets.push_back(set);
-        named = static_cast<std::uint8_t>(std::ranges::find(cells.Sets, set) - cells.Sets.begin());
       }
       cells.Cells[cell] = static_cast<std::uint8_t>(kFirstSet + named);
     }

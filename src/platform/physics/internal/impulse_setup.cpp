@@ -436,6 +436,12 @@ void Rows(btPersistentManifold& manifold, int count, const btContactSolverInfo& 
 }  // namespace lanes
 #endif
 
+// Whether a body has a solver body of its own, as one that moves or is moved; all others share Bullet's fixed body.
+inline bool HasOwnSolverBody(const btCollisionObject& object) {
+  const btRigidBody* body = btRigidBody::upcast(&object);
+  return body && (body->getInvMass() != 0 || body->isKinematicObject());
+}
+
 // Bullet's solver body of a rigid body that moves, or is moved: nothing of the solving yet, its pose, its inverse mass
 // kept to its linear factor, its factors and speeds, and the step's force and torque as impulses.
 inline void TakeBody(btSolverBody& solver_body, btRigidBody& body, btScalar step) {
@@ -476,10 +482,9 @@ void Impulses::convertBodies(btCollisionObject** bodies, int count, const btCont
   for (int i = 0; i < count; ++i) {
     btCollisionObject& object = *bodies[i];
     if (object.getCompanionId() >= 0) continue;
-    btRigidBody* body = btRigidBody::upcast(&object);
-    if (body && (body->getInvMass() != 0 || body->isKinematicObject())) {
+    if (HasOwnSolverBody(object)) {
       object.setCompanionId(m_tmpSolverBodyPool.size());
-      TakeBody(m_tmpSolverBodyPool.expandNonInitializing(), *body, step);
+      TakeBody(m_tmpSolverBodyPool.expandNonInitializing(), *btRigidBody::upcast(&object), step);
     } else if (m_fixedBodyId < 0) {
       m_fixedBodyId = m_tmpSolverBodyPool.size();
       initSolverBody(&m_tmpSolverBodyPool.expandNonInitializing(), nullptr, step);
@@ -492,8 +497,7 @@ void Impulses::convertBodies(btCollisionObject** bodies, int count, const btCont
 int Impulses::SolverBodyOf(btCollisionObject& object, btScalar step) {
   const int id = object.getCompanionId();
   if (id >= 0) return id;
-  const btRigidBody* body = btRigidBody::upcast(&object);
-  if (m_fixedBodyId >= 0 && !(body && (body->getInvMass() != 0 || body->isKinematicObject()))) return m_fixedBodyId;
+  if (m_fixedBodyId >= 0 && !HasOwnSolverBody(object)) return m_fixedBodyId;
   return getOrInitSolverBody(object, step);
 }
 
