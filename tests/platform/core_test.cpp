@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <glm/gtc/noise.hpp>
+#include <random>
+
 #include "platform/core/workers.h"
 
 namespace motti {
@@ -486,6 +490,51 @@ TEST(Numbers, MathsGivesWhatTheCompilerWorksOut) {
     EXPECT_EQ(std::signbit(sine), std::signbit(zero));
     EXPECT_EQ(std::cos(unseen(zero)), 1);
   }
+}
+
+// The noise takes its lattice's hashes and gradients from tables and a row's x once, but must give the bits of the
+// gradient noise worked out in full: the terrain, the grass and the men's strides are drawn from it. The points are
+// the lattice's corners and half-way points, both sides of where the tables stop and the wraps of 289, the huge and
+// the not finite, and a seeded spread at every scale, one point at a time and in rows.
+TEST(Numbers, NoiseGivesTheBitsOfTheFullGradientNoise) {
+  std::vector<float> points;
+  for (int whole = -600; whole <= 600; ++whole) {
+    for (const float part : {0.0f, 0.5f, 0.25f, 0.999f}) points.push_back(static_cast<float>(whole) + part);
+  }
+  for (const float edge : {4194304.0f, 8388608.0f, 289.0f * 14513, 289.0f * 29026}) {
+    for (const float sign : {1.0f, -1.0f}) {
+      float near = sign * edge;
+      for (int step = 0; step < 8; ++step) near = std::nextafter(near, 0.0f);
+      for (int step = 0; step < 16; ++step, near = std::nextafter(near, sign * INFINITY)) points.push_back(near);
+    }
+  }
+  for (const float odd : {-0.0f, 1e-30f, -1e-30f, 1e30f, -1e30f, INFINITY, -INFINITY, NAN}) points.push_back(odd);
+  std::mt19937 chance(23);
+  for (const float scale : {1.0f, 30.0f, 1000.0f, 3e5f, 5e6f, 4e7f}) {
+    std::uniform_real_distribution<float> spread(-scale, scale);
+    for (int i = 0; i < 2000; ++i) points.push_back(spread(chance));
+  }
+  for (int i = 0; i < 200; ++i) points.push_back(std::bit_cast<float>(static_cast<uint32_t>(chance())));
+
+  // Which NaN comes out of a sum of two is the compiler's choice of the order, so any NaN answers a NaN.
+  const auto bits = [](float value) { return std::isnan(value) ? 0x7fc00000u : std::bit_cast<uint32_t>(value); };
+  const auto full = [](float x, float y) { return glm::perlin(Vec2(x, y)) * 0.5f + 0.5f; };
+  std::shuffle(points.begin(), points.end(), chance);
+  std::vector<float> row(16);
+  int wrong = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const float x = points[i];
+    for (size_t j = 0; j < row.size(); ++j) row[j] = points[(i * 31 + j * 7919) % points.size()];
+    std::vector<float> along(row.size());
+    NoiseAlong(x, row, along);
+    for (size_t j = 0; j < row.size(); ++j) {
+      const float y = row[j];
+      const uint32_t expected = bits(full(x, y));
+      if (bits(Noise(x, y)) == expected && bits(along[j]) == expected) continue;
+      if (++wrong <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << Noise(x, y) << " against " << full(x, y);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 // Every item is done once, by whichever thread, for jobs of every shape one after another: a helper that comes late to

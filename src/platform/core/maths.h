@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 #include <vector>
 
 namespace motti {
@@ -44,6 +45,8 @@ int RoundToInt(float value);
 
 // Smooth noise of about 0..1, the same for every seed.
 float Noise(float x, float y);
+// Noise(x, ys[i]) into out[i] (as long as ys), for a row of points at once.
+void NoiseAlong(float x, std::span<const float> ys, std::span<float> out);
 
 inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
