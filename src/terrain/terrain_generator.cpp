@@ -66,9 +66,13 @@ void TerrainGenerator::GenerateTextures() {
   const int size = TerrainMain->GroundResolution() - 1;
   Grid<float> base(size, size);
   Grid<float> earth(size, size);
+  std::vector<float> across(size);
+  std::vector<float> noise(size);
+  for (int column = 0; column < size; ++column) across[column] = 0.05f * (column + 1);
   for (int row = 0; row < size; ++row) {
+    NoiseAlong(0.05f * (row + 1), across, noise);
     for (int column = 0; column < size; ++column) {
-      base(row, column) = 0.7f + 0.8f * Noise(0.05f * (row + 1), 0.05f * (column + 1));
+      base(row, column) = 0.7f + 0.8f * noise[column];
       earth(row, column) = 1 - base(row, column);
     }
   }
@@ -86,10 +90,19 @@ void TerrainGenerator::GenerateNoiseHeights() {
   // The first row and column keep the height that the scene gave them.
   const int size = TerrainMain->HeightResolution();
   Grid<float> heights(size - 1, size - 1);
+  std::vector<float> hills_across(size - 1);
+  std::vector<float> ripples_across(size - 1);
+  for (int column = 1; column < size; ++column) {
+    hills_across[column - 1] = 0.01f * column * stretch;
+    ripples_across[column - 1] = 0.06f * column;
+  }
+  std::vector<float> hill_noise(size - 1);
+  std::vector<float> ripple_noise(size - 1);
   for (int row = 1; row < size; ++row) {
+    NoiseAlong(0.01f * row * stretch, hills_across, hill_noise);
+    NoiseAlong(0.05f * row, ripples_across, ripple_noise);
     for (int column = 1; column < size; ++column) {
-      heights(row - 1, column - 1) = base + Noise(0.01f * row * stretch, 0.01f * column * stretch) * hills +
-                                     Noise(0.05f * row, 0.06f * column) * 0.008f;
+      heights(row - 1, column - 1) = base + hill_noise[column - 1] * hills + ripple_noise[column - 1] * 0.008f;
     }
   }
   TerrainMain->WriteHeights(1, 1, std::move(heights));
