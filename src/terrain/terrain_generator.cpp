@@ -67,14 +67,13 @@ void TerrainGenerator::GenerateTextures() {
   Grid<float> base(size, size);
   Grid<float> earth(size, size);
   std::vector<float> across(size);
-  std::vector<float> noise(size);
   for (int column = 0; column < size; ++column) across[column] = 0.05f * (column + 1);
-  for (int row = 0; row < size; ++row) {
-    NoiseAlong(0.05f * (row + 1), across, noise);
-    for (int column = 0; column < size; ++column) {
-      base(row, column) = 0.7f + 0.8f * noise[column];
-      earth(row, column) = 1 - base(row, column);
-    }
+  const std::span<float> bases = base.Cells();
+  const std::span<float> earths = earth.Cells();
+  for (int row = 0; row < size; ++row) NoiseAlong(0.05f * (row + 1), across, bases.subspan(row * size, size));
+  for (size_t cell = 0; cell < bases.size(); ++cell) {
+    bases[cell] = 0.7f + 0.8f * bases[cell];
+    earths[cell] = 1 - bases[cell];
   }
   TerrainMain->WriteGround(kBaseGround, 1, 1, base);
   TerrainMain->WriteGround(kDarkEarth, 1, 1, earth);
@@ -96,14 +95,13 @@ void TerrainGenerator::GenerateNoiseHeights() {
     hills_across[column - 1] = 0.01f * column * stretch;
     ripples_across[column - 1] = 0.06f * column;
   }
-  std::vector<float> hill_noise(size - 1);
-  std::vector<float> ripple_noise(size - 1);
+  std::vector<float> ripples(size - 1);
   for (int row = 1; row < size; ++row) {
-    NoiseAlong(0.01f * row * stretch, hills_across, hill_noise);
-    NoiseAlong(0.05f * row, ripples_across, ripple_noise);
-    for (int column = 1; column < size; ++column) {
-      heights(row - 1, column - 1) = base + hill_noise[column - 1] * hills + ripple_noise[column - 1] * 0.008f;
-    }
+    const std::span<float> line = heights.Cells().subspan((row - 1) * (size - 1), size - 1);
+    NoiseAlong(0.01f * row * stretch, hills_across, line);
+    NoiseAlong(0.05f * row, ripples_across, ripples);
+    for (int column = 0; column < size - 1; ++column)
+      line[column] = base + line[column] * hills + ripples[column] * 0.008f;
   }
   TerrainMain->WriteHeights(1, 1, std::move(heights));
 }
