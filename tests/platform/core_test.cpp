@@ -222,20 +222,22 @@ TEST(Timers, ManyCallsInOnePassRunInTheOrderOfTheirTimesAndBooking) {
     std::vector<int> Notes;
   };
   for (const int times : {1, 5, 40}) {
-    World world;
-    Caller& caller = NewObject("a").Add<Caller>();
-    std::vector<std::pair<float, int>> booked;
-    for (int id = 0; id < 200; ++id) {
-      // All due within the second frame, and booked out of the order of their times.
-      const float wait = 0.04f + 0.0005f * static_cast<float>(id * 7 % times);
-      caller.CallAfter<&Caller::Note>(wait, id);
-      booked.emplace_back(wait, id);
+    for (const int run : {1, 9}) {  // booked one by one, or in runs of those due at the same time
+      World world;
+      Caller& caller = NewObject("a").Add<Caller>();
+      std::vector<std::pair<float, int>> booked;
+      for (int id = 0; id < 200; ++id) {
+        // All due within the second frame, and booked out of the order of their times.
+        const float wait = 0.04f + 0.0005f * static_cast<float>(id / run * 7 % times);
+        caller.CallAfter<&Caller::Note>(wait, id);
+        booked.emplace_back(wait, id);
+      }
+      world.RunFor(0.1f);
+      std::ranges::stable_sort(booked, {}, &std::pair<float, int>::first);
+      std::vector<int> expected;
+      for (const auto& [wait, id] : booked) expected.push_back(id);
+      EXPECT_EQ(caller.Notes, expected) << times << " times, runs of " << run;
     }
-    world.RunFor(0.1f);
-    std::ranges::stable_sort(booked, {}, &std::pair<float, int>::first);
-    std::vector<int> expected;
-    for (const auto& [wait, id] : booked) expected.push_back(id);
-    EXPECT_EQ(caller.Notes, expected) << times << " times";
   }
 }
 

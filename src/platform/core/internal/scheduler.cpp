@@ -159,15 +159,17 @@ void Scheduler::RunRound(Hook hook) {
 
 // The members lie all over the heap, and each hook first reads its component and then that component's object: both
 // are asked for a member or two ahead, so that they are on their way while the hooks before them run. A hook's own
-// fields reach past the first line of its component.
+// fields reach past the first line of its component. No hook changes the list itself: those who join or leave wait for
+// the next tidying, which no round's hook brings about.
 template <Hook kHook>
-void Scheduler::RunMembers(const std::vector<Component*>& members) {
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    if (i + 2 < members.size()) {
+void Scheduler::RunMembers(std::span<Component* const> members) {
+  const std::size_t count = members.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 < count) {
       const char* ahead = reinterpret_cast<const char*>(members[i + 2]);
       for (int line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + line * kLine);
     }
-    if (i + 1 < members.size()) __builtin_prefetch(members[i + 1]->object_);
+    if (i + 1 < count) __builtin_prefetch(members[i + 1]->object_);
     Component* component = members[i];
     if (!component->running_) continue;
     if (!component->started_) {
@@ -192,20 +194,24 @@ void Scheduler::Book(Appointment&& appointment) {
 // A timer is taken by the first pass that finds it due, and never by the pass under way: the first frame from the next
 // pass on whose time, with the slack, reaches its due time.
 // Most loops wait a frame, one after another: what the last wait worked out serves the next that is alike.
-void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) {
+void Scheduler::Rebook(std::unique_ptr<Timer>&& timer, float seconds) {
   const double now = World::Current().Time();
   const float wait = seconds > 0 ? seconds : 0;
-  if (now != last_wait_.Now || wait != last_wait_.Seconds || next_pass_ != last_wait_.NextPass) {
-    const double due = now + wait;
-    // A first guess, which the loops below make exact whatever it was.
-    const double nearest = std::min((due - kTimeSlack) * kFramesPerSecond + 0.5, kFurthestGuess);
-    std::int64_t pass = std::max(next_pass_, static_cast<std::int64_t>(nearest));
-    while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
-    while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
-    last_wait_ = {now, wait, next_pass_, due, pass};
-  }
+  if (now != last_wait_.Now || wait != last_wait_.Seconds || next_pass_ != last_wait_.NextPass) WorkOut(now, wait);
   Book({last_wait_.Due, next_serial_++, last_wait_.Pass, std::move(timer)});
 }
+
+void Scheduler::WorkOut(double now, float wait) {
+  const double due = now + wait;
+  // A first guess, which the loops below make exact whatever it was.
+  const double nearest = std::min((due - kTimeSlack) * kFramesPerSecond + 0.5, kFurthestGuess);
+  std::int64_t pass = std::max(next_pass_, static_cast<std::int64_t>(nearest));
+  while (pass > next_pass_ && due <= World::TimeOf(pass - 1) + kTimeSlack) --pass;
+  while (due > World::TimeOf(pass) + kTimeSlack) ++pass;
+  last_wait_ = {now, wait, next_pass_, due, pass};
+}
+
+void Scheduler::Wait(std::unique_ptr<Timer> timer, float seconds) { Rebook(std::move(timer), seconds); }
 
 void Scheduler::BookLater(Appointment&& appointment) {
   later_.push_back(std::move(appointment));
@@ -230,8 +236,7 @@ void Scheduler::Fire(std::unique_ptr<Timer> timer) {
     timer->Running = {};
     Wait(std::move(timer), kFrameTime);
   } else if (timer->Running.IsUnderWay()) {
-    const float wait = std::max(kFrameTime, timer->Running.Wait());
-    Wait(std::move(timer), wait);
+    Rebook(std::move(timer), std::max(kFrameTime, timer->Running.Wait()));
   }
 }
 
@@ -260,7 +265,8 @@ void Scheduler::RunTimers() {
       Book(std::move(appointment));
     }
   }
-  const std::vector<std::uint32_t>& order = Order(due);
+  // Nothing a timer does orders another pass while this one runs.
+  const std::span<const std::uint32_t> order = Order(due);
   // The timers lie all over the heap, and so do their owners and loops: each is asked for a timer or two ahead.
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (i + 2 < order.size()) __builtin_prefetch(due[order[i + 2]].What.get());
@@ -276,10 +282,10 @@ void Scheduler::RunTimers() {
   StartWaiting();
 }
 
-// A pass takes a thousand timers in a battle, booked in the order of waiting and due at a dozen times or so: dealing
-// them out by time keeps that order among those due together, as the sort would, and spares it some ten comparisons and
-// moves of each. Where they were not booked in order (a pass taken late, or timers from beyond the wheel), or are due
-// at many times, they are sorted.
+// A pass takes a thousand timers in a battle, booked in the order of waiting and due at a dozen times or so, in long
+// runs of the same time: dealing the runs out by time keeps that order among those due together, as the sort would,
+// and spares it some ten comparisons and moves of each. Where they were not booked in order (a pass taken late, or
+// timers from beyond the wheel), or are due at many times, they are sorted.
 const std::vector<std::uint32_t>& Scheduler::Order(std::vector<Appointment>& due) {
   order_.resize(due.size());
   const auto sorted = [&]() -> const std::vector<std::uint32_t>& {
@@ -288,30 +294,34 @@ const std::vector<std::uint32_t>& Scheduler::Order(std::vector<Appointment>& due
     return order_;
   };
   times_.clear();
-  std::size_t last = 0;  // the time of the one before, which the next is most often due at too
+  runs_.clear();
   for (std::size_t i = 0; i < due.size(); ++i) {
     if (i > 0 && due[i].Serial < due[i - 1].Serial) return sorted();
     const double time = due[i].Due;
-    if (last < times_.size() && times_[last].Due == time) {
-      ++times_[last].Count;
+    if (!runs_.empty() && times_[runs_.back().Time].Due == time) {
+      ++runs_.back().Length;
       continue;
     }
-    last = std::ranges::find(times_, time, &DueTime::Due) - times_.begin();
-    if (last < times_.size()) {
-      ++times_[last].Count;
-    } else if (times_.size() < kMostTimesDealt) {
-      times_.push_back({time, 1});
-    } else {
-      return sorted();
+    const std::size_t known = std::ranges::find(times_, time, &DueTime::Due) - times_.begin();
+    if (known == times_.size()) {
+      if (times_.size() == kMostTimesDealt) return sorted();
+      times_.push_back({time, 0});
     }
+    runs_.push_back({static_cast<std::uint32_t>(i), 1, static_cast<std::uint32_t>(known)});
   }
-  std::ranges::sort(times_, {}, &DueTime::Due);
+  for (const Run& run : runs_) times_[run.Time].Count += run.Length;
+  // Where the first of each time goes, the times taken from the soonest.
+  std::array<std::uint8_t, kMostTimesDealt> soonest{};
+  const auto ranked = std::span(soonest).first(times_.size());
+  std::iota(ranked.begin(), ranked.end(), std::uint8_t{0});
+  std::ranges::sort(ranked, {}, [this](std::uint8_t time) { return times_[time].Due; });
   std::size_t place = 0;
-  for (DueTime& time : times_) place += std::exchange(time.Count, place);  // now where the first of that time goes
-  last = 0;
-  for (std::size_t i = 0; i < due.size(); ++i) {
-    if (times_[last].Due != due[i].Due) last = std::ranges::find(times_, due[i].Due, &DueTime::Due) - times_.begin();
-    order_[times_[last].Count++] = static_cast<std::uint32_t>(i);
+  for (const std::uint8_t time : ranked) place += std::exchange(times_[time].Count, place);
+  for (const Run& run : runs_) {
+    std::size_t& next = times_[run.Time].Count;
+    std::iota(order_.begin() + static_cast<std::ptrdiff_t>(next),
+              order_.begin() + static_cast<std::ptrdiff_t>(next + run.Length), run.First);
+    next += run.Length;
   }
   return order_;
 }

@@ -90,6 +90,12 @@ class Scheduler {
     double Due;
     std::size_t Count;  // of those due then; in the dealing, where the next of them goes
   };
+  // Timers that follow one another in a pass's list and are due at the same time.
+  struct Run {
+    std::uint32_t First;
+    std::uint32_t Length;
+    std::uint32_t Time;  // which of the pass's due times
+  };
   // The passes of the frames ahead, each with what it will take, in no order. Most timers wait less than this.
   static constexpr std::int64_t kPassesAhead = 256;
   // Beyond this many times in one pass, its timers are sorted rather than dealt out by time.
@@ -110,7 +116,10 @@ class Scheduler {
   void Join(Component& component);
   void Tidy(Hook hook);
   template <Hook kHook>
-  void RunMembers(const std::vector<Component*>& members);
+  void RunMembers(std::span<Component* const> members);
+  // Wait's work, built into the loops' firing; working out a wait unlike the last one lies apart.
+  [[gnu::always_inline]] inline void Rebook(std::unique_ptr<Timer>&& timer, float seconds);
+  [[gnu::noinline]] void WorkOut(double now, float wait);
   [[gnu::always_inline]] inline void Book(Appointment&& appointment);
   [[gnu::noinline]] void BookLater(Appointment&& appointment);
   // The order in which to take them, by their due times and then by their waits: sorted in place, or dealt out by time.
@@ -124,6 +133,7 @@ class Scheduler {
   std::vector<Appointment> taken_;                             // the pass under way, kept for its room
   std::vector<std::uint32_t> order_;                           // its order
   std::vector<DueTime> times_;                                 // at which the pass being ordered is due
+  std::vector<Run> runs_;                                      // of its timers due at the same time, in order
   std::int64_t next_pass_ = 0;  // the first frame whose pass has not taken its timers yet
   WorkedWait last_wait_;
   std::uint64_t next_serial_ = 0;
