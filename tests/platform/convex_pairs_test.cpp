@@ -97,16 +97,22 @@ class Bed {
     }
   }
 
+  // Leaves each object where it lies two steps in three, the objects in turn.
+  void Rest() { resting_ = true; }
+
   // Moves every object on, nudges and turns it a little, then finds the contacts.
   Manifolds Step() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
-      btTransform& place = objects_[i]->getWorldTransform();
-      place.getOrigin() +=
+      const btVector3 move =
           closing_[i] + btVector3(Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f));
-      place.setRotation(
-          btQuaternion(btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)).normalized(), Uniform(-2e-3f, 2e-3f)) *
-          place.getRotation());
+      const btQuaternion turn(btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)).normalized(), Uniform(-2e-3f, 2e-3f));
+      // Half the pairs rest as one, the others each side in its own turn.
+      if (resting_ && (steps_ + (i / 2 % 2 == 0 ? i / 2 : i)) % 3 != 0) continue;
+      btTransform& place = objects_[i]->getWorldTransform();
+      place.getOrigin() += move;
+      place.setRotation(turn * place.getRotation());
     }
+    ++steps_;
     world_->performDiscreteCollisionDetection();
     Manifolds found;
     const auto bits = [](btScalar value) { return std::bit_cast<std::uint32_t>(value); };
@@ -199,7 +205,7 @@ class Bed {
     world_->addCollisionObject(&object);
   }
 
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{ConvexPairs::Settings()};
   ConvexPairs pairs_;
   CompoundPairs compounds_;
   btCollisionDispatcher dispatcher_{&configuration_};
@@ -207,6 +213,8 @@ class Bed {
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
   std::vector<btVector3> closing_;  // each object's move a step
+  bool resting_ = false;
+  std::size_t steps_ = 0;
   std::unique_ptr<btCollisionWorld> world_ =
       std::make_unique<btCollisionWorld>(&dispatcher_, &broadphase_, &configuration_);
   std::mt19937 chance_;
@@ -251,6 +259,25 @@ TEST(ConvexPairs, KeepBulletsContactsToTheBit) {
   }
   EXPECT_GT(points, 1000);
   EXPECT_GT(changed, 50);
+}
+
+// Pairs that lie still for a step or two are given again the point GJK found for them, as Bullet's own finds it again.
+TEST(ConvexPairs, KeepBulletsContactsOfPairsAtRest) {
+  constexpr int kPairs = 500;
+  constexpr int kSteps = 12;
+  Bed bullets(std::nullopt);
+  Bed ours(0.0f, true);
+  bullets.Fill(78, kPairs);
+  ours.Fill(78, kPairs);
+  bullets.Rest();
+  ours.Rest();
+  int points = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const Manifolds expected = bullets.Step();
+    ASSERT_NO_FATAL_FAILURE(Compare(ours.Step(), expected, step));
+    points += Points(expected);
+  }
+  EXPECT_GT(points, 1000);
 }
 
 // Compounds walked in one pass keep every manifold, its points and its place in the dispatcher's list as Bullet's walk

@@ -62,7 +62,7 @@ class Solver {
   const LayerTable& layers_;
   const ColliderIndex& index_;
   Workers& workers_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{ConvexPairs::Settings()};
   ConvexPairs convex_pairs_{configuration_};
   CompoundPairs compound_pairs_{configuration_};
   std::unique_ptr<Dispatcher> dispatcher_;
