@@ -1,5 +1,7 @@
 #include "platform/physics/internal/convex_pairs.h"
 
+#include "platform/physics/internal/compound_pairs.h"
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -32,8 +34,11 @@ using Manifolds = std::vector<std::vector<std::uint32_t>>;
 // as contacts begin. The rest are turned and placed at random, and close in as well.
 class Bed {
  public:
-  explicit Bed(std::optional<float> spare) : pairs_(configuration_, spare.value_or(0)) {
+  // Bullet's own algorithms, or ours for the convex pairs with `spare` and, if asked, ours for the compounds.
+  explicit Bed(std::optional<float> spare, bool compounds = false)
+      : pairs_(configuration_, spare.value_or(0)), compounds_(configuration_) {
     if (spare) pairs_.Register(dispatcher_);
+    if (compounds) compounds_.Register(dispatcher_);
   }
 
   ~Bed() {
@@ -77,16 +82,37 @@ class Bed {
     }
   }
 
+  // Pairs of which one side or both are compounds, their boxes overlapping; half close in and half draw apart at 2 cm a
+  // step, so that parts come to meet and leave off meeting as the steps go on.
+  void FillCompounds(std::uint32_t seed, int pairs) {
+    chance_.seed(seed);
+    for (int k = 0; k < pairs; ++k) {
+      const btVector3 site(-2000 + 12.0f * static_cast<float>(k), static_cast<float>(k % 7) * 3,
+                           static_cast<float>(k % 5) * 12);
+      btCollisionShape& first = Compound();
+      btCollisionShape& second = Uniform(0, 1) < 0.5f ? Compound() : Any();
+      const btVector3 offset(Uniform(-3, 3), Uniform(-1.5f, 1.5f), Uniform(-3, 3));
+      Add(first, btTransform(Turn(), site), btVector3(0, 0, 0));
+      Add(second, btTransform(Turn(), site + offset), offset.normalized() * (k % 2 ? 0.02f : -0.02f));
+    }
+  }
+
+  // Leaves each object where it lies two steps in three, the objects in turn.
+  void Rest() { resting_ = true; }
+
   // Moves every object on, nudges and turns it a little, then finds the contacts.
   Manifolds Step() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
-      btTransform& place = objects_[i]->getWorldTransform();
-      place.getOrigin() +=
+      const btVector3 move =
           closing_[i] + btVector3(Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f), Uniform(-2e-3f, 2e-3f));
-      place.setRotation(
-          btQuaternion(btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)).normalized(), Uniform(-2e-3f, 2e-3f)) *
-          place.getRotation());
+      const btQuaternion turn(btVector3(Uniform(-1, 1), 1, Uniform(-1, 1)).normalized(), Uniform(-2e-3f, 2e-3f));
+      // Half the pairs rest as one, the others each side in its own turn.
+      if (resting_ && (steps_ + (i / 2 % 2 == 0 ? i / 2 : i)) % 3 != 0) continue;
+      btTransform& place = objects_[i]->getWorldTransform();
+      place.getOrigin() += move;
+      place.setRotation(turn * place.getRotation());
     }
+    ++steps_;
     world_->performDiscreteCollisionDetection();
     Manifolds found;
     const auto bits = [](btScalar value) { return std::bit_cast<std::uint32_t>(value); };
@@ -158,8 +184,9 @@ class Bed {
     return Make<btSphereShape>(Uniform(0.1f, 0.6f));
   }
 
-  btCollisionShape& Any() {
-    if (Uniform(0, 1) < 0.7f) return Single();
+  btCollisionShape& Any() { return Uniform(0, 1) < 0.7f ? Single() : Compound(); }
+
+  btCollisionShape& Compound() {
     auto& compound = Make<btCompoundShape>(false);
     const int parts = Uniform(0, 1) < 0.5f ? 2 : 3;
     for (int i = 0; i < parts; ++i) {
@@ -178,17 +205,34 @@ class Bed {
     world_->addCollisionObject(&object);
   }
 
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{ConvexPairs::Settings()};
   ConvexPairs pairs_;
+  CompoundPairs compounds_;
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
   std::vector<btVector3> closing_;  // each object's move a step
+  bool resting_ = false;
+  std::size_t steps_ = 0;
   std::unique_ptr<btCollisionWorld> world_ =
       std::make_unique<btCollisionWorld>(&dispatcher_, &broadphase_, &configuration_);
   std::mt19937 chance_;
 };
+
+// Every manifold found as expected, and in the same order.
+void Compare(const Manifolds& found, const Manifolds& expected, int step) {
+  ASSERT_EQ(found.size(), expected.size()) << "step " << step;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(found[i], expected[i]) << "step " << step << ", manifold " << i;
+  }
+}
+
+int Points(const Manifolds& manifolds) {
+  int points = 0;
+  for (const auto& manifold : manifolds) points += static_cast<int>(manifold[3]);
+  return points;
+}
 
 // Over many seeded pairs and several steps, the pairs spared GJK keep every manifold and point as Bullet's own
 // algorithm leaves them; a bound shortened by a centimetre loses or changes contacts.
@@ -207,17 +251,60 @@ TEST(ConvexPairs, KeepBulletsContactsToTheBit) {
     const Manifolds expected = bullets.Step();
     const Manifolds found = ours.Step();
     const Manifolds shortened = short_of_it.Step();
-    ASSERT_EQ(found.size(), expected.size()) << "step " << step;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(found[i], expected[i]) << "step " << step << ", manifold " << i;
-      points += static_cast<int>(expected[i][3]);
-    }
+    ASSERT_NO_FATAL_FAILURE(Compare(found, expected, step));
+    points += Points(expected);
     for (std::size_t i = 0; i < std::max(shortened.size(), expected.size()); ++i) {
       changed += i >= shortened.size() || i >= expected.size() || shortened[i] != expected[i];
     }
   }
   EXPECT_GT(points, 1000);
   EXPECT_GT(changed, 50);
+}
+
+// Pairs that lie still for a step or two are given again the point GJK found for them, as Bullet's own finds it again.
+TEST(ConvexPairs, KeepBulletsContactsOfPairsAtRest) {
+  constexpr int kPairs = 500;
+  constexpr int kSteps = 12;
+  Bed bullets(std::nullopt);
+  Bed ours(0.0f, true);
+  bullets.Fill(78, kPairs);
+  ours.Fill(78, kPairs);
+  bullets.Rest();
+  ours.Rest();
+  int points = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const Manifolds expected = bullets.Step();
+    ASSERT_NO_FATAL_FAILURE(Compare(ours.Step(), expected, step));
+    points += Points(expected);
+  }
+  EXPECT_GT(points, 1000);
+}
+
+// Compounds walked in one pass keep every manifold, its points and its place in the dispatcher's list as Bullet's walk
+// leaves them, while their parts come to meet and leave off meeting, and manifolds are made and released.
+TEST(CompoundPairs, KeepBulletsContactsToTheBit) {
+  constexpr int kPairs = 300;
+  constexpr int kSteps = 40;
+  Bed bullets(0.0f);
+  Bed ours(0.0f, true);
+  bullets.FillCompounds(91, kPairs);
+  ours.FillCompounds(91, kPairs);
+  int points = 0;
+  int made = 0;
+  int released = 0;
+  std::size_t before = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    const Manifolds expected = bullets.Step();
+    const Manifolds found = ours.Step();
+    ASSERT_NO_FATAL_FAILURE(Compare(found, expected, step));
+    points += Points(expected);
+    made += expected.size() > before;
+    released += expected.size() < before;
+    before = expected.size();
+  }
+  EXPECT_GT(points, 1000);
+  EXPECT_GT(made, 5);
+  EXPECT_GT(released, 5);
 }
 
 }  // namespace

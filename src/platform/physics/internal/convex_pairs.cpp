@@ -8,6 +8,7 @@
 #include <LinearMath/btPoolAllocator.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace motti {
 namespace {
@@ -50,6 +51,25 @@ bool Plain(const btCollisionShape& shape) {
   }
 }
 
+// The pair's result as Bullet's own pass leaves it, noting the points that GJK adds.
+class Noting final : public btManifoldResult {
+ public:
+  explicit Noting(const btManifoldResult& result) : btManifoldResult(result) {}
+
+  void addContactPoint(const btVector3& normal, const btVector3& point, btScalar depth) override {
+    ++Given;
+    Normal = normal;
+    Point = point;
+    Depth = depth;
+    btManifoldResult::addContactPoint(normal, point, depth);
+  }
+
+  int Given = 0;
+  btVector3 Normal{0, 0, 0};
+  btVector3 Point{0, 0, 0};
+  btScalar Depth = 0;
+};
+
 class Shortcut final : public btConvexConvexAlgorithm {
  public:
   Shortcut(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
@@ -66,19 +86,43 @@ class Shortcut final : public btConvexConvexAlgorithm {
 
   // Bullet's own makes the pair's manifold if it has none; then GJK adds a point only where the shapes lie within the
   // manifold's breaking distance (and the result's closest-point distance), and a manifold the pair owns is refreshed.
-  // A pair whose manifold holds points is in touch nearly always, and goes to Bullet's own without being weighed.
+  // A pair whose manifold holds points is in touch nearly always, and goes to Bullet's own without being weighed. GJK
+  // gives the same point, or none, for the same two places: a pair that lies where it lay when GJK last weighed it, to
+  // the bit, is given that point again without asking.
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
     auto* manifold = const_cast<btPersistentManifold*>(getManifold());
-    if (!manifold || manifold->getNumContacts() > 0 || a->getCollisionShape() != first_shape_ ||
-        b->getCollisionShape() != second_shape_ ||
-        !Apart(a->getWorldTransform(), b->getWorldTransform(),
-               manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)) {
+    const bool ours = a->getCollisionShape() == first_shape_ && b->getCollisionShape() == second_shape_;
+    if (manifold && ours && manifold->getNumContacts() == 0 &&
+        Apart(a->getWorldTransform(), b->getWorldTransform(),
+              manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)) {
+      result->setPersistentManifold(manifold);
+      if (owns_) result->refreshContactPoints();
+      return;
+    }
+    if (manifold && ours && Again(*a, *b, *result)) {
+      result->setPersistentManifold(manifold);
+      if (last_.Found) result->addContactPoint(last_.Normal, last_.Point, last_.Depth);
+      if (owns_) result->refreshContactPoints();
+      return;
+    }
+    last_.Kept = false;
+    if (!ours) {
       btConvexConvexAlgorithm::processCollision(a, b, info, result);
       return;
     }
-    result->setPersistentManifold(manifold);
-    if (owns_) result->refreshContactPoints();
+    Noting noting(*result);
+    btConvexConvexAlgorithm::processCollision(a, b, info, &noting);
+    static_cast<btManifoldResult&>(*result) = noting;
+    if (noting.Given > 1) return;
+    last_.PlaceA = a->getWorldTransform();
+    last_.PlaceB = b->getWorldTransform();
+    last_.Normal = noting.Normal;
+    last_.Point = noting.Point;
+    last_.Depth = noting.Depth;
+    last_.Closest = result->m_closestPointDistanceThreshold;
+    last_.Found = noting.Given == 1;
+    last_.Kept = true;
   }
 
  private:
@@ -138,6 +182,27 @@ class Shortcut final : public btConvexConvexAlgorithm {
     return clear(length, reach_a + reach_b);
   }
 
+  // Whether the pair lies where GJK last weighed it, every number of both places the same to the bit.
+  bool Again(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b,
+             const btManifoldResult& result) const {
+    return last_.Kept && result.m_closestPointDistanceThreshold == last_.Closest &&
+           std::memcmp(&a.getWorldTransform(), &last_.PlaceA, sizeof(btTransform)) == 0 &&
+           std::memcmp(&b.getWorldTransform(), &last_.PlaceB, sizeof(btTransform)) == 0;
+  }
+
+  // What GJK was last given, and the point it gave.
+  struct Last {
+    btTransform PlaceA;
+    btTransform PlaceB;
+    btVector3 Normal;
+    btVector3 Point;
+    btScalar Depth;
+    btScalar Closest;  // the result's closest-point distance
+    bool Found;        // a point, or none
+    bool Kept;
+  };
+
+  Last last_{};
   Core first_;
   Core second_;
   const btCollisionShape* first_shape_;
@@ -147,6 +212,12 @@ class Shortcut final : public btConvexConvexAlgorithm {
 };
 
 }  // namespace
+
+btDefaultCollisionConstructionInfo ConvexPairs::Settings() {
+  btDefaultCollisionConstructionInfo settings;
+  settings.m_customCollisionAlgorithmMaxElementSize = static_cast<int>((sizeof(Shortcut) + 15) / 16 * 16);
+  return settings;
+}
 
 ConvexPairs::ConvexPairs(btCollisionConfiguration& configuration, float spare)
     : configuration_(configuration),

@@ -638,6 +638,7 @@ Solver::Solver(const LayerTable& layers, const ColliderIndex& index)
       broadphase_(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostForms),
       dynamics_(std::make_unique<Dynamics>(*this)) {
   convex_pairs_.Register(*dispatcher_);
+  compound_pairs_.Register(*dispatcher_);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   dynamics_->setGravity(ToBullet(kZero));
   dynamics_->setForceUpdateAllAabbs(false);

@@ -14,6 +14,7 @@
 
 #include "platform/physics/internal/box_sweep.h"
 #include "platform/physics/internal/collider_index.h"
+#include "platform/physics/internal/compound_pairs.h"
 #include "platform/physics/internal/convex_pairs.h"
 #include "platform/physics/internal/impulses.h"
 
@@ -61,8 +62,9 @@ class Solver {
   const LayerTable& layers_;
   const ColliderIndex& index_;
   Workers& workers_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{ConvexPairs::Settings()};
   ConvexPairs convex_pairs_{configuration_};
+  CompoundPairs compound_pairs_{configuration_};
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<PairFilter> filter_;
   BoxSweep broadphase_;
