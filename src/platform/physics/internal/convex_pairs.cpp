@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 namespace motti {
 namespace {
@@ -107,7 +108,8 @@ class Shortcut final : public btConvexConvexAlgorithm {
       return;
     }
     last_.Kept = false;
-    if (!ours) {
+    // A result of another kind may hear of points in ways that a copy of it would not pass on.
+    if (!ours || typeid(*result) != typeid(btManifoldResult)) {
       btConvexConvexAlgorithm::processCollision(a, b, info, result);
       return;
     }
