@@ -178,4 +178,8 @@ float Swell(Vec2 place, float wavelength) {
   return 2 * Noise(place.x / wavelength + 17.3f, place.y / wavelength + 41.7f) - 1;
 }
 
+float WeighedSwell(float weight, Vec2 place, float wavelength, float base, float spread) {
+  return weight == 0 ? 0 : weight * (base + spread * Swell(place, wavelength));
+}
+
 }  // namespace motti
