@@ -102,13 +102,15 @@ void Cover(Terrain& terrain, const Landscape& land) {
   for (const Track& track : land.Tracks) Tread(land.Ice ? earth : gravel, land, track);
   for (const ShellHole& hole : land.ShellHoles)
     ForHole(land, hole, Samples::kCover, [&](int row, int column, float depth) { earth(row, column) += 1.3f * depth; });
+  const int finer = land.CoverCells / land.Cells;
   ForSamples(
       land, land.Centre - land.Size, land.Centre + land.Size, Samples::kCover, [&](int row, int column, Vec2 place) {
-        const int finer = land.CoverCells / land.Cells;
         const float washed = Clamp01(1 - (terrain.SampleHeight(column / finer, row / finer) - kTerrainDepth) * 2.5f);
-        gravel(row, column) = land.Ice ? land.Ice(place) : std::max(gravel(row, column), washed);
-        earth(row, column) = std::min(earth(row, column) + (land.Soil ? land.Soil(place) : 0), 1 - gravel(row, column));
-        snow(row, column) = 1 - gravel(row, column) - earth(row, column);
+        float& gravel_there = gravel(row, column);
+        float& earth_there = earth(row, column);
+        gravel_there = land.Ice ? land.Ice(place) : std::max(gravel_there, washed);
+        earth_there = std::min(earth_there + (land.Soil ? land.Soil(place) : 0), 1 - gravel_there);
+        snow(row, column) = 1 - gravel_there - earth_there;
       });
   terrain.WriteGround(kSnowLayer, 0, 0, snow);
   terrain.WriteGround(kEarthLayer, 0, 0, earth);
