@@ -32,12 +32,18 @@ T CellOrZero(const Grid<T>& grid, int row, int column) {
   return grid.Has(row, column) ? grid(row, column) : T();
 }
 
+// Cells beyond the grid read as zero. It copies a row at a time the part of the window that falls on the grid.
 template <class T>
 Grid<T> Read(const Grid<T>& grid, GridWindow window) {
   Grid<T> copy(window.Rows, window.Columns);
-  ForEachCell(window, [&](int row, int column) {
-    copy(row - window.Row, column - window.Column) = CellOrZero(grid, row, column);
-  });
+  const int from_column = std::max(window.Column, 0);
+  const int end_column = std::min(window.EndColumn(), grid.Columns());
+  if (from_column >= end_column) return copy;
+  for (int row = std::max(window.Row, 0); row < std::min(window.EndRow(), grid.Rows()); ++row) {
+    const T* cells = grid.Cells().data() + row * grid.Columns();
+    std::copy(cells + from_column, cells + end_column,
+              copy.Cells().data() + (row - window.Row) * window.Columns + (from_column - window.Column));
+  }
   return copy;
 }
 
