@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/core.h"
 #include "platform/physics/body.h"
@@ -140,6 +142,54 @@ TEST(Ground, ARestingBodyFallsIntoANewCrater) {
   world.RunFor(2);
   EXPECT_EQ(terrain.Edits().back().Where, (GridWindow{9, 31, 3, 3}));
   EXPECT_NEAR(crate.Position().y, -1, 0.02f);
+}
+
+// A window of a terrain's grid is written and read a row at a time: only the cells that lie on the grid are touched,
+// the rest read as zero, and the edit names the smallest rectangle of cells whose value changed.
+TEST(Ground, WindowsOfAGridBeyondItsEdgesTouchOnlyItsCellsAndNameWhatChanged) {
+  World world;
+  constexpr int kCells = 16;
+  Terrain& terrain = NewObject("Tile").Add<Terrain>(TerrainLayout{.DetailResolution = kCells});
+  terrain.SetDetailKinds({DetailKind{}});
+  std::vector<int> model(kCells * kCells, 0);
+  for (const GridWindow window : {GridWindow{-2, -3, 5, 6}, GridWindow{13, 12, 5, 6}, GridWindow{4, 5, 7, 3},
+                                  GridWindow{4, 5, 7, 3}, GridWindow{-9, 3, 4, 4}, GridWindow{2, 16, 3, 3}}) {
+    Grid<int> counts(window.Rows, window.Columns);
+    GridWindow changed{kCells, kCells, -kCells, -kCells};
+    for (int row = 0; row < window.Rows; ++row) {
+      for (int column = 0; column < window.Columns; ++column) {
+        const int at_row = window.Row + row;
+        const int at_column = window.Column + column;
+        counts(row, column) = (row + column) % 3 == 0 ? 0 : at_row * 7 + at_column + 1;
+        if (at_row < 0 || at_row >= kCells || at_column < 0 || at_column >= kCells) continue;
+        if (std::exchange(model[at_row * kCells + at_column], counts(row, column)) == counts(row, column)) continue;
+        const int end_column = std::max(changed.EndColumn(), at_column + 1);
+        const int end_row = std::max(changed.EndRow(), at_row + 1);
+        changed.Column = std::min(changed.Column, at_column);
+        changed.Row = std::min(changed.Row, at_row);
+        changed = {changed.Column, changed.Row, end_column - changed.Column, end_row - changed.Row};
+      }
+    }
+    const std::size_t edits = terrain.Edits().size();
+    terrain.WriteDetail(0, window.Column, window.Row, counts);
+    if (changed.IsEmpty()) {
+      EXPECT_EQ(terrain.Edits().size(), edits);
+    } else {
+      ASSERT_EQ(terrain.Edits().size(), edits + 1);
+      EXPECT_EQ(terrain.Edits().back().Where, changed);
+    }
+    const Grid<int> read = terrain.ReadDetail(0, window);
+    for (int row = 0; row < window.Rows; ++row) {
+      for (int column = 0; column < window.Columns; ++column) {
+        const int at_row = window.Row + row;
+        const int at_column = window.Column + column;
+        const bool on_grid = at_row >= 0 && at_row < kCells && at_column >= 0 && at_column < kCells;
+        EXPECT_EQ(read(row, column), on_grid ? model[at_row * kCells + at_column] : 0) << at_row << ", " << at_column;
+      }
+    }
+  }
+  for (int cell = 0; cell < kCells * kCells; ++cell)
+    EXPECT_EQ(terrain.DetailCount(0, cell / kCells, cell % kCells), model[cell]);
 }
 
 TEST(Ground, AWalkerSlidesRoundATrunkThatStopsRays) {

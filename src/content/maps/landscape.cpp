@@ -20,8 +20,10 @@ constexpr int kEarthLayer = 1;
 constexpr int kGravelLayer = 2;
 constexpr float kShellHoleSlope = 0.22f;
 
-// `share` is of the terrain's size.
-Vec2 PlaceOf(const Landscape& land, Vec2 share) { return land.Centre + (share - 0.5f) * land.Size; }
+// `share` is of the terrain's size. In line, for every sample of the heights and the cover asks it.
+[[gnu::always_inline]] inline Vec2 PlaceOf(const Landscape& land, Vec2 share) {
+  return land.Centre + (share - 0.5f) * land.Size;
+}
 
 // Heights are sampled at the corners of their cells, and the cover in the middles of its own.
 enum class Samples { kHeights, kCover };
@@ -102,14 +104,19 @@ void Cover(Terrain& terrain, const Landscape& land) {
   for (const Track& track : land.Tracks) Tread(land.Ice ? earth : gravel, land, track);
   for (const ShellHole& hole : land.ShellHoles)
     ForHole(land, hole, Samples::kCover, [&](int row, int column, float depth) { earth(row, column) += 1.3f * depth; });
-  ForSamples(
-      land, land.Centre - land.Size, land.Centre + land.Size, Samples::kCover, [&](int row, int column, Vec2 place) {
-        const int finer = land.CoverCells / land.Cells;
-        const float washed = Clamp01(1 - (terrain.SampleHeight(column / finer, row / finer) - kTerrainDepth) * 2.5f);
-        gravel(row, column) = land.Ice ? land.Ice(place) : std::max(gravel(row, column), washed);
-        earth(row, column) = std::min(earth(row, column) + (land.Soil ? land.Soil(place) : 0), 1 - gravel(row, column));
-        snow(row, column) = 1 - gravel(row, column) - earth(row, column);
-      });
+  // Each cover cell lies on the heights' grid, within the sample at its south-west corner.
+  const int finer = land.CoverCells / land.Cells;
+  const Grid<float>& heights = terrain.Heights();
+  ForSamples(land, land.Centre - land.Size, land.Centre + land.Size, Samples::kCover,
+             [&](int row, int column, Vec2 place) {
+               const float height = heights(row / finer, column / finer) * terrain.Size().y;
+               const float washed = Clamp01(1 - (height - kTerrainDepth) * 2.5f);
+               float& gravel_there = gravel(row, column);
+               float& earth_there = earth(row, column);
+               gravel_there = land.Ice ? land.Ice(place) : std::max(gravel_there, washed);
+               earth_there = std::min(earth_there + (land.Soil ? land.Soil(place) : 0), 1 - gravel_there);
+               snow(row, column) = 1 - gravel_there - earth_there;
+             });
   terrain.WriteGround(kSnowLayer, 0, 0, snow);
   terrain.WriteGround(kEarthLayer, 0, 0, earth);
   terrain.WriteGround(kGravelLayer, 0, 0, gravel);
@@ -176,6 +183,10 @@ Object& PlaceOn(const Terrain& terrain, const Template& what, Vec2 place, float 
 
 float Swell(Vec2 place, float wavelength) {
   return 2 * Noise(place.x / wavelength + 17.3f, place.y / wavelength + 41.7f) - 1;
+}
+
+float WeighedSwell(float weight, Vec2 place, float wavelength, float base, float spread) {
+  return weight == 0 ? 0 : weight * (base + spread * Swell(place, wavelength));
 }
 
 }  // namespace motti

@@ -55,4 +55,8 @@ Object& PlaceOn(const Terrain& terrain, const Template& what, Vec2 place, float 
 // Smooth noise of about -1..1, in swells of that many metres.
 float Swell(Vec2 place, float wavelength);
 
+// `weight * (base + spread * Swell(place, wavelength))`, for a part of the land that fades out: where its weight is 0
+// the swell is not taken, and the part is a plain 0, which adds to a height other than 0 what the weighed swell would.
+float WeighedSwell(float weight, Vec2 place, float wavelength, float base, float spread);
+
 }  // namespace motti

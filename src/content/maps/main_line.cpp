@@ -25,15 +25,16 @@ float Levelled(Vec2 place) {
 float HeightAt(Vec2 place) {
   const float behind = std::abs(place.y - LineAt(place.x));
   const float valley = 5 * glm::smoothstep(15.0f, 135.0f, behind);
-  const float knolls = glm::smoothstep(150.0f, 520.0f, behind) * (2 + 9 * Swell(place, 280));
-  const float hills = glm::smoothstep(700.0f, 1200.0f, behind) * (34 + 26 * Swell(place, 340));
+  const float knolls = WeighedSwell(glm::smoothstep(150.0f, 520.0f, behind), place, 280, 2, 9);
+  const float hills = WeighedSwell(glm::smoothstep(700.0f, 1200.0f, behind), place, 340, 34, 26);
   const float land = 8 + valley + knolls + hills + 1.4f * Swell(place, 75) + 22 * Outskirts(place, kMapSize, 220);
   return Lerp(land, kAirfieldLevel, Levelled(place));
 }
 
 bool IsFarmland(Vec2 place) {
+  if (place.x <= 0 || place.x >= kSectorWidth) return false;
   const float behind = std::abs(place.y - LineAt(place.x));
-  return place.x > 0 && place.x < kSectorWidth && behind > 60 && behind < 480;
+  return behind > 60 && behind < 480;
 }
 
 // The guns have swept the line bare, and the farms of Muolajarvi have cleared most of their sector.

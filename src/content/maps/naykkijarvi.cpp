@@ -51,10 +51,11 @@ float Inland(Vec2 place) { return 400 + 70 * Swell({0, place.y}, 260) + Squared(
 
 float HeightAt(Vec2 place) {
   const float fields = 5 + 3 * Swell(place, 240) + 0.9f * Swell(place, 70);
-  const float hills = Outskirts(place, kMapSize, 300) * (30 + 14 * Swell(place, 200));
+  const float hills = WeighedSwell(Outskirts(place, kMapSize, 300), place, 200, 30, 14);
   const float by_railway = 1 - glm::smoothstep(60.0f, 150.0f, std::abs(place.y - kRailwayNorth));
-  const float land = Lerp(fields, 5.0f, by_railway) + hills * glm::smoothstep(100.0f, 500.0f, Inland(place));
-  return Lerp(-4.0f, land, glm::smoothstep(-70.0f, 70.0f, Inland(place)));
+  const float inland = Inland(place);
+  const float land = Lerp(fields, 5.0f, by_railway) + hills * glm::smoothstep(100.0f, 500.0f, inland);
+  return Lerp(-4.0f, land, glm::smoothstep(-70.0f, 70.0f, inland));
 }
 
 // Nothing but a few copses stands in the tanks' way.

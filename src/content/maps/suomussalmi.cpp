@@ -76,7 +76,8 @@ float ForestAt(Vec2 place) { return Ice(place) > 0.75f ? 0 : Clamp(0.85f + Swell
 
 // The wind has swept it bare in streaks.
 float BareIce(Vec2 place) {
-  return glm::smoothstep(0.85f, 1.0f, Ice(place)) * Clamp01(0.7f + 0.7f * Swell(place * Vec2{0.3f, 1}, 22));
+  const float ice = glm::smoothstep(0.85f, 1.0f, Ice(place));
+  return ice == 0 ? 0 : ice * Clamp01(0.7f + 0.7f * Swell(place * Vec2{0.3f, 1}, 22));
 }
 
 Landscape Country() {

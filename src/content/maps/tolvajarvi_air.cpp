@@ -53,7 +53,9 @@ float HeightAt(Vec2 place) {
     inhabited = std::max(inhabited, 1 - glm::smoothstep(90.0f, 260.0f, glm::distance(place, position.Centre)));
   }
   const float ridges = 6 + 26 * Swell(place * Vec2{1, 0.45f}, 260) + 3 * Swell(place, 90);
-  const float land = Lerp(ridges, 7 + 2 * Swell(place, 120), inhabited) + 30 * Outskirts(place, kMapSize, 300);
+  // Away from the positions the land is the ridges alone, without the swell that it would blend in.
+  const float settled = inhabited == 0 ? ridges : Lerp(ridges, 7 + 2 * Swell(place, 120), inhabited);
+  const float land = settled + 30 * Outskirts(place, kMapSize, 300);
   return Lerp(std::max(land, kIceLevel), kAirfieldLevel, Runway(place));
 }
 

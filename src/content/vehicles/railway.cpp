@@ -1,5 +1,7 @@
 #include "content/vehicles/railway.h"
 
+#include <cstdint>
+
 #include "common/layers.h"
 #include "common/tags.h"
 #include "content/vehicles/train_models.h"
@@ -71,32 +73,57 @@ void SetGradient(const std::vector<Ref<Terrain>>& terrains, Way& way, bool close
   }
 }
 
-// The point of the way that is nearest on the level.
-Vec3 Nearest(const Way& way, Vec3 place) {
-  Vec3 nearest = way.front();
+// The way's stretches, each with its run on the level and that run's square, worked out once for every sample graded.
+struct Stretch {
+  Vec3 From;
+  Vec3 To;
+  Vec3 Run;
+  float RunSquared;
+};
+
+std::vector<Stretch> StretchesOf(const Way& way) {
+  std::vector<Stretch> stretches;
   for (std::size_t i = 1; i < way.size(); ++i) {
-    const Vec3 stretch = Level(way[i] - way[i - 1]);
-    const Vec3 point = Lerp(way[i - 1], way[i], Dot(place - way[i - 1], stretch) / LengthSquared(stretch));
-    if (LengthSquared(Level(point - place)) < LengthSquared(Level(nearest - place))) nearest = point;
+    const Vec3 run = Level(way[i] - way[i - 1]);
+    stretches.push_back({way[i - 1], way[i], run, LengthSquared(run)});
+  }
+  return stretches;
+}
+
+// The point of the way that is nearest on the level; of those as near, the first.
+Vec3 Nearest(const Way& way, const std::vector<Stretch>& stretches, Vec3 place) {
+  Vec3 nearest = way.front();
+  float nearest_squared = LengthSquared(Level(nearest - place));
+  for (const Stretch& stretch : stretches) {
+    const Vec3 point = Lerp(stretch.From, stretch.To, Dot(place - stretch.From, stretch.Run) / stretch.RunSquared);
+    const float squared = LengthSquared(Level(point - place));
+    if (squared < nearest_squared) {
+      nearest = point;
+      nearest_squared = squared;
+    }
   }
   return nearest;
 }
 
+// A sample within reach of several points of the way is graded once: its height depends on the whole way alone.
 void Grade(Terrain& terrain, const Way& way) {
   const int samples = terrain.HeightResolution();
   const Vec3 cell = terrain.Size() / static_cast<float>(samples - 1);
   const float bed = std::max(kBedReach, cell.x * 1.5f);
   const float bank = bed + kBankReach - kBedReach;
   const int reach = static_cast<int>(bank / cell.x) + 2;
+  const std::vector<Stretch> stretches = StretchesOf(way);
   Grid<float> heights = terrain.Heights();
+  Grid<std::uint8_t> graded(samples, samples);
   for (const Vec3& point : way) {
     const Vec3 middle = (point - terrain.Origin()) / cell;
     for (int row = std::max(RoundToInt(middle.z) - reach, 0); row < std::min(RoundToInt(middle.z) + reach, samples);
          ++row) {
       for (int column = std::max(RoundToInt(middle.x) - reach, 0);
            column < std::min(RoundToInt(middle.x) + reach, samples); ++column) {
+        if (std::exchange(graded(row, column), 1) != 0) continue;
         const Vec3 place = terrain.Origin() + Vec3{column, 0, row} * cell;
-        const Vec3 track = Nearest(way, place);
+        const Vec3 track = Nearest(way, stretches, place);
         const float land = (Length(Level(track - place)) - bed) / (bank - bed);
         heights(row, column) =
             Lerp((track.y - terrain.Origin().y) / terrain.Size().y, terrain.Heights()(row, column), land);

@@ -68,7 +68,8 @@ struct Lattice {
   std::array<Vec2, 2 * 289 + 1> Gradients{};
 };
 
-const Lattice& TheLattice() {
+// A sample taken alone takes these three in line, the tables' guard and all, for the landscapes take millions.
+[[gnu::always_inline]] inline const Lattice& TheLattice() {
   static const Lattice lattice = [] {
     Lattice made;
     for (int column = 0; column < 289; ++column) made.FirstRound[column] = static_cast<int>(Scramble(column));
@@ -92,7 +93,7 @@ struct NoiseColumn {
   float FadeX = 0;
 };
 
-NoiseColumn ColumnAt(const Lattice& lattice, float x) {
+[[gnu::always_inline]] inline NoiseColumn ColumnAt(const Lattice& lattice, float x) {
   const float west = std::floor(x);
   const int column = Wrap(static_cast<int>(west));
   const float along = x - west;
@@ -100,7 +101,7 @@ NoiseColumn ColumnAt(const Lattice& lattice, float x) {
           Fade(along)};
 }
 
-float NoiseAt(const Lattice& lattice, const NoiseColumn& column, float y) {
+[[gnu::always_inline]] inline float NoiseAt(const Lattice& lattice, const NoiseColumn& column, float y) {
   const float south = std::floor(y);
   const int row = Wrap(static_cast<int>(south));
   const int next_row = row == 288 ? 0 : row + 1;

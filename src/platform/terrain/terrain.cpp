@@ -32,26 +32,44 @@ T CellOrZero(const Grid<T>& grid, int row, int column) {
   return grid.Has(row, column) ? grid(row, column) : T();
 }
 
+// Cells beyond the grid read as zero. It copies a row at a time the part of the window that falls on the grid.
 template <class T>
 Grid<T> Read(const Grid<T>& grid, GridWindow window) {
   Grid<T> copy(window.Rows, window.Columns);
-  ForEachCell(window, [&](int row, int column) {
-    copy(row - window.Row, column - window.Column) = CellOrZero(grid, row, column);
-  });
+  const int from_column = std::max(window.Column, 0);
+  const int end_column = std::min(window.EndColumn(), grid.Columns());
+  if (from_column >= end_column) return copy;
+  for (int row = std::max(window.Row, 0); row < std::min(window.EndRow(), grid.Rows()); ++row) {
+    const T* cells = grid.Cells().data() + row * grid.Columns();
+    std::copy(cells + from_column, cells + end_column,
+              copy.Cells().data() + (row - window.Row) * window.Columns + (from_column - window.Column));
+  }
   return copy;
 }
 
-// Returns the rectangle that changed.
+// Returns the rectangle that changed. It goes a row at a time over the part of the values that falls on the grid.
 template <class T>
 GridWindow Write(Grid<T>& grid, int first_column, int first_row, const Grid<T>& values) {
   glm::ivec2 low(grid.Columns(), grid.Rows());
   glm::ivec2 end(0, 0);
-  ForEachCell({first_column, first_row, values.Columns(), values.Rows()}, [&](int row, int column) {
-    const T value = values(row - first_row, column - first_column);
-    if (!grid.Has(row, column) || std::exchange(grid(row, column), value) == value) return;
-    low = glm::min(low, {column, row});
-    end = glm::max(end, {column + 1, row + 1});
-  });
+  const int from_column = std::max(first_column, 0);
+  const int end_column = std::min(first_column + values.Columns(), grid.Columns());
+  const int end_row = std::min(first_row + values.Rows(), grid.Rows());
+  for (int row = std::max(first_row, 0); row < end_row; ++row) {
+    T* cells = grid.Cells().data() + row * grid.Columns();
+    const T* given = values.Cells().data() + (row - first_row) * values.Columns();
+    int first_change = -1;
+    int last_change = -1;
+    for (int column = from_column; column < end_column; ++column) {
+      const T value = given[column - first_column];
+      if (std::exchange(cells[column], value) == value) continue;
+      if (first_change < 0) first_change = column;
+      last_change = column;
+    }
+    if (first_change < 0) continue;
+    low = glm::min(low, {first_change, row});
+    end = glm::max(end, {last_change + 1, row + 1});
+  }
   return {low.x, low.y, end.x - low.x, end.y - low.y};
 }
 
