@@ -1,6 +1,7 @@
 #include "content/figures/soldier_rig.h"
 
 #include <cstring>
+#include <limits>
 
 #include "common/tags.h"
 #include "content/figures/garments.h"
@@ -45,6 +46,9 @@ constexpr Carriage kThrust{{0.08f, 0.32f, 0.42f}, {-4, -3, 0}, {24, 40, 0}};
 constexpr Carriage kDrumming{{0, 0.04f, 0.32f}, {8, 0, 0}};
 constexpr Carriage kStrumming{{0.09f, 0.2f, 0.21f}, {-25, -80, -80}};
 constexpr Carriage kFallen{{0.62f, 0.45f, 0.04f}, {-70, 90, 0}, {0, 0, 7}, kZero, 1, 1};
+
+// The most a man's moving may be for his bob, of no more than 0.065 of it, to round to zero.
+constexpr float kStillest = 7 * std::numeric_limits<float>::denorm_min();
 
 constexpr float Outwards(int side) { return side == 0 ? -1 : 1; }
 
@@ -269,10 +273,15 @@ Footing SoldierRig::Striding(const Swing& swing) const {
   const float lift = outfit_.Skis ? 0 : moving * Lerp(0.06f, 0.3f, running);
   for (int side : {0, 1}) {
     const float phase = stride_ + 0.5f * side;
-    footing.Feet[side] += Vec3(0, lift * std::max(0.0f, Wave(phase + 0.32f)), reach * (swing[side] - 0.2f * running));
+    // No lift times a share of no less than zero is that very zero: a man at a standstill or on skis lifts no foot.
+    const float up = lift == 0 ? lift : lift * std::max(0.0f, Wave(phase + 0.32f));
+    footing.Feet[side] += Vec3(0, up, reach * (swing[side] - 0.2f * running));
   }
-  footing.Hips.y +=
-      moving * (0.02f * Wave(2 * stride_ + 0.25f) - 0.01f - 0.035f * running) + 0.004f * Wave(clock_ * 0.3f);
+  // His stride's bob is a zero of one sign or the other once he moves too little for it to round to anything, as a man
+  // who has stood for a while does, and adds nothing to a breath that is not itself a zero.
+  const float breath = 0.004f * Wave(clock_ * 0.3f);
+  const bool still = std::abs(moving) <= kStillest && breath != 0;
+  footing.Hips.y += still ? breath : moving * (0.02f * Wave(2 * stride_ + 0.25f) - 0.01f - 0.035f * running) + breath;
   return footing;
 }
 

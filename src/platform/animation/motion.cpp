@@ -1,7 +1,6 @@
 #include "platform/animation/motion.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/core/world.h"
 
@@ -12,22 +11,9 @@ float Fade::Follow(bool on, float seconds) {
   return Weight();
 }
 
-void Stroke::StartOn(bool wanted) {
-  if (wanted && !wanted_) Start();
-  wanted_ = wanted;
-}
-
-void Stroke::Advance(float seconds) {
-  before_ = share_;
-  share_ = std::min(1.0f, share_ + kFrameTime / seconds);
-}
-
-const Quat& KeptTurn::Of(Vec3 angles) {
-  if (std::memcmp(&angles, &angles_, sizeof(Vec3)) != 0) {
-    angles_ = angles;
-    turn_ = FromAngles(angles);
-  }
-  return turn_;
+void KeptTurn::Turn(Vec3 angles) {
+  angles_ = angles;
+  turn_ = FromAngles(angles);
 }
 
 Limb Reach(Vec3 root, Vec3 target, float upper_length, float lower_length, Vec3 bend) {

@@ -1,9 +1,13 @@
 // What rigs are written with: fades between poses, key frames, timed movements and limbs that reach for a point.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 
 #include "platform/core/maths.h"
+#include "platform/core/world.h"
 
 namespace motti {
 
@@ -29,9 +33,15 @@ class Stroke {
  public:
   void Start() { before_ = share_ = 0; }
   // Starts it in the frame in which `wanted` turns true.
-  void StartOn(bool wanted);
-  // Moves on by one frame.
-  void Advance(float seconds);
+  void StartOn(bool wanted) {
+    if (wanted && !wanted_) Start();
+    wanted_ = wanted;
+  }
+  // Moves on by one frame. Every figure does so every frame, seen or not.
+  void Advance(float seconds) {
+    before_ = share_;
+    share_ = std::min(1.0f, share_ + kFrameTime / seconds);
+  }
 
   bool IsUnderWay() const { return share_ < 1; }
   float Share() const { return share_; }
@@ -66,9 +76,18 @@ T Sample(float at, std::initializer_list<Key<T>> keys) {
 // The turn last worked out from some angles, kept while they stay the same to the bit: a pose at rest keeps them.
 class KeptTurn {
  public:
-  const Quat& Of(Vec3 angles);
+  const Quat& Of(Vec3 angles) {
+    // Told by the bits alone: a caller built at -O1 would call the C library to compare the bytes.
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    if ((bits(angles.x) ^ bits(angles_.x)) | (bits(angles.y) ^ bits(angles_.y)) | (bits(angles.z) ^ bits(angles_.z))) {
+      Turn(angles);
+    }
+    return turn_;
+  }
 
  private:
+  void Turn(Vec3 angles);
+
   Vec3 angles_ = kZero;
   Quat turn_ = FromAngles(kZero);
 };

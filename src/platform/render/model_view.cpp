@@ -44,13 +44,13 @@ bool ModelView::IsSeenBy(std::span<Camera* const> cameras) const {
   });
 }
 
-// Every figure asks this every frame: the cameras are looked up once.
+// Every figure asks this every frame: the cameras are looked up once, and the places read of the objects themselves.
 bool ModelView::IsRigSeen() const {
   const std::span<Camera* const> cameras = Camera::Running();
   const Camera* camera = Camera::FrontOf(cameras);
   if (!camera || camera->Orthographic) return false;
   const float reach = StandInBeyond * kMostFineness * 60 / camera->FieldOfView;
-  return DistanceSquared(Position(), camera->Position()) < Squared(reach) && IsSeenBy(cameras);
+  return DistanceSquared(Self().Position(), camera->Self().Position()) < Squared(reach) && IsSeenBy(cameras);
 }
 
 bool ModelView::IsDrawn() const {
