@@ -674,7 +674,8 @@ bool SameBits(float a, float b) {
 
 // The reach of a turned solid, the half size of the upright box around it, sets every collider's box in the index, so
 // it must come out as glm's rotation matrix gives it, to the bit: over turns of every kind (unit and not, with zero,
-// negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size.
+// negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size; and
+// so must the box it gives.
 TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
   Generator chance(11);
   const auto part = [&] { return OddPart(chance); };
@@ -685,6 +686,15 @@ TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
     const Solid solid{.Rotation = turn,
                       .HalfSize = Vec3(chance.Float(0, scale), chance.Float(0, scale), i % 5 == 0 ? 0 : part()),
                       .Radius = i % 2 == 0 ? 0 : chance.Float(0, scale)};
+    // The box around it is its centre less and plus its reach, as Bullet makes it, spheres' too.
+    const Vec3 centre = chance.InsideSphere() * 3000.0f;
+    const Solid placed{.Centre = centre, .Rotation = turn, .HalfSize = solid.HalfSize, .Radius = solid.Radius};
+    const btDbvtVolume box = placed.Box();
+    const btDbvtVolume expected_box = btDbvtVolume::FromCE(ToBullet(centre), ToBullet(placed.Reach()));
+    for (int lane = 0; lane < 4; ++lane) {
+      ASSERT_TRUE(SameBits(box.Mins()[lane], expected_box.Mins()[lane])) << i << " lane " << lane;
+      ASSERT_TRUE(SameBits(box.Maxs()[lane], expected_box.Maxs()[lane])) << i << " lane " << lane;
+    }
     if (solid.IsSphere()) continue;
     const glm::mat3 axes = glm::mat3_cast(turn);
     const Vec3 expected = glm::abs(axes[0]) * solid.HalfSize.x + glm::abs(axes[1]) * solid.HalfSize.y +

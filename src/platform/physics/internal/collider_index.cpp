@@ -40,9 +40,7 @@ constexpr std::size_t kGatheredAPiece = 4;
 constexpr std::size_t kGatheredAhead = 32;  // of a share's finds for one walker, asked for before they are copied
 constexpr std::size_t kPerLine = 64 / sizeof(ColliderState*);
 
-btDbvtVolume BoundsOf(const ColliderState& collider) {
-  return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
-}
+btDbvtVolume BoundsOf(const ColliderState& collider) { return collider.Placed.Box(); }
 
 // Searches from the back, where the short-lived overlaps are.
 void Forget(std::vector<ColliderState*>& overlaps, const ColliderState* other) {
