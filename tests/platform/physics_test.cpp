@@ -15,6 +15,7 @@
 #include "platform/core/core.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/collider_index.h"
 #include "platform/physics/internal/geometry.h"
 #include "platform/physics/internal/simulation.h"
 #include "platform/terrain/terrain.h"
@@ -709,6 +710,13 @@ float OddPart(Generator& chance) {
   return chance.Float(0, 1) < 0.3f ? kOdd[static_cast<int>(chance.Float(0, 8)) % 8] : chance.Float(-1.5f, 1.5f);
 }
 
+// A turn of any kind, by `i`: of odd parts and of any length, the same made of length 1, or one from angles.
+Quat AnyTurn(Generator& chance, int i) {
+  const auto part = [&] { return OddPart(chance); };
+  const Quat any(part(), part(), part(), part());
+  return i % 3 == 0 ? any : i % 3 == 1 ? glm::normalize(any) : FromAngles(chance.InsideSphere() * 400.0f);
+}
+
 // The same float to the bit, or NaN for NaN.
 bool SameBits(float a, float b) {
   return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -716,7 +724,8 @@ bool SameBits(float a, float b) {
 
 // The reach of a turned solid, the half size of the upright box around it, sets every collider's box in the index, so
 // it must come out as glm's rotation matrix gives it, to the bit: over turns of every kind (unit and not, with zero,
-// negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size.
+// negative zero and tiny or huge parts, as rounding and faults leave them) and boxes and capsules of every size; and
+// so must the box it gives.
 TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
   Generator chance(11);
   const auto part = [&] { return OddPart(chance); };
@@ -727,6 +736,15 @@ TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
     const Solid solid{.Rotation = turn,
                       .HalfSize = Vec3(chance.Float(0, scale), chance.Float(0, scale), i % 5 == 0 ? 0 : part()),
                       .Radius = i % 2 == 0 ? 0 : chance.Float(0, scale)};
+    // The box around it is its centre less and plus its reach, as Bullet makes it, spheres' too.
+    const Vec3 centre = chance.InsideSphere() * 3000.0f;
+    const Solid placed{.Centre = centre, .Rotation = turn, .HalfSize = solid.HalfSize, .Radius = solid.Radius};
+    const btDbvtVolume box = placed.Box();
+    const btDbvtVolume expected_box = btDbvtVolume::FromCE(ToBullet(centre), ToBullet(placed.Reach()));
+    for (int lane = 0; lane < 4; ++lane) {
+      ASSERT_TRUE(SameBits(box.Mins()[lane], expected_box.Mins()[lane])) << i << " lane " << lane;
+      ASSERT_TRUE(SameBits(box.Maxs()[lane], expected_box.Maxs()[lane])) << i << " lane " << lane;
+    }
     if (solid.IsSphere()) continue;
     const glm::mat3 axes = glm::mat3_cast(turn);
     const Vec3 expected = glm::abs(axes[0]) * solid.HalfSize.x + glm::abs(axes[1]) * solid.HalfSize.y +
@@ -749,10 +767,7 @@ TEST(Solids, TheReachIsTheTurnedAxesSpansToTheBit) {
 TEST(Solids, APlaceIsThePosesProductsToTheBit) {
   Generator chance(13);
   const auto part = [&] { return OddPart(chance); };
-  const auto turn = [&](int i) {
-    const Quat any(part(), part(), part(), part());
-    return i % 3 == 0 ? any : i % 3 == 1 ? glm::normalize(any) : FromAngles(chance.InsideSphere() * 400.0f);
-  };
+  const auto turn = [&](int i) { return AnyTurn(chance, i); };
   for (int i = 0; i < 200000; ++i) {
     const Shape shape{.Kind = i % 2 == 0 ? Shape::Form::kBox : Shape::Form::kCapsule,
                       .Centre = i % 4 == 0 ? kZero : Vec3(part(), part(), part()) * 3.0f,
@@ -770,6 +785,23 @@ TEST(Solids, APlaceIsThePosesProductsToTheBit) {
     for (int lane = 0; lane < 4; ++lane)
       EXPECT_TRUE(SameBits(solid.Rotation[lane], rotation[lane])) << i << " lane " << lane;
     if (testing::Test::HasFailure()) return;
+  }
+}
+
+// Whether a watched collider turned far enough to look for its overlaps again is weighed by its box's corner turned
+// both ways at once, in the lanes of one register, which must give what glm's two turns give, to the bit: over turns of
+// every kind (unit and not, with zero, negative zero and tiny or huge parts) and corners of every size.
+TEST(Solids, TheCornersTurnedApartAreGlmsTurnsToTheBit) {
+  Generator chance(19);
+  const auto part = [&] { return OddPart(chance); };
+  const auto turn = [&](int i) { return AnyTurn(chance, i); };
+  for (int i = 0; i < 200000; ++i) {
+    const Quat from = turn(i);
+    // Most watched colliders turn a little between two checks.
+    const Quat to = i % 2 == 0 ? turn(i / 2) : from * FromAngles(chance.InsideSphere() * chance.Float(0, 2));
+    const Vec3 arm = i % 5 == 0 ? Vec3(part(), part(), part()) * 1e3f : Vec3(part(), part(), part());
+    const float apart = TurnedApartSquared(from, to, arm);
+    ASSERT_TRUE(SameBits(apart, DistanceSquared(Rotate(to, arm), Rotate(from, arm)))) << i << ": " << apart;
   }
 }
 

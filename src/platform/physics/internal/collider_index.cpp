@@ -40,9 +40,7 @@ constexpr std::size_t kGatheredAPiece = 4;
 constexpr std::size_t kGatheredAhead = 32;  // of a share's finds for one walker, asked for before they are copied
 constexpr std::size_t kPerLine = 64 / sizeof(ColliderState*);
 
-btDbvtVolume BoundsOf(const ColliderState& collider) {
-  return btDbvtVolume::FromCE(ToBullet(collider.Placed.Centre), ToBullet(collider.Placed.Reach()));
-}
+btDbvtVolume BoundsOf(const ColliderState& collider) { return collider.Placed.Box(); }
 
 // Searches from the back, where the short-lived overlaps are.
 void Forget(std::vector<ColliderState*>& overlaps, const ColliderState* other) {
@@ -100,6 +98,37 @@ bool AreOverlapping(const ColliderState& a, const ColliderState& b) {
   if (a.IsGround()) return b.Placed.Overlaps(*a.Ground);
   if (b.IsGround()) return a.Placed.Overlaps(*b.Ground);
   return AreOverlapping(a.Placed, a.Placed.IsSphere(), b.Placed);
+}
+
+#if defined(__SSE__)
+// The lanes of `q` that the first three of the result take, the fourth the first's.
+template <int kA, int kB, int kC>
+[[gnu::always_inline]] inline __m128 Pick(__m128 q) {
+  return _mm_shuffle_ps(q, q, _MM_SHUFFLE(kA, kC, kB, kA));
+}
+
+// glm's q * v in the first three lanes, each by the operations that glm gives its element, in the same order:
+// v + (cross(q, v) * q.w + cross(q, cross(q, v))) * 2, where cross(a, b) is
+// (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y).
+[[gnu::always_inline]] inline __m128 Turned(__m128 q, __m128 v) {
+  const auto cross = [q](__m128 b) {
+    return _mm_sub_ps(_mm_mul_ps(Pick<1, 2, 0>(q), Pick<2, 0, 1>(b)), _mm_mul_ps(Pick<1, 2, 0>(b), Pick<2, 0, 1>(q)));
+  };
+  const __m128 uv = cross(v);
+  return _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, Pick<3, 3, 3>(q)), cross(uv)), _mm_set1_ps(2)));
+}
+#endif
+
+// Written out where the index asks it, for it is asked of most colliders that are placed.
+[[gnu::always_inline]] inline float ApartSquared(Quat from, Quat to, Vec3 arm) {
+#if defined(__SSE__)
+  const __m128 v = _mm_setr_ps(arm.x, arm.y, arm.z, 0);
+  const __m128 apart = _mm_sub_ps(Turned(_mm_loadu_ps(&to.x), v), Turned(_mm_loadu_ps(&from.x), v));
+  const __m128 squares = _mm_mul_ps(apart, apart);
+  return (_mm_cvtss_f32(squares) + _mm_cvtss_f32(Pick<1, 1, 1>(squares))) + _mm_cvtss_f32(Pick<2, 2, 2>(squares));
+#else
+  return DistanceSquared(Rotate(to, arm), Rotate(from, arm));
+#endif
 }
 
 // A leaf keeps its collider's layer in the spare lane of its box, which the tree neither reads nor sets, so that a
@@ -429,6 +458,8 @@ void WalkBeside(const btDbvtNode& passed, const btDbvtNode& root, const Ray& ray
 
 }  // namespace
 
+float TurnedApartSquared(Quat from, Quat to, Vec3 arm) { return ApartSquared(from, to, arm); }
+
 bool ColliderIndex::Place(ColliderState& collider) {
   collider.Bounds = BoundsOf(collider);
   if (collider.IsGround()) {
@@ -452,8 +483,7 @@ bool ColliderIndex::Place(ColliderState& collider) {
   const Solid& then = collider.Watched;
   // A sphere can turn as it likes.
   if (DistanceSquared(now.Centre, then.Centre) > Squared(kWatchedMove) ||
-      (!now.IsSphere() && DistanceSquared(Rotate(now.Rotation, now.HalfSize), Rotate(then.Rotation, now.HalfSize)) >
-                              Squared(kWatchedMove))) {
+      (!now.IsSphere() && ApartSquared(then.Rotation, now.Rotation, now.HalfSize) > Squared(kWatchedMove))) {
     Watch(collider);
   }
   return reboxed;

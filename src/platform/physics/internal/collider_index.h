@@ -16,6 +16,11 @@
 
 namespace motti {
 
+// How far apart, squared, glm's turns of `arm` by `from` and by `to` lie, to the bit as
+// DistanceSquared(Rotate(to, arm), Rotate(from, arm)) gives it: whether a watched collider turned far enough for its
+// overlaps to be looked for again.
+float TurnedApartSquared(Quat from, Quat to, Vec3 arm);
+
 class ColliderIndex {
  public:
   struct Found {

@@ -168,19 +168,21 @@ Solid Solid::Of(const Shape& shape, const Pose& pose) {
   return solid;
 }
 
+#if defined(__SSE2__)
+namespace {
+
 // The sum of the turned axes' spans, each axis as glm's mat3_cast makes it. With SSE each axis is made in three lanes
 // at once, every lane by the operations that glm gives its element, in the same order (1 - t as -t + 1, a - b as
 // a + -b; an element off the diagonal has 0 added, which may turn -0 into 0, a sign that its span drops): the same
 // numbers to the bit, but for which NaN a rotation that is not a number gives.
-Vec3 Solid::Reach() const {
-  if (IsSphere()) return Vec3(Radius);
-#if defined(__SSE2__)
+// The reach of a solid that is no sphere comes in the first three lanes; the fourth is not a reach.
+[[gnu::always_inline]] inline __m128 ReachOfTurned(const Solid& solid) {
   constexpr int x = 0;
   constexpr int y = 1;
   constexpr int z = 2;
   constexpr int w = 3;
   static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, y) == 4 && offsetof(Quat, z) == 8 && offsetof(Quat, w) == 12);
-  const __m128 q = _mm_loadu_ps(&Rotation.x);
+  const __m128 q = _mm_loadu_ps(&solid.Rotation.x);
   const __m128 sign = _mm_set1_ps(-0.0f);
   const __m128 first = _mm_castsi128_ps(_mm_setr_epi32(-1, 0, 0, 0));
   const __m128 second = _mm_castsi128_ps(_mm_setr_epi32(0, -1, 0, 0));
@@ -201,14 +203,40 @@ Vec3 Solid::Reach() const {
                             _mm_mul_ps(Pick<w, z, w>(q), Pick<z, z, x>(q)), first, second);
   const __m128 span2 = span(_mm_mul_ps(Pick<x, y, x>(q), Pick<z, z, x>(q)),
                             _mm_mul_ps(Pick<w, w, y>(q), Pick<y, x, y>(q)), second, third);
-  const __m128 sum = _mm_add_ps(_mm_mul_ps(span0, _mm_set1_ps(HalfSize.x)), _mm_mul_ps(span1, _mm_set1_ps(HalfSize.y)));
-  const __m128 reach = _mm_add_ps(_mm_add_ps(sum, _mm_mul_ps(span2, _mm_set1_ps(HalfSize.z))), _mm_set1_ps(Radius));
+  const __m128 sum =
+      _mm_add_ps(_mm_mul_ps(span0, _mm_set1_ps(solid.HalfSize.x)), _mm_mul_ps(span1, _mm_set1_ps(solid.HalfSize.y)));
+  const __m128 reach =
+      _mm_add_ps(_mm_add_ps(sum, _mm_mul_ps(span2, _mm_set1_ps(solid.HalfSize.z))), _mm_set1_ps(solid.Radius));
+  return reach;
+}
+
+}  // namespace
+#endif
+
+Vec3 Solid::Reach() const {
+  if (IsSphere()) return Vec3(Radius);
+#if defined(__SSE2__)
   alignas(16) float lanes[4];
-  _mm_store_ps(lanes, reach);
+  _mm_store_ps(lanes, ReachOfTurned(*this));
   return {lanes[0], lanes[1], lanes[2]};
 #else
   const glm::mat3 axes = glm::mat3_cast(Rotation);
   return glm::abs(axes[0]) * HalfSize.x + glm::abs(axes[1]) * HalfSize.y + glm::abs(axes[2]) * HalfSize.z + Radius;
+#endif
+}
+
+// The centre less and plus the reach, three lanes at a time, and 0 in the fourth as Bullet's vectors are made.
+btDbvtVolume Solid::Box() const {
+#if defined(__SSE2__)
+  const __m128 first_three = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+  const __m128 reach = _mm_and_ps(IsSphere() ? _mm_set1_ps(Radius) : ReachOfTurned(*this), first_three);
+  const __m128 centre = _mm_setr_ps(Centre.x, Centre.y, Centre.z, 0);
+  btDbvtVolume box;
+  _mm_storeu_ps(box.tMins().m_floats, _mm_sub_ps(centre, reach));
+  _mm_storeu_ps(box.tMaxs().m_floats, _mm_add_ps(centre, reach));
+  return box;
+#else
+  return btDbvtVolume::FromCE(ToBullet(Centre), ToBullet(Reach()));
 #endif
 }
 

@@ -1,6 +1,7 @@
 // Shapes placed in the world, and the questions that rays and triggers ask of them.
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btTransform.h>
 
 #include <array>
@@ -44,6 +45,8 @@ struct Solid {
   }
   // Half the size of the upright box around it.
   Vec3 Reach() const;
+  // That box, as btDbvtVolume::FromCE makes it from the centre and the reach, to the bit.
+  btDbvtVolume Box() const;
   // Inline, for the triggers weigh it for nearly every pair they pass.
   bool Contains(Vec3 point, float slack = 0) const {
     return (IsSphere() || !FarBeyond(point, slack)) && GapSquared(point) <= Squared(Radius + slack);
