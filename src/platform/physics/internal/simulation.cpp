@@ -297,7 +297,7 @@ void Simulation::Follow(ColliderState& collider) {
   if ((moved && !turned_only) || before.HalfSize != now.HalfSize || before.Radius != now.Radius) {
     if (index_.Place(collider)) sleepers_.Moved(collider);
   }
-  if (collider.Child >= 0) solver_.MoveMember(collider);  // three in four are no part of a compound
+  solver_.MoveMember(collider);
   if (!collider.Fixture || !moved) return;
   solver_.MoveFixture(collider);
   WakeAround(collider.Bounds, collider.OfBody);

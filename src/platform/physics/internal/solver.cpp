@@ -743,8 +743,7 @@ void Solver::MoveRigid(BodyState& body) {
 // The box around a compound's parts is taken afresh from all of them, so taking it once after the last of a run of
 // its parts, however many have moved, gives the box that taking it after each would leave: nothing reads it in
 // between, and the step takes whatever box is still due.
-void Solver::MoveMember(ColliderState& collider) {
-  if (collider.Child < 0) return;
+void Solver::MovePart(ColliderState& collider) {
   BodyState* body = collider.OfBody;
   const btTransform within = WithinBody(collider);
   // A part carried along by its body often lies where it lay within it to the bit, and then neither it nor the box

@@ -37,8 +37,10 @@ class Solver {
   static void UpdateMass(BodyState& body);
   // The object was moved by code or by its parent.
   void MoveRigid(BodyState& body);
-  // The collider may have moved within its body.
-  void MoveMember(ColliderState& collider);
+  // The collider may have moved within its body. Most colliders are no part of a compound, and are passed over here.
+  void MoveMember(ColliderState& collider) {
+    if (collider.Child >= 0) MovePart(collider);
+  }
 
   void Step(std::span<BodyState* const> awake);
   // Of the last step, where at least one of the two listens, in place of what `touches` held. It reads only the
@@ -48,6 +50,7 @@ class Solver {
   std::uint64_t ContactsHash() const;
 
  private:
+  void MovePart(ColliderState& collider);
   class Batches;
   class Dispatcher;
   class Dynamics;
