@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <bit>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -364,6 +365,30 @@ void PlacedPoints::PlaceHull(const Solid& solid, std::span<const Vec3> points, V
     High = {std::max(High.x, corner.x), std::max(High.y, corner.z)};
   }
 #endif
+}
+
+// A hull's points are placed four lanes at a time, so the lanes up to the next four hold numbers and the last few
+// are masked off.
+std::size_t PlacedPoints::WithinReach(std::size_t count, float top, float upright, float radius, float reach,
+                                      std::array<std::size_t, kMost>& within) const {
+  std::size_t found = 0;
+#if defined(__SSE2__)
+  const __m128 tops = _mm_set1_ps(top);
+  const __m128 uprights = _mm_set1_ps(upright);
+  const __m128 radii = _mm_set1_ps(radius);
+  const __m128 reaches = _mm_set1_ps(reach);
+  for (std::size_t first = 0; first < count; first += 4) {
+    const __m128 gaps = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(_mm_load_ps(&Y[first]), tops), uprights), radii);
+    unsigned near = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(gaps, reaches)));
+    if (count - first < 4) near &= (1u << (count - first)) - 1;
+    for (; near != 0; near &= near - 1) within[found++] = first + static_cast<std::size_t>(std::countr_zero(near));
+  }
+#else
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((Y[i] - top) * upright - radius < reach) within[found++] = i;
+  }
+#endif
+  return found;
 }
 
 std::size_t PlacedPoints::PlaceCorners(const Solid& solid) {
