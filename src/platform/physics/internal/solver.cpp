@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -877,32 +878,27 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
   const float reach = kFeelingGap + Length(collider.OfBody->Velocity()) * kStepTime;
   int feeler = 0;
   // Until the footing holds as many points as it can, a point is made where it is kept, as adding it would copy it
-  // there; after that the footing chooses which of its points the new one replaces. A feeler takes the impulse of
-  // the last of the step before's points that it made.
+  // there; after that it is made aside, and the footing chooses which of its points it replaces. A feeler takes the
+  // impulse of the last of the step before's points that it made.
   const auto add_contact = [&](Vec3 own_point, Vec3 normal, float gap, float friction) {
-    const auto make = [&](btManifoldPoint& point) {
-      const btVector3 on_ground = ToBullet(own_point - normal * gap);
-      new (&point)
-          btManifoldPoint(rigid.getWorldTransform().invXform(ToBullet(own_point)), on_ground, ToBullet(normal), gap);
-      point.m_positionWorldOnA = ToBullet(own_point);
-      point.m_positionWorldOnB = on_ground;
-      point.m_combinedFriction = friction;
-      point.m_index1 = feeler;
-      if (friction > 0) {
-        for (int i = 0; i < lasts; ++i) {
-          if (last_impulses[i].first == feeler) point.m_appliedImpulse = last_impulses[i].second;
-        }
-      }
-    };
     const int kept = footing.getNumContacts();
-    if (kept < MANIFOLD_CACHE_SIZE) {
-      footing.setNumContacts(kept + 1);
-      make(footing.getContactPoint(kept));
-    } else {
-      btManifoldPoint point;
-      make(point);
-      footing.addManifoldPoint(point, true);
+    const bool full = kept == MANIFOLD_CACHE_SIZE;
+    alignas(btManifoldPoint) std::byte aside[sizeof(btManifoldPoint)];
+    if (!full) footing.setNumContacts(kept + 1);
+    const btVector3 on_ground = ToBullet(own_point - normal * gap);
+    void* const where = full ? static_cast<void*>(aside) : &footing.getContactPoint(kept);
+    btManifoldPoint& point = *new (where) btManifoldPoint(rigid.getWorldTransform().invXform(ToBullet(own_point)),
+                                                          on_ground, ToBullet(normal), gap);
+    point.m_positionWorldOnA = ToBullet(own_point);
+    point.m_positionWorldOnB = on_ground;
+    point.m_combinedFriction = friction;
+    point.m_index1 = feeler;
+    if (friction > 0) {
+      for (int i = 0; i < lasts; ++i) {
+        if (last_impulses[i].first == feeler) point.m_appliedImpulse = last_impulses[i].second;
+      }
     }
+    if (full) footing.addManifoldPoint(point, true);
   };
   // The points that feel, placed sixteen at a time (a vehicle's all at once), each counted as a feeler. Most of a
   // vehicle's points stand high above the ground: those that the ground's highest and steepest under the hull cannot
