@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -837,6 +838,17 @@ TEST(Solids, PlacedPointsAreGlmsTurnsToTheBit) {
     // Equal, not the same bits: a zero on the edge may come with either sign, which the ground's lookups ignore.
     EXPECT_EQ(placed.Low, low) << i;
     EXPECT_EQ(placed.High, high) << i;
+    // The points that the ground's rise leaves within reach, in their order, however many lanes the last four fill.
+    const float top = solid.Centre.y + chance.Float(-4, 4);
+    const float upright = chance.Float(0.2f, 1);
+    const float reach = chance.Float(0, 2);
+    std::array<std::size_t, PlacedPoints::kMost> within;
+    std::vector<std::size_t> expected_within;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      if ((placed.Y[j] - top) * upright - solid.Radius < reach) expected_within.push_back(j);
+    }
+    const std::size_t found = placed.WithinReach(points.size(), top, upright, solid.Radius, reach, within);
+    EXPECT_EQ(std::vector<std::size_t>(within.begin(), within.begin() + found), expected_within) << i;
 
     std::vector<Vec3> corners;
     solid.ForEachCorner([&](Vec3 corner) { corners.push_back(corner); });

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <bit>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -28,26 +29,39 @@ struct Lanes {
   __m128 Z;
 };
 
+// A solid's turn and centre, each number in every lane, taken once before its points: the points are stored where
+// the compiler cannot tell that they do not overwrite the solid, and would read it again for every four.
+struct Turn {
+  explicit Turn(const Solid& solid)
+      : X(_mm_set1_ps(solid.Rotation.x)),
+        Y(_mm_set1_ps(solid.Rotation.y)),
+        Z(_mm_set1_ps(solid.Rotation.z)),
+        W(_mm_set1_ps(solid.Rotation.w)),
+        Centre{_mm_set1_ps(solid.Centre.x), _mm_set1_ps(solid.Centre.y), _mm_set1_ps(solid.Centre.z)} {}
+
+  __m128 X;
+  __m128 Y;
+  __m128 Z;
+  __m128 W;
+  Lanes Centre;
+};
+
 // glm's q * v: v + (cross(q, v) * q.w + cross(q, cross(q, v))) * 2, where cross(a, b) is
 // (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y); then the centre is added.
-[[gnu::always_inline]] inline Lanes PlaceFour(const Solid& solid, Lanes v) {
-  const __m128 qx = _mm_set1_ps(solid.Rotation.x);
-  const __m128 qy = _mm_set1_ps(solid.Rotation.y);
-  const __m128 qz = _mm_set1_ps(solid.Rotation.z);
+[[gnu::always_inline]] inline Lanes PlaceFour(const Turn& turn, Lanes v) {
   const auto cross = [&](Lanes b) {
-    return Lanes{_mm_sub_ps(_mm_mul_ps(qy, b.Z), _mm_mul_ps(b.Y, qz)),
-                 _mm_sub_ps(_mm_mul_ps(qz, b.X), _mm_mul_ps(b.Z, qx)),
-                 _mm_sub_ps(_mm_mul_ps(qx, b.Y), _mm_mul_ps(b.X, qy))};
+    return Lanes{_mm_sub_ps(_mm_mul_ps(turn.Y, b.Z), _mm_mul_ps(b.Y, turn.Z)),
+                 _mm_sub_ps(_mm_mul_ps(turn.Z, b.X), _mm_mul_ps(b.Z, turn.X)),
+                 _mm_sub_ps(_mm_mul_ps(turn.X, b.Y), _mm_mul_ps(b.X, turn.Y))};
   };
   const Lanes uv = cross(v);
   const Lanes uuv = cross(uv);
-  const __m128 qw = _mm_set1_ps(solid.Rotation.w);
   const __m128 two = _mm_set1_ps(2);
-  const auto place = [&](float centre, __m128 v, __m128 uv, __m128 uuv) {
-    return _mm_add_ps(_mm_set1_ps(centre), _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, qw), uuv), two)));
+  const auto place = [&](__m128 centre, __m128 v, __m128 uv, __m128 uuv) {
+    return _mm_add_ps(centre, _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, turn.W), uuv), two)));
   };
-  return {place(solid.Centre.x, v.X, uv.X, uuv.X), place(solid.Centre.y, v.Y, uv.Y, uuv.Y),
-          place(solid.Centre.z, v.Z, uv.Z, uuv.Z)};
+  return {place(turn.Centre.X, v.X, uv.X, uuv.X), place(turn.Centre.Y, v.Y, uv.Y, uuv.Y),
+          place(turn.Centre.Z, v.Z, uv.Z, uuv.Z)};
 }
 
 void Store(Lanes lanes, PlacedPoints& points, std::size_t first) {
@@ -305,6 +319,7 @@ std::optional<Crossing> Solid::Cross(const Ray& ray) const {
 
 void PlacedPoints::PlaceHull(const Solid& solid, std::span<const Vec3> points, Vec3 scale) {
 #if defined(__SSE2__)
+  const Turn turn(solid);
   const Lanes scales{_mm_set1_ps(scale.x), _mm_set1_ps(scale.y), _mm_set1_ps(scale.z)};
   const __m128 beyond = _mm_set1_ps(std::numeric_limits<float>::infinity());
   __m128 low[2] = {beyond, beyond};
@@ -334,7 +349,7 @@ void PlacedPoints::PlaceHull(const Solid& solid, std::span<const Vec3> points, V
       local = {_mm_load_ps(lanes[0]), _mm_load_ps(lanes[1]), _mm_load_ps(lanes[2])};
     }
     const Lanes placed =
-        PlaceFour(solid, {_mm_mul_ps(local.X, scales.X), _mm_mul_ps(local.Y, scales.Y), _mm_mul_ps(local.Z, scales.Z)});
+        PlaceFour(turn, {_mm_mul_ps(local.X, scales.X), _mm_mul_ps(local.Y, scales.Y), _mm_mul_ps(local.Z, scales.Z)});
     Store(placed, *this, first);
     // min(c, low) is (c < low ? c : low), as std::min(low, c) is; likewise the highest.
     low[0] = _mm_min_ps(placed.X, low[0]);
@@ -366,18 +381,43 @@ void PlacedPoints::PlaceHull(const Solid& solid, std::span<const Vec3> points, V
 #endif
 }
 
+// A hull's points are placed four lanes at a time, so the lanes up to the next four hold numbers and the last few
+// are masked off.
+std::size_t PlacedPoints::WithinReach(std::size_t count, float top, float upright, float radius, float reach,
+                                      std::array<std::size_t, kMost>& within) const {
+  std::size_t found = 0;
+#if defined(__SSE2__)
+  const __m128 tops = _mm_set1_ps(top);
+  const __m128 uprights = _mm_set1_ps(upright);
+  const __m128 radii = _mm_set1_ps(radius);
+  const __m128 reaches = _mm_set1_ps(reach);
+  for (std::size_t first = 0; first < count; first += 4) {
+    const __m128 gaps = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(_mm_load_ps(&Y[first]), tops), uprights), radii);
+    unsigned near = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(gaps, reaches)));
+    if (count - first < 4) near &= (1u << (count - first)) - 1;
+    for (; near != 0; near &= near - 1) within[found++] = first + static_cast<std::size_t>(std::countr_zero(near));
+  }
+#else
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((Y[i] - top) * upright - radius < reach) within[found++] = i;
+  }
+#endif
+  return found;
+}
+
 std::size_t PlacedPoints::PlaceCorners(const Solid& solid) {
   const std::size_t count = solid.Radius == 0 ? 8 : solid.IsSphere() ? 1 : 2;
 #if defined(__SSE2__)
   // The sides' signs of corner i: x from its second bit, y from its first, z from its third.
   alignas(16) static constexpr float kSigns[3][8] = {
       {-1, -1, 1, 1, -1, -1, 1, 1}, {-1, 1, -1, 1, -1, 1, -1, 1}, {-1, -1, -1, -1, 1, 1, 1, 1}};
+  const Turn turn(solid);
   const Lanes half{_mm_set1_ps(solid.HalfSize.x), _mm_set1_ps(solid.HalfSize.y), _mm_set1_ps(solid.HalfSize.z)};
   for (std::size_t first = 0; first < count; first += 4) {
     const Lanes local{_mm_mul_ps(half.X, _mm_load_ps(&kSigns[0][first])),
                       _mm_mul_ps(half.Y, _mm_load_ps(&kSigns[1][first])),
                       _mm_mul_ps(half.Z, _mm_load_ps(&kSigns[2][first]))};
-    Store(PlaceFour(solid, local), *this, first);
+    Store(PlaceFour(turn, local), *this, first);
   }
 #else
   std::size_t i = 0;

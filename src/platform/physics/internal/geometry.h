@@ -97,6 +97,10 @@ struct PlacedPoints {
   void PlaceHull(const Solid& solid, std::span<const Vec3> points, Vec3 scale);  // of no more than kMost
   std::size_t PlaceCorners(const Solid& solid);                                  // returns how many
   Vec3 operator[](std::size_t i) const { return {X[i], Y[i], Z[i]}; }
+  // Lists, in order, those of the first `count` of a hull's points for which (y - top) * upright - radius is below
+  // `reach`, as each would be weighed alone; returns how many.
+  std::size_t WithinReach(std::size_t count, float top, float upright, float radius, float reach,
+                          std::array<std::size_t, kMost>& within) const;
 
   alignas(16) std::array<float, kMost> X;
   alignas(16) std::array<float, kMost> Y;

@@ -6,8 +6,10 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <type_traits>
 
 #include "platform/core/workers.h"
@@ -856,8 +858,9 @@ void Solver::FeelTrunks(ColliderState& collider, const Terrain& terrain, Vec3 or
 
 void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) const {
   btPersistentManifold& footing = *collider.Footing;
-  std::array<std::pair<int, float>, MANIFOLD_CACHE_SIZE> last_impulses{};
-  for (int i = 0; i < footing.getNumContacts(); ++i) {
+  std::array<std::pair<int, float>, MANIFOLD_CACHE_SIZE> last_impulses;
+  const int lasts = footing.getNumContacts();
+  for (int i = 0; i < lasts; ++i) {
     last_impulses[i] = {footing.getContactPoint(i).m_index1, footing.getContactPoint(i).m_appliedImpulse};
   }
   footing.setNumContacts(0);
@@ -874,17 +877,28 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
   const btRigidBody& rigid = collider.OfBody->Rigid;
   const float reach = kFeelingGap + Length(collider.OfBody->Velocity()) * kStepTime;
   int feeler = 0;
+  // Until the footing holds as many points as it can, a point is made where it is kept, as adding it would copy it
+  // there; after that it is made aside, and the footing chooses which of its points it replaces. A feeler takes the
+  // impulse of the last of the step before's points that it made.
   const auto add_contact = [&](Vec3 own_point, Vec3 normal, float gap, float friction) {
+    const int kept = footing.getNumContacts();
+    const bool full = kept == MANIFOLD_CACHE_SIZE;
+    alignas(btManifoldPoint) std::byte aside[sizeof(btManifoldPoint)];
+    if (!full) footing.setNumContacts(kept + 1);
     const btVector3 on_ground = ToBullet(own_point - normal * gap);
-    btManifoldPoint point(rigid.getWorldTransform().invXform(ToBullet(own_point)), on_ground, ToBullet(normal), gap);
+    void* const where = full ? static_cast<void*>(aside) : &footing.getContactPoint(kept);
+    btManifoldPoint& point = *new (where) btManifoldPoint(rigid.getWorldTransform().invXform(ToBullet(own_point)),
+                                                          on_ground, ToBullet(normal), gap);
     point.m_positionWorldOnA = ToBullet(own_point);
     point.m_positionWorldOnB = on_ground;
     point.m_combinedFriction = friction;
     point.m_index1 = feeler;
-    for (const auto& [last_feeler, impulse] : last_impulses) {
-      if (last_feeler == feeler && friction > 0) point.m_appliedImpulse = impulse;
+    if (friction > 0) {
+      for (int i = 0; i < lasts; ++i) {
+        if (last_impulses[i].first == feeler) point.m_appliedImpulse = last_impulses[i].second;
+      }
     }
-    footing.addManifoldPoint(point, true);
+    if (full) footing.addManifoldPoint(point, true);
   };
   // The points that feel, placed sixteen at a time (a vehicle's all at once), each counted as a feeler. Most of a
   // vehicle's points stand high above the ground: those that the ground's highest and steepest under the hull cannot
@@ -928,8 +942,10 @@ void Solver::FeelGround(ColliderState& collider, std::vector<Trunk>& trunks) con
       // The ground under the points that are not passed is read four at a time.
       std::array<std::size_t, kMostPointsWeighed> near;
       std::size_t nears = 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        if (!rise || (corners.Y[i] - rise->Top) * rise->Upright - solid.Radius < reach) near[nears++] = i;
+      if (rise) {
+        nears = corners.WithinReach(count, rise->Top, rise->Upright, solid.Radius, reach, near);
+      } else {
+        for (std::size_t i = 0; i < count; ++i) near[nears++] = i;
       }
       for (std::size_t first = 0; first < nears; first += 4) {
         std::array<float, 4> x;
