@@ -1,6 +1,7 @@
 #include "vehicles/tanks/tank_motor.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "common/tags.h"
 #include "platform/audio/speaker.h"
@@ -248,10 +249,14 @@ void TankMotor::TurnFrontGear(float steering) {
     SkiFront->SetLocalAngles({-90, 45 * steering, 0});
   } else if (WheelsFront && (kind == VehicleKind::kArmouredCar || kind == VehicleKind::kTruck)) {
     // Read back as angles and turned again, the wheels soon hold one turn for as long as the steering holds.
+    // Both are told by their bits a word at a time, where comparing their bytes was a call into the C library.
     const Quat had = WheelsFront->LocalRotation();
     FrontGear& gear = front_gear_;
-    if (!gear.Known || std::memcmp(&had, &gear.Had, sizeof had) != 0 ||
-        std::memcmp(&steering, &gear.Steering, sizeof steering) != 0) {
+    const auto same = [](float a, float b) {
+      return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (!gear.Known || !same(had.x, gear.Had.x) || !same(had.y, gear.Had.y) || !same(had.z, gear.Had.z) ||
+        !same(had.w, gear.Had.w) || !same(steering, gear.Steering)) {
       gear = {true, had, steering, FromAngles(Vec3(WheelsFront->LocalAngles().x, 45 * steering, 0))};
     }
     WheelsFront->SetLocalRotation(gear.Turn);
