@@ -49,7 +49,7 @@ void HumanMotor::Frame() {
   } else if (!TalkingToHuman) {
     Self().Face(PlayerMotor::Instance->PlayerPos);
   }
-  HumanAnimator->SetFloat("WalkSpeed", Speed * 0.5f);
+  HumanAnimator->SetFloat("WalkSpeed", Speed * 0.5f, walk_speed_);
 }
 
 void HumanMotor::AvoidObstacles() {

@@ -1,6 +1,7 @@
 // A labourer's body. He wanders, standing still more often than not, or follows the player.
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "platform/core/core.h"
 
 namespace motti {
@@ -47,6 +48,8 @@ class HumanMotor final : public Component {
   void AvoidObstacles();
   void DelayTurnReset();
   void Walk();
+
+  Animator::Slot walk_speed_;  // of HumanAnimator
 };
 
 }  // namespace motti

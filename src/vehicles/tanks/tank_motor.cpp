@@ -199,7 +199,7 @@ void TankMotor::AIEngineSound() {
 
 // About its ring, so that it stays seated on a slope.
 void TankMotor::TurnTurret(float degrees) {
-  if (degrees != 0) Turret->Turn(kUp * degrees);
+  if (degrees != 0) Turret->SetLocalRotation(Turret->LocalRotation() * TurnAbout(turret_turn_, kUp * degrees));
 }
 
 void TankMotor::AimByPlayer() {
@@ -240,7 +240,9 @@ void TankMotor::RotateTurretToTarget() {
 }
 
 void TankMotor::TurnHull(float degrees_a_second) {
-  if (degrees_a_second != 0) Self().SetRotation(FromHeading(degrees_a_second * kFrameTime) * Self().Rotation());
+  if (degrees_a_second != 0) {
+    Self().SetRotation(TurnAbout(hull_turn_, Vec3(0, degrees_a_second * kFrameTime, 0)) * Self().Rotation());
+  }
 }
 
 void TankMotor::TurnFrontGear(float steering) {

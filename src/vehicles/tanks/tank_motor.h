@@ -2,6 +2,7 @@
 // spins the wheels and plays the engine.
 #pragma once
 
+#include "common/steady_turn.h"
 #include "platform/core/core.h"
 
 namespace motti {
@@ -78,6 +79,9 @@ class TankMotor final : public Component {
   int raycastcounter_ = 0;
   EngineSound engine_sound_ = EngineSound::kNone;
   FrontGear front_gear_;
+  // A frame's turns of the hull and the turret, which hold while the speeds drawn for them do.
+  SteadyTurn hull_turn_;
+  SteadyTurn turret_turn_;
 };
 
 }  // namespace motti
