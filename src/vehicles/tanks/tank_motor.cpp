@@ -41,6 +41,12 @@ float DriveForce(VehicleKind kind) {
 
 float Signed(float angle) { return angle >= 180 ? angle - 360 : angle; }
 
+// Told by their bits a word at a time, where comparing their bytes would be a call into the C library.
+bool SameBits(Quat a, Quat b) {
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z)) | (bits(a.w) ^ bits(b.w))) == 0;
+}
+
 // The way to turn, as -1, 0 or 1.
 float TurnBeyond(float angle, float dead_band) { return angle > dead_band ? 1.0f : angle < -dead_band ? -1.0f : 0; }
 
@@ -224,7 +230,11 @@ void TankMotor::AimByAI() {
 
 void TankMotor::RotateTurretToTarget() {
   if (!RefTankAI->TargetMain) return TurnTurret(TurretRotation * kFrameTime * 100);
-  const float turn = TurnBeyond(RefTankAI->EulerAngleLocalToTarget - Signed(Turret->LocalAngles().y), kOnTarget);
+  const Quat had = Turret->LocalRotation();
+  if (!turret_heading_.Known || !SameBits(had, turret_heading_.Had)) {
+    turret_heading_ = {true, had, Turret->LocalAngles().y};
+  }
+  const float turn = TurnBeyond(RefTankAI->EulerAngleLocalToTarget - Signed(turret_heading_.Heading), kOnTarget);
   if (turn != 0) return TurnTurret(turn * TurretRotationSpeedFactor * 0.6f * kFrameTime * 100);
 
   TankControl& tank = *RefTankControl;
@@ -251,14 +261,10 @@ void TankMotor::TurnFrontGear(float steering) {
     SkiFront->SetLocalAngles({-90, 45 * steering, 0});
   } else if (WheelsFront && (kind == VehicleKind::kArmouredCar || kind == VehicleKind::kTruck)) {
     // Read back as angles and turned again, the wheels soon hold one turn for as long as the steering holds.
-    // Both are told by their bits a word at a time, where comparing their bytes was a call into the C library.
     const Quat had = WheelsFront->LocalRotation();
     FrontGear& gear = front_gear_;
-    const auto same = [](float a, float b) {
-      return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
-    if (!gear.Known || !same(had.x, gear.Had.x) || !same(had.y, gear.Had.y) || !same(had.z, gear.Had.z) ||
-        !same(had.w, gear.Had.w) || !same(steering, gear.Steering)) {
+    if (!gear.Known || !SameBits(had, gear.Had) ||
+        std::bit_cast<std::uint32_t>(steering) != std::bit_cast<std::uint32_t>(gear.Steering)) {
       gear = {true, had, steering, FromAngles(Vec3(WheelsFront->LocalAngles().x, 45 * steering, 0))};
     }
     WheelsFront->SetLocalRotation(gear.Turn);

@@ -76,9 +76,17 @@ class TankMotor final : public Component {
     Quat Turn;
   };
 
+  // The turret's heading on its ring, read back from its turn only when that has changed.
+  struct TurretHeading {
+    bool Known = false;
+    Quat Had;
+    float Heading = 0;
+  };
+
   int raycastcounter_ = 0;
   EngineSound engine_sound_ = EngineSound::kNone;
   FrontGear front_gear_;
+  TurretHeading turret_heading_;
   // A frame's turns of the hull and the turret, which hold while the speeds drawn for them do.
   SteadyTurn hull_turn_;
   SteadyTurn turret_turn_;
