@@ -4,8 +4,8 @@
 
 #include "artillery/rounds/munition.h"
 #include "artillery/rounds/shell_type.h"
-#include "common/steady_turn.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -42,7 +42,7 @@ class RocketProjectile final : public Munition {
   void CreditTankHit(TankControl& tank) const;
   void MarkForPlayer();
 
-  SteadyTurn wobble_turn_;  // a frame's, which holds until the wobble changes
+  KeptTurn wobble_turn_;  // a frame's, which holds until the wobble changes
 };
 
 }  // namespace motti

@@ -74,7 +74,7 @@ void HumanMotor::Walk() {
     float turn = RotationSpeed;
     if (TurningRight || TurningLeft) turn += (TurningRight ? 1 : -1) * random::Float(0.3f, 0.6f);
     if (turn != 0) {
-      self.SetLocalRotation(self.LocalRotation() * TurnAbout(turn_, {0, turn * kFrameTime * kDegreesPerTurnValue, 0}));
+      self.SetLocalRotation(self.LocalRotation() * turn_.Of({0, turn * kFrameTime * kDegreesPerTurnValue, 0}));
     }
   }
   // The downward part keeps his feet on the ground.

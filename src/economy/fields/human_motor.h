@@ -1,9 +1,9 @@
 // A labourer's body. He wanders, standing still more often than not, or follows the player.
 #pragma once
 
-#include "common/steady_turn.h"
 #include "platform/animation/animator.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -51,7 +51,7 @@ class HumanMotor final : public Component {
   void Walk();
 
   Animator::Slot walk_speed_;  // of HumanAnimator
-  SteadyTurn turn_;            // a frame's, which holds while he turns at his drawn speed
+  KeptTurn turn_;              // a frame's, which holds while he turns at his drawn speed
 };
 
 }  // namespace motti

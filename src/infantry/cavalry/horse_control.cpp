@@ -51,7 +51,7 @@ void HorseControl::Push(float force) {
 
 void HorseControl::Veer(float degrees) {
   if (std::abs(RotationSpeed) > 0.15f) {
-    Self().SetRotation(TurnAbout(veer_, Vec3(0, RotationSpeed * degrees, 0)) * Self().Rotation());
+    Self().SetRotation(veer_.Of(Vec3(0, RotationSpeed * degrees, 0)) * Self().Rotation());
   }
 }
 

@@ -2,9 +2,9 @@
 // cavalryman's body moves it for him.
 #pragma once
 
-#include "common/steady_turn.h"
 #include "platform/animation/animator.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -74,7 +74,7 @@ class HorseControl final : public Component {
 
   int steps_since_probe_ = 0;
   Animator::Slot gait_speed_;  // of HorseAnimator
-  SteadyTurn veer_;            // a step's, which holds while the speed and the attitude do
+  KeptTurn veer_;              // a step's, which holds while the speed and the attitude do
 };
 
 }  // namespace motti

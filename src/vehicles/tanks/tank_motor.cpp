@@ -205,7 +205,7 @@ void TankMotor::AIEngineSound() {
 
 // About its ring, so that it stays seated on a slope.
 void TankMotor::TurnTurret(float degrees) {
-  if (degrees != 0) Turret->SetLocalRotation(Turret->LocalRotation() * TurnAbout(turret_turn_, kUp * degrees));
+  if (degrees != 0) Turret->SetLocalRotation(Turret->LocalRotation() * turret_turn_.Of(kUp * degrees));
 }
 
 void TankMotor::AimByPlayer() {
@@ -251,7 +251,7 @@ void TankMotor::RotateTurretToTarget() {
 
 void TankMotor::TurnHull(float degrees_a_second) {
   if (degrees_a_second != 0) {
-    Self().SetRotation(TurnAbout(hull_turn_, Vec3(0, degrees_a_second * kFrameTime, 0)) * Self().Rotation());
+    Self().SetRotation(hull_turn_.Of(Vec3(0, degrees_a_second * kFrameTime, 0)) * Self().Rotation());
   }
 }
 

@@ -2,8 +2,8 @@
 // spins the wheels and plays the engine.
 #pragma once
 
-#include "common/steady_turn.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -88,8 +88,8 @@ class TankMotor final : public Component {
   FrontGear front_gear_;
   TurretHeading turret_heading_;
   // A frame's turns of the hull and the turret, which hold while the speeds drawn for them do.
-  SteadyTurn hull_turn_;
-  SteadyTurn turret_turn_;
+  KeptTurn hull_turn_;
+  KeptTurn turret_turn_;
 };
 
 }  // namespace motti

@@ -1,4 +1,4 @@
-#include "common/steady_turn.h"
+#include "platform/core/kept_turn.h"
 
 #include <bit>
 #include <cmath>
@@ -14,10 +14,10 @@ std::vector<std::uint32_t> BitsOf(Quat turn) {
           std::bit_cast<std::uint32_t>(turn.z), std::bit_cast<std::uint32_t>(turn.w)};
 }
 
-// A kept turn stands in for `FromAngles` wherever the rules turn a hull, a turret, a horse or a rocket every frame, so
+// A kept turn stands in for `FromAngles` wherever a figure or the rules turn something every frame or step, so
 // it must give its very bits: in runs of the same angles, after a change in any one of them however small, and across
 // zeros of either sign and NaN, which equals nothing, not even itself.
-TEST(SteadyTurns, GiveTheBitsOfTheTurnWorkedOutAfresh) {
+TEST(KeptTurns, GiveTheBitsOfTheTurnWorkedOutAfresh) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<Vec3> angles{
       {0, 0, 0},       {0, 0, 0},     {-0.0f, 0, 0},         {-0.0f, 0, 0}, {0, 0, -0.0f}, {0, 0, 0},      {0, 2.5f, 0},
@@ -25,11 +25,11 @@ TEST(SteadyTurns, GiveTheBitsOfTheTurnWorkedOutAfresh) {
       {1, 2, 3.0001f}, {1, 2, 3},     {nan, 0, 0},           {nan, 0, 0},   {0, 0, 0},     {0, 1e-30f, 0}, {0, 0, 0},
       {0, 1e-30f, 0},
   };
-  SteadyTurn kept;
+  KeptTurn kept;
   for (const Vec3& angle : angles) {
     SCOPED_TRACE(testing::Message() << angle.x << ", " << angle.y << ", " << angle.z << " (signs "
                                     << std::signbit(angle.x) << std::signbit(angle.y) << std::signbit(angle.z) << ")");
-    EXPECT_EQ(BitsOf(TurnAbout(kept, angle)), BitsOf(FromAngles(angle)));
+    EXPECT_EQ(BitsOf(kept.Of(angle)), BitsOf(FromAngles(angle)));
   }
 }
 
