@@ -33,11 +33,14 @@ bool IsTankOf(Side side, const Object& other) {
   return brain && brain->Faction == side;
 }
 
-bool IsGunOf(Side side, const Object& other) {
-  if (side == Side::kNone || !other.HasTag(tags::kCannon)) return false;
-  const Ref<Gun> gun = other.Get<Gun>();
-  return gun && gun->Faction == side;
+// The gun of that side that it is, or null.
+const Gun* GunOf(Side side, const Object& other) {
+  if (side == Side::kNone || !other.HasTag(tags::kCannon)) return nullptr;
+  const Gun* gun = other.Get<Gun>().Find();
+  return gun && gun->Faction == side ? gun : nullptr;
 }
+
+bool IsGunOf(Side side, const Object& other) { return GunOf(side, other) != nullptr; }
 
 bool IsShipOf(Side side, const Object& other) {
   if (side == Side::kNone || !(other.HasTag(tags::kIronclad) || other.HasTag(tags::kSteamer))) return false;
@@ -49,7 +52,11 @@ bool IsShipOf(Side side, const Object& other) {
 
 void CannonDetect::Entered(Object& other) {
   const Side enemy = EnemyOf(FromCannonControl->Faction);
-  if (IsManOf(enemy, other) || IsTankOf(enemy, other) || (IsGunOf(enemy, other) && other.Get<Gun>()->IsCrewed())) {
+  const auto crewed_gun = [&] {
+    const Gun* gun = GunOf(enemy, other);
+    return gun && gun->IsCrewed();
+  };
+  if (IsManOf(enemy, other) || IsTankOf(enemy, other) || crewed_gun()) {
     FromCannonAI->Targets.AddOnce(other);
   }
 }

@@ -57,7 +57,8 @@ void RocketProjectile::FlyWithConstantThrust() {
 void RocketProjectile::FlyWithShortBurn() {
   if (FlightTime <= PropulsionBurnTime) ProjectileRigidbody->AddForce(Self().Forward() * RocketForce);
   if (random::Chance(0.25f)) Wobble = random::Offset({Inaccuracy, Inaccuracy, 0});
-  Self().Turn(Vec3(Wobble.x + kNoseDrop, Wobble.y, 0) * kFrameTime);
+  Object& self = Self();
+  self.SetLocalRotation(self.LocalRotation() * wobble_turn_.Of(Vec3(Wobble.x + kNoseDrop, Wobble.y, 0) * kFrameTime));
 }
 
 void RocketProjectile::Hit(const Contact& contact) {

@@ -5,6 +5,7 @@
 #include "artillery/rounds/munition.h"
 #include "artillery/rounds/shell_type.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -40,6 +41,8 @@ class RocketProjectile final : public Munition {
   void HitTank(const Object& hull);
   void CreditTankHit(TankControl& tank) const;
   void MarkForPlayer();
+
+  KeptTurn wobble_turn_;  // a frame's, which holds until the wobble changes
 };
 
 }  // namespace motti

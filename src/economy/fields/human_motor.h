@@ -1,7 +1,9 @@
 // A labourer's body. He wanders, standing still more often than not, or follows the player.
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -47,6 +49,9 @@ class HumanMotor final : public Component {
   void AvoidObstacles();
   void DelayTurnReset();
   void Walk();
+
+  Animator::Slot walk_speed_;  // of HumanAnimator
+  KeptTurn turn_;              // a frame's, which holds while he turns at his drawn speed
 };
 
 }  // namespace motti

@@ -50,7 +50,9 @@ void HorseControl::Push(float force) {
 }
 
 void HorseControl::Veer(float degrees) {
-  if (std::abs(RotationSpeed) > 0.15f) Self().SetRotation(FromHeading(RotationSpeed * degrees) * Self().Rotation());
+  if (std::abs(RotationSpeed) > 0.15f) {
+    Self().SetRotation(veer_.Of(Vec3(0, RotationSpeed * degrees, 0)) * Self().Rotation());
+  }
 }
 
 bool HorseControl::StayAfloat() {
@@ -133,7 +135,7 @@ void HorseControl::MountedIdle() { MountedPlayerIdle = true; }
 
 void HorseControl::ShowGait() {
   const float turning = std::abs(RotationSpeed);
-  HorseAnimator->SetFloat("Speed", PlayerIsRiding ? (Speed + turning) * 0.06f : Speed * 0.4f + turning);
+  HorseAnimator->SetFloat("Speed", PlayerIsRiding ? (Speed + turning) * 0.06f : Speed * 0.4f + turning, gait_speed_);
   if (std::exchange(AudioPrioritySet, PlayerIsRiding) != PlayerIsRiding) {
     HorseAudioSource->Priority = PlayerIsRiding ? 125 : 255;
     HorseAudioSource->Stop();

@@ -2,7 +2,9 @@
 // cavalryman's body moves it for him.
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -71,6 +73,8 @@ class HorseControl final : public Component {
   void DestroyCorpseIfInvisible();
 
   int steps_since_probe_ = 0;
+  Animator::Slot gait_speed_;  // of HorseAnimator
+  KeptTurn veer_;              // a step's, which holds while the speed and the attitude do
 };
 
 }  // namespace motti

@@ -11,11 +11,6 @@ float Fade::Follow(bool on, float seconds) {
   return Weight();
 }
 
-void KeptTurn::Turn(Vec3 angles) {
-  angles_ = angles;
-  turn_ = FromAngles(angles);
-}
-
 Limb Reach(Vec3 root, Vec3 target, float upper_length, float lower_length, Vec3 bend) {
   const float wanted = Distance(root, target);
   const Vec3 along = wanted > 0 ? (target - root) / wanted : kDown;

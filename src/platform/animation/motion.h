@@ -2,10 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <initializer_list>
 
+#include "platform/core/kept_turn.h"
 #include "platform/core/maths.h"
 #include "platform/core/world.h"
 
@@ -72,25 +71,6 @@ T Sample(float at, std::initializer_list<Key<T>> keys) {
   }
   return from->Value;
 }
-
-// The turn last worked out from some angles, kept while they stay the same to the bit: a pose at rest keeps them.
-class KeptTurn {
- public:
-  const Quat& Of(Vec3 angles) {
-    // Told by the bits alone: a caller built at -O1 would call the C library to compare the bytes.
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    if ((bits(angles.x) ^ bits(angles_.x)) | (bits(angles.y) ^ bits(angles_.y)) | (bits(angles.z) ^ bits(angles_.z))) {
-      Turn(angles);
-    }
-    return turn_;
-  }
-
- private:
-  void Turn(Vec3 angles);
-
-  Vec3 angles_ = kZero;
-  Quat turn_ = FromAngles(kZero);
-};
 
 // Two bones, each of which hangs along its own -y.
 struct Limb {

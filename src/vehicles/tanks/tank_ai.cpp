@@ -132,9 +132,10 @@ void TankAI::BurnFlameFuel() {
 }
 
 float TankAI::BearingTo(Vec3 point) const {
-  const Vec3 way = point - Position();
-  const float angle = AngleBetween(Self().Forward(), way);
-  return Dot(Self().Right(), way) < 0 ? -angle : angle;
+  const Pose& pose = Self().WorldPose();
+  const Vec3 way = point - pose.Position;
+  const float angle = AngleBetween(Rotate(pose.Rotation, kForward), way);
+  return Dot(Rotate(pose.Rotation, kRight), way) < 0 ? -angle : angle;
 }
 
 void TankAI::PulseDetector() {

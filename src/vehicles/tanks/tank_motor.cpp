@@ -1,6 +1,7 @@
 #include "vehicles/tanks/tank_motor.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "common/tags.h"
 #include "platform/audio/speaker.h"
@@ -39,6 +40,12 @@ float DriveForce(VehicleKind kind) {
 }
 
 float Signed(float angle) { return angle >= 180 ? angle - 360 : angle; }
+
+// Told by their bits a word at a time, where comparing their bytes would be a call into the C library.
+bool SameBits(Quat a, Quat b) {
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z)) | (bits(a.w) ^ bits(b.w))) == 0;
+}
 
 // The way to turn, as -1, 0 or 1.
 float TurnBeyond(float angle, float dead_band) { return angle > dead_band ? 1.0f : angle < -dead_band ? -1.0f : 0; }
@@ -198,7 +205,7 @@ void TankMotor::AIEngineSound() {
 
 // About its ring, so that it stays seated on a slope.
 void TankMotor::TurnTurret(float degrees) {
-  if (degrees != 0) Turret->Turn(kUp * degrees);
+  if (degrees != 0) Turret->SetLocalRotation(Turret->LocalRotation() * turret_turn_.Of(kUp * degrees));
 }
 
 void TankMotor::AimByPlayer() {
@@ -223,7 +230,11 @@ void TankMotor::AimByAI() {
 
 void TankMotor::RotateTurretToTarget() {
   if (!RefTankAI->TargetMain) return TurnTurret(TurretRotation * kFrameTime * 100);
-  const float turn = TurnBeyond(RefTankAI->EulerAngleLocalToTarget - Signed(Turret->LocalAngles().y), kOnTarget);
+  const Quat had = Turret->LocalRotation();
+  if (!turret_heading_.Known || !SameBits(had, turret_heading_.Had)) {
+    turret_heading_ = {true, had, Turret->LocalAngles().y};
+  }
+  const float turn = TurnBeyond(RefTankAI->EulerAngleLocalToTarget - Signed(turret_heading_.Heading), kOnTarget);
   if (turn != 0) return TurnTurret(turn * TurretRotationSpeedFactor * 0.6f * kFrameTime * 100);
 
   TankControl& tank = *RefTankControl;
@@ -239,7 +250,9 @@ void TankMotor::RotateTurretToTarget() {
 }
 
 void TankMotor::TurnHull(float degrees_a_second) {
-  if (degrees_a_second != 0) Self().SetRotation(FromHeading(degrees_a_second * kFrameTime) * Self().Rotation());
+  if (degrees_a_second != 0) {
+    Self().SetRotation(hull_turn_.Of(Vec3(0, degrees_a_second * kFrameTime, 0)) * Self().Rotation());
+  }
 }
 
 void TankMotor::TurnFrontGear(float steering) {
@@ -250,8 +263,8 @@ void TankMotor::TurnFrontGear(float steering) {
     // Read back as angles and turned again, the wheels soon hold one turn for as long as the steering holds.
     const Quat had = WheelsFront->LocalRotation();
     FrontGear& gear = front_gear_;
-    if (!gear.Known || std::memcmp(&had, &gear.Had, sizeof had) != 0 ||
-        std::memcmp(&steering, &gear.Steering, sizeof steering) != 0) {
+    if (!gear.Known || !SameBits(had, gear.Had) ||
+        std::bit_cast<std::uint32_t>(steering) != std::bit_cast<std::uint32_t>(gear.Steering)) {
       gear = {true, had, steering, FromAngles(Vec3(WheelsFront->LocalAngles().x, 45 * steering, 0))};
     }
     WheelsFront->SetLocalRotation(gear.Turn);

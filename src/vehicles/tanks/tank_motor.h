@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/core.h"
+#include "platform/core/kept_turn.h"
 
 namespace motti {
 
@@ -75,9 +76,20 @@ class TankMotor final : public Component {
     Quat Turn;
   };
 
+  // The turret's heading on its ring, read back from its turn only when that has changed.
+  struct TurretHeading {
+    bool Known = false;
+    Quat Had;
+    float Heading = 0;
+  };
+
   int raycastcounter_ = 0;
   EngineSound engine_sound_ = EngineSound::kNone;
   FrontGear front_gear_;
+  TurretHeading turret_heading_;
+  // A frame's turns of the hull and the turret, which hold while the speeds drawn for them do.
+  KeptTurn hull_turn_;
+  KeptTurn turret_turn_;
 };
 
 }  // namespace motti

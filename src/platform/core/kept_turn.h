@@ -1,0 +1,35 @@
+// A turn given every frame or step about angles that change now and then: a figure's facing, a hull's drawn speed, a
+// wobble.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "platform/core/maths.h"
+
+namespace motti {
+
+// The angles last turned about and their turn. The same angles, to the bit, give the same turn again, as `FromAngles`
+// gives it.
+class KeptTurn {
+ public:
+  const Quat& Of(Vec3 angles) {
+    // Told by the bits alone: a caller built at -O1 would call the C library to compare the bytes.
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    if ((bits(angles.x) ^ bits(angles_.x)) | (bits(angles.y) ^ bits(angles_.y)) | (bits(angles.z) ^ bits(angles_.z))) {
+      Turn(angles);
+    }
+    return turn_;
+  }
+
+ private:
+  [[gnu::noinline]] void Turn(Vec3 angles) {
+    angles_ = angles;
+    turn_ = FromAngles(angles);
+  }
+
+  Vec3 angles_ = kZero;
+  Quat turn_ = FromAngles(kZero);
+};
+
+}  // namespace motti
