@@ -9,11 +9,19 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <cstdint>
 #include <vector>
 
 namespace motti {
+
+// The box that Bullet's world gives a form in its broadphase, to the bit: its shape's box where it is, grown by the
+// contact threshold, and where `swept` (a rigid body that moves) joined with the same where it is foretold to be.
+// Capsules, boxes, spheres and compounds are weighed here, in the lanes of a register, by the operations of Bullet's
+// own code for each, in its order; shapes of other kinds are asked for their boxes. False where Bullet's world would
+// rather switch the form off, its box being too large for anything that moves.
+bool FormBox(const btCollisionObject& form, bool swept, btVector3& low, btVector3& high);
 
 class BoxSweep final : public bt32BitAxisSweep3 {
  public:
