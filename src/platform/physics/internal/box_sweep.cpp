@@ -214,8 +214,7 @@ void BoxSweep::setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btV
   handle.m_aabbMax = high;
   unsigned lows[3];
   unsigned highs[3];
-  Quantize(low, 0, lows);
-  Quantize(high, 1, highs);
+  Quantize(low, high, lows, highs);
   for (int axis = 0; axis < 3; ++axis) {
     Edge* const edges = m_pEdges[axis];
     const unsigned low_at = handle.m_minEdges[axis];
@@ -224,10 +223,16 @@ void BoxSweep::setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btV
     const int high_by = static_cast<int>(highs[axis]) - static_cast<int>(edges[high_at].m_pos);
     edges[low_at].m_pos = lows[axis];
     edges[high_at].m_pos = highs[axis];
-    if (low_by < 0) sortMinDown(axis, low_at, dispatcher, true);
-    if (high_by > 0) sortMaxUp(axis, high_at, dispatcher, true);
-    if (low_by > 0) sortMinUp(axis, low_at, dispatcher, true);
-    if (high_by < 0) sortMaxDown(axis, high_at, dispatcher, true);
+    // Each sort is called only where its first step would pass the edge beside, as its loop asks first: most moves
+    // pass none.
+    if (low_by < 0 && edges[low_at].m_pos < edges[low_at - 1].m_pos) sortMinDown(axis, low_at, dispatcher, true);
+    if (high_by > 0 && edges[high_at + 1].m_handle && edges[high_at].m_pos >= edges[high_at + 1].m_pos) {
+      sortMaxUp(axis, high_at, dispatcher, true);
+    }
+    if (low_by > 0 && edges[low_at + 1].m_handle && edges[low_at].m_pos >= edges[low_at + 1].m_pos) {
+      sortMinUp(axis, low_at, dispatcher, true);
+    }
+    if (high_by < 0 && edges[high_at].m_pos < edges[high_at - 1].m_pos) sortMaxDown(axis, high_at, dispatcher, true);
   }
 }
 
@@ -268,24 +273,31 @@ void BoxSweep::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) 
 
 // As Bullet's: from the world's low corner, in steps of the quantum, an edge at or below the world's edge is 0 and one
 // at or beyond the sentinel is the sentinel's, and of the rest the whole steps are taken, their last bit the corner's
-// side. A side that is not a number comes to 0, as Bullet's conversion through 64 bits gives it.
-void BoxSweep::Quantize(const btVector3& corner, unsigned high, unsigned (&edges)[3]) const {
+// side. A side that is not a number comes to 0, as Bullet's conversion through 64 bits gives it. Both corners at once.
+inline void BoxSweep::Quantize(const btVector3& low, const btVector3& high, unsigned (&lows)[3],
+                               unsigned (&highs)[3]) const {
 #if defined(__SSE2__)
-  const __m128 steps = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(corner.m_floats), _mm_loadu_ps(m_worldAabbMin.m_floats)),
-                                  _mm_loadu_ps(m_quantize.m_floats));
+  const __m128 world = _mm_loadu_ps(m_worldAabbMin.m_floats);
+  const __m128 quantum = _mm_loadu_ps(m_quantize.m_floats);
   const __m128 sentinel = _mm_set1_ps(static_cast<float>(m_handleSentinel));
+  const __m128i sentinels = _mm_set1_epi32(static_cast<int>(m_handleSentinel));
   const __m128i mask = _mm_set1_epi32(static_cast<int>(m_bpHandleMask));
-  const __m128i whole = _mm_and_si128(_mm_cvttps_epi32(steps), _mm_castps_si128(_mm_cmpord_ps(steps, steps)));
-  const __m128i beyond = _mm_castps_si128(_mm_cmpge_ps(steps, sentinel));
-  __m128i edge = _mm_or_si128(_mm_andnot_si128(beyond, whole),
-                              _mm_and_si128(beyond, _mm_set1_epi32(static_cast<int>(m_handleSentinel))));
-  edge = _mm_andnot_si128(_mm_castps_si128(_mm_cmple_ps(steps, _mm_setzero_ps())), _mm_and_si128(edge, mask));
-  edge = _mm_or_si128(edge, _mm_set1_epi32(static_cast<int>(high)));
-  alignas(16) unsigned lanes[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), edge);
-  std::copy_n(lanes, 3, edges);
+  const auto edges = [&](const btVector3& corner, int side, unsigned(&out)[3]) {
+    const __m128 steps = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(corner.m_floats), world), quantum);
+    const __m128i whole = _mm_and_si128(_mm_cvttps_epi32(steps), _mm_castps_si128(_mm_cmpord_ps(steps, steps)));
+    const __m128i beyond = _mm_castps_si128(_mm_cmpge_ps(steps, sentinel));
+    __m128i edge = _mm_or_si128(_mm_andnot_si128(beyond, whole), _mm_and_si128(beyond, sentinels));
+    edge = _mm_andnot_si128(_mm_castps_si128(_mm_cmple_ps(steps, _mm_setzero_ps())), _mm_and_si128(edge, mask));
+    edge = _mm_or_si128(edge, _mm_set1_epi32(side));
+    alignas(16) unsigned lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), edge);
+    std::copy_n(lanes, 3, out);
+  };
+  edges(low, 0, lows);
+  edges(high, 1, highs);
 #else
-  quantize(edges, corner, static_cast<int>(high));
+  quantize(lows, low, 0);
+  quantize(highs, high, 1);
 #endif
 }
 

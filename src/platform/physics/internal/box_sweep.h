@@ -38,8 +38,8 @@ class BoxSweep final : public bt32BitAxisSweep3 {
   // the last axis it also finds the pairs that sorting finds, and forgets those it forgets.
   void SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispatcher);
   void Raise(int axis, Edge& edge, unsigned by);
-  // The edges of a corner along the three axes; a high corner's are odd.
-  void Quantize(const btVector3& corner, unsigned high, unsigned (&edges)[3]) const;
+  // The edges of a box's corners along the three axes; the high corner's are odd.
+  void Quantize(const btVector3& low, const btVector3& high, unsigned (&lows)[3], unsigned (&highs)[3]) const;
 
   // By handle: whether it has been given a box since it was made. Bullet leaves a new handle's box as its last owner
   // left it, so only a box given since tells whether the edges stand for it.
