@@ -1,9 +1,19 @@
 #include "platform/physics/internal/box_sweep.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace motti {
@@ -113,6 +123,102 @@ TEST(BoxSweep, KeepsTheEdgesAndPairsOfBulletsOwn) {
     pairs_seen += bullets.getOverlappingPairCache()->getNumOverlappingPairs() > 0;
   }
   EXPECT_GT(pairs_seen, 2000);
+}
+
+// Bodies and fixtures of every shape the game gives the solver, and a compound of none, placed and foretold on seeded
+// input (turned or keeping their turn, at zeros of either sign, far out, kinematic), boxed by Bullet's world and by
+// `FormBox`: the same boxes to the bit, every lane, and the same refusal where Bullet's world switches a form off.
+TEST(BoxSweep, FormsGetTheBoxesOfBulletsWorld) {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  bt32BitAxisSweep3 broadphase(btVector3(-1e6f, -1e6f, -1e6f), btVector3(1e6f, 1e6f, 1e6f), 200, nullptr, true);
+  btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
+  shapes.push_back(std::make_unique<btCapsuleShapeX>(0.25f, 0.7f));
+  shapes.push_back(std::make_unique<btCapsuleShapeZ>(0.4f, 2.1f));
+  shapes.push_back(std::make_unique<btBoxShape>(btVector3(1.5f, 0.4f, 3.25f)));
+  shapes.push_back(std::make_unique<btSphereShape>(0.07f));
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const btVector3& point :
+       {btVector3(-1, 0, -2), btVector3(1.5f, 0.2f, -2), btVector3(0, 1.1f, 2.5f), btVector3(0.3f, -0.6f, 1)}) {
+    hull->addPoint(point, false);
+  }
+  hull->setMargin(0.02f);
+  hull->recalcLocalAabb();
+  btCollisionShape& hull_shape = *shapes.emplace_back(std::move(hull));
+  auto compound = std::make_unique<btCompoundShape>(false);
+  compound->addChildShape(btTransform(btQuaternion(0.2f, 0.1f, 0.9f, 0.3f).normalized(), btVector3(0.5f, 1, -3)),
+                          shapes[3].get());
+  compound->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(-0.25f, 0.5f, 2)), shapes[0].get());
+  compound->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 2, 0)), &hull_shape);
+  shapes.push_back(std::move(compound));
+  shapes.push_back(std::make_unique<btCompoundShape>(false));
+
+  std::vector<std::unique_ptr<btCollisionObject>> forms;
+  for (const auto& shape : shapes) {
+    forms.push_back(std::make_unique<btRigidBody>(1, nullptr, shape.get(), btVector3(1, 1, 1)));
+    forms.push_back(std::make_unique<btCollisionObject>());
+    forms.back()->setCollisionShape(shape.get());
+  }
+  auto kinematic = std::make_unique<btRigidBody>(1, nullptr, shapes[0].get(), btVector3(1, 1, 1));
+  kinematic->setCollisionFlags(kinematic->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+  forms.push_back(std::move(kinematic));
+  for (const auto& form : forms) world.addCollisionObject(form.get());
+
+  std::uint32_t seed = 77;
+  const auto chance = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const auto place = [&] {
+    const float roll = chance();
+    btVector3 origin(400 * chance() - 200, 40 * chance() - 5, 400 * chance() - 200);
+    if (roll < 0.1f) origin = btVector3(-0.0f, 0.0f, -0.0f);
+    if (roll > 0.97f) origin[static_cast<int>(3 * chance())] = 1.5e6f;  // foretold elsewhere, its box spans too far
+    if (roll > 0.995f) origin[static_cast<int>(3 * chance())] = std::numeric_limits<float>::quiet_NaN();
+    btTransform place(btQuaternion::getIdentity(), origin);
+    if (chance() < 0.7f) {
+      place.setRotation(btQuaternion(chance() - 0.5f, chance() - 0.5f, chance() - 0.5f, chance() - 0.5f).normalized());
+    } else if (chance() < 0.5f) {
+      place.getBasis().setValue(1, -0.0f, 0, 0.0f, 1, -0.0f, -0.0f, 0, 1);
+    }
+    return place;
+  };
+  const auto same_bits = [](const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+
+  int refused = 0;
+  int kept_turn = 0;
+  for (int step = 0; step < 20000; ++step) {
+    btCollisionObject& form = *forms[static_cast<std::size_t>(chance() * static_cast<float>(forms.size()))];
+    form.setWorldTransform(place());
+    btTransform foretold = chance() < 0.5f ? place() : form.getWorldTransform();
+    if (chance() < 0.5f) {
+      foretold.setBasis(form.getWorldTransform().getBasis());
+      foretold.getOrigin() += btVector3(chance() - 0.5f, chance() - 0.5f, chance() - 0.5f);
+      ++kept_turn;
+    }
+    form.setInterpolationWorldTransform(foretold);
+    form.forceActivationState(ACTIVE_TAG);
+    const bool swept = world.getDispatchInfo().m_useContinuous &&
+                       form.getInternalType() == btCollisionObject::CO_RIGID_BODY && !form.isStaticOrKinematicObject();
+    btVector3 low;
+    btVector3 high;
+    const bool given = FormBox(form, swept, low, high);
+    world.updateSingleAabb(&form);
+    if (form.getActivationState() == DISABLE_SIMULATION) {
+      ASSERT_FALSE(given) << step;
+      ++refused;
+      continue;
+    }
+    ASSERT_TRUE(given) << step;
+    ASSERT_TRUE(same_bits(low, form.getBroadphaseHandle()->m_aabbMin)) << step << " low";
+    ASSERT_TRUE(same_bits(high, form.getBroadphaseHandle()->m_aabbMax)) << step << " high";
+  }
+  EXPECT_GT(refused, 20);
+  EXPECT_GT(kept_turn, 5000);
+  for (const auto& form : forms) world.removeCollisionObject(form.get());
 }
 
 }  // namespace

@@ -9,11 +9,19 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <cstdint>
 #include <vector>
 
 namespace motti {
+
+// The box that Bullet's world gives a form in its broadphase, to the bit: its shape's box where it is, grown by the
+// contact threshold, and where `swept` (a rigid body that moves) joined with the same where it is foretold to be.
+// Capsules, boxes, spheres and compounds are weighed here, in the lanes of a register, by the operations of Bullet's
+// own code for each, in its order; shapes of other kinds are asked for their boxes. False where Bullet's world would
+// rather switch the form off, its box being too large for anything that moves.
+bool FormBox(const btCollisionObject& form, bool swept, btVector3& low, btVector3& high);
 
 class BoxSweep final : public bt32BitAxisSweep3 {
  public:
@@ -30,8 +38,8 @@ class BoxSweep final : public bt32BitAxisSweep3 {
   // the last axis it also finds the pairs that sorting finds, and forgets those it forgets.
   void SlideIn(int axis, Handle& handle, bool pairs, btDispatcher* dispatcher);
   void Raise(int axis, Edge& edge, unsigned by);
-  // The edges of a corner along the three axes; a high corner's are odd.
-  void Quantize(const btVector3& corner, unsigned high, unsigned (&edges)[3]) const;
+  // The edges of a box's corners along the three axes; the high corner's are odd.
+  void Quantize(const btVector3& low, const btVector3& high, unsigned (&lows)[3], unsigned (&highs)[3]) const;
 
   // By handle: whether it has been given a box since it was made. Bullet leaves a new handle's box as its last owner
   // left it, so only a box given since tells whether the edges stand for it.

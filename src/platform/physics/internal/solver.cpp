@@ -443,6 +443,7 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
       : btDiscreteDynamicsWorld(solver.dispatcher_.get(), &solver.broadphase_, &solver.impulses_,
                                 &solver.configuration_),
         ground_(solver.ground_),
+        broadphase_(solver.broadphase_),
         workers_(solver.workers_),
         dispatcher_(*solver.dispatcher_) {
     m_islandManager->~btSimulationIslandManager();
@@ -522,9 +523,21 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
           SameStored(boxed.Foretold, body.getInterpolationWorldTransform())) {
         continue;
       }
-      updateSingleAabb(&body);
+      GiveBox(body);
       boxed = {body.getWorldTransform(), body.getInterpolationWorldTransform(), true};
     }
+  }
+
+  // As Bullet's world gives a form its box in the broadphase (`updateSingleAabb`), the box made without asking the
+  // shape where it is of a kind that `FormBox` knows. One too large to move is left to Bullet's world, which switches
+  // it off.
+  void GiveBox(btCollisionObject& form) {
+    const bool swept = getDispatchInfo().m_useContinuous &&
+                       form.getInternalType() == btCollisionObject::CO_RIGID_BODY && !form.isStaticOrKinematicObject();
+    btVector3 low;
+    btVector3 high;
+    if (!FormBox(form, swept, low, high)) return updateSingleAabb(&form);
+    broadphase_.setAabb(form.getBroadphaseHandle(), low, high, m_dispatcher1);
   }
 
   // As Bullet's own, less the work whose results nothing reads: a body asleep keeps its pose and its bounds, so its
@@ -624,6 +637,7 @@ class Solver::Dynamics final : public btDiscreteDynamicsWorld {
   }
 
   const btCollisionObject& ground_;
+  BoxSweep& broadphase_;
   Workers& workers_;
   Dispatcher& dispatcher_;
   Batches batches_;
@@ -683,7 +697,7 @@ void Solver::AddFixture(ColliderState& collider) {
 
 void Solver::MoveFixture(ColliderState& collider) {
   collider.Fixture->setWorldTransform(ToBullet(collider.Placed.Centre, collider.Placed.Rotation));
-  dynamics_->updateSingleAabb(collider.Fixture.get());
+  dynamics_->GiveBox(*collider.Fixture);
 }
 
 void Solver::RemoveFixture(ColliderState& collider) {
