@@ -313,8 +313,7 @@ void Object::AnnounceRegrouped(bool with_children) {
 
 const Pose& Object::UpdatePose() const {
   if (parent_) {
-    const Pose& above = parent_->WorldPose();
-    world_ = {above.ToWorld(local_.Position), above.Rotation * local_.Rotation, above.Scale * local_.Scale};
+    PlaceWithin(parent_->WorldPose(), local_, world_);
     NoteFresh();
   } else {
     world_ = local_;
