@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/core/internal/lanes.h"
 
 namespace motti {
 namespace {
@@ -221,55 +218,19 @@ float AngleDifference(float from, float to) {
 
 float HeadingOf(Vec3 direction) { return WrapAngle(Degrees(std::atan2(direction.x, direction.z))); }
 
-#if defined(__SSE2__)
-namespace {
-
-// A quaternion's elements as they lie, x, y, z and w, in a register's four lanes.
-enum Lane { kX, kY, kZ, kW };
-static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, y) == 4 && offsetof(Quat, z) == 8 && offsetof(Quat, w) == 12);
-
-// The lanes of `q` that the four of the result take.
-template <Lane kA, Lane kB, Lane kC, Lane kD>
-__m128 Lanes(__m128 q) {
-  return _mm_shuffle_ps(q, q, _MM_SHUFFLE(kD, kC, kB, kA));
-}
-
-// A vector's three in the first lanes, and 0 in the fourth.
-__m128 Lanes(const Vec3& v) {
-  return _mm_movelh_ps(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&v.x)), _mm_load_ss(&v.z));
-}
-
-// glm's p * r: w = p.w r.w - p.x r.x - p.y r.y - p.z r.z, x = p.w r.x + p.x r.w + p.y r.z - p.z r.y, and so on round,
-// in the lanes x, y, z, w.
-__m128 Product(__m128 p, __m128 r) {
-  const __m128 sign = _mm_set1_ps(-0.0f);
-  const __m128 last = _mm_and_ps(_mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1)), sign);
-  const __m128 second = _mm_xor_ps(_mm_mul_ps(Lanes<kX, kY, kZ, kX>(p), Lanes<kW, kW, kW, kX>(r)), last);
-  const __m128 third = _mm_xor_ps(_mm_mul_ps(Lanes<kY, kZ, kX, kY>(p), Lanes<kZ, kX, kY, kY>(r)), last);
-  const __m128 fourth = _mm_xor_ps(_mm_mul_ps(Lanes<kZ, kX, kY, kZ>(p), Lanes<kY, kZ, kX, kZ>(r)), sign);
-  return _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Lanes<kW, kW, kW, kW>(p), r), second), third), fourth);
-}
-
-void Store(__m128 lanes, Vec3& v) {
-  _mm_storel_pi(reinterpret_cast<__m64*>(&v.x), lanes);
-  _mm_store_ss(&v.z, _mm_movehl_ps(lanes, lanes));
-}
-
-}  // namespace
-#endif
-
 // glm's angleAxis(Radians(heading), up) * angleAxis(Radians(pitch), right) * angleAxis(Radians(roll), forward). With
 // SSE each turn is made and multiplied in the lanes of one register, every lane by the operations that glm gives its
 // element, in the same order: the same numbers to the bit, but for which NaN an angle that is not a number gives.
 Quat FromAngles(float pitch, float heading, float roll) {
 #if defined(__SSE2__)
+  using namespace lanes;
   // angleAxis: (axis * sin(a / 2), cos(a / 2)), the cosine taken as 1 times itself.
   const auto about = [](Vec3 axis, float degrees) {
     const float half = Radians(degrees) * 0.5f;
     const float sine = std::sin(half);
     const float cosine = std::cos(half);
     const __m128 pair = _mm_unpacklo_ps(_mm_set_ss(sine), _mm_set_ss(cosine));
-    return _mm_mul_ps(_mm_setr_ps(axis.x, axis.y, axis.z, 1), Lanes<kX, kX, kX, kY>(pair));
+    return _mm_mul_ps(_mm_setr_ps(axis.x, axis.y, axis.z, 1), Pick<kX, kX, kX, kY>(pair));
   };
   const __m128 turn = Product(Product(about(kUp, heading), about(kRight, pitch)), about(kForward, roll));
   Quat turned;
@@ -327,22 +288,12 @@ Quat TurnTowards(Quat from, Quat to, float most_degrees) {
 // which NaN a pose that is not a number gives.
 void PlaceWithin(const Pose& above, const Pose& local, Pose& world) {
 #if defined(__SSE2__)
-  const __m128 p = _mm_loadu_ps(&above.Rotation.x);
-  const __m128 r = _mm_loadu_ps(&local.Rotation.x);
-  const __m128 above_scale = Lanes(above.Scale);
-  const __m128 scale = _mm_mul_ps(above_scale, Lanes(local.Scale));
-  // glm's q * v: v + (cross(q, v) * q.w + cross(q, cross(q, v))) * 2, where cross(a, b) is
-  // (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y); then the place is added.
-  const __m128 v = _mm_mul_ps(Lanes(local.Position), above_scale);
-  const auto cross = [&](__m128 b) {
-    return _mm_sub_ps(_mm_mul_ps(Lanes<kY, kZ, kX, kY>(p), Lanes<kZ, kX, kY, kZ>(b)),
-                      _mm_mul_ps(Lanes<kY, kZ, kX, kY>(b), Lanes<kZ, kX, kY, kZ>(p)));
-  };
-  const __m128 uv = cross(v);
-  const __m128 pw = Lanes<kW, kW, kW, kW>(p);
-  const __m128 turned = _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, pw), cross(uv)), _mm_set1_ps(2)));
-  const __m128 position = _mm_add_ps(Lanes(above.Position), turned);
-  const __m128 rotation = Product(p, r);
+  using namespace lanes;
+  const __m128 above_scale = In(above.Scale);
+  const __m128 scale = _mm_mul_ps(above_scale, In(local.Scale));
+  const __m128 p = In(above.Rotation);
+  const __m128 position = _mm_add_ps(In(above.Position), Rotate(p, _mm_mul_ps(In(local.Position), above_scale)));
+  const __m128 rotation = Product(p, In(local.Rotation));
   Store(position, world.Position);
   _mm_storeu_ps(&world.Rotation.x, rotation);
   Store(scale, world.Scale);
