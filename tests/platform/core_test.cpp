@@ -397,8 +397,9 @@ class MoveDiary final : public Component {
 };
 
 // Families up to 64 children mark by a bit for each, larger ones child by child: both across the change, as children
-// come and go from the middle.
+// come and go from the middle, and among them children that hear of no move, whose places must follow all the same.
 TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
+  const auto hears = [](int i) { return i % 4 != 2; };
   for (const int family : {5, 64, 65, 80}) {
     World world;
     Diary heard;
@@ -406,7 +407,7 @@ TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
     std::vector<Object*> children;
     for (int i = 0; i < family; ++i) {
       children.push_back(&top.AddChild(fmt::format("{}", i), {static_cast<float>(i), 0, 0}));
-      children.back()->Add<MoveDiary>(heard);
+      if (hears(i)) children.back()->Add<MoveDiary>(heard);
     }
     world.Advance();
     Diary expected;
@@ -414,7 +415,7 @@ TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
       if (i % 5 == 1) children[i]->Destroy();
       if (i % 5 == 0 || i % 5 == 3) {
         children[i]->Position();
-        expected.push_back(children[i]->Name());
+        if (hears(i)) expected.push_back(children[i]->Name());
       }
     }
     world.Advance();

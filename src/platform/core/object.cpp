@@ -340,10 +340,17 @@ void Object::MarkMoved() {
   for (Component* component : movers_) {
     if (component->running_) component->Moved();
   }
-  // Marking one child changes no other's bit, so they are marked in their order.
+  // Marking one child changes no other's bit, so they are marked in their order. A child with no children and nothing
+  // that hears of moves, as a figure's far view, is marked here: all that marking it would do is to turn its own bit.
   if (numbered) {
     for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
-      children_[std::countr_zero(fresh)]->MarkMoved();
+      Object& child = *children_[std::countr_zero(fresh)];
+      if (child.children_.empty() && child.movers_.empty()) {
+        child.stale_ = true;
+        fresh_places_ &= ~(fresh & -fresh);
+      } else {
+        child.MarkMoved();
+      }
     }
     return;
   }
