@@ -288,15 +288,7 @@ Quat TurnTowards(Quat from, Quat to, float most_degrees) {
 // which NaN a pose that is not a number gives.
 void PlaceWithin(const Pose& above, const Pose& local, Pose& world) {
 #if defined(__SSE2__)
-  using namespace lanes;
-  const __m128 above_scale = In(above.Scale);
-  const __m128 scale = _mm_mul_ps(above_scale, In(local.Scale));
-  const __m128 p = In(above.Rotation);
-  const __m128 position = _mm_add_ps(In(above.Position), Rotate(p, _mm_mul_ps(In(local.Position), above_scale)));
-  const __m128 rotation = Product(p, In(local.Rotation));
-  Store(position, world.Position);
-  _mm_storeu_ps(&world.Rotation.x, rotation);
-  Store(scale, world.Scale);
+  lanes::PlaceWithin(above, local, world);
 #else
   world = {above.ToWorld(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
 #endif

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/core/internal/lanes.h"
 #include "platform/core/internal/scheduler.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -313,7 +314,11 @@ void Object::AnnounceRegrouped(bool with_children) {
 
 const Pose& Object::UpdatePose() const {
   if (parent_) {
+#if defined(__SSE2__)
+    lanes::PlaceWithin(parent_->WorldPose(), local_, world_);
+#else
     PlaceWithin(parent_->WorldPose(), local_, world_);
+#endif
     NoteFresh();
   } else {
     world_ = local_;

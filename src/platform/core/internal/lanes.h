@@ -68,5 +68,17 @@ inline __m128 Product(__m128 p, __m128 r) {
   return _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Pick<kW, kW, kW, kW>(p), r), second), third), fourth);
 }
 
+// What PlaceWithin writes, for a caller that takes it where it stands.
+inline void PlaceWithin(const Pose& above, const Pose& local, Pose& world) {
+  const __m128 above_scale = In(above.Scale);
+  const __m128 scale = _mm_mul_ps(above_scale, In(local.Scale));
+  const __m128 p = In(above.Rotation);
+  const __m128 position = _mm_add_ps(In(above.Position), Rotate(p, _mm_mul_ps(In(local.Position), above_scale)));
+  const __m128 rotation = Product(p, In(local.Rotation));
+  Store(position, world.Position);
+  _mm_storeu_ps(&world.Rotation.x, rotation);
+  Store(scale, world.Scale);
+}
+
 }  // namespace motti::lanes
 #endif
