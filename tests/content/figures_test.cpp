@@ -3,12 +3,14 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "common/tags.h"
 #include "content/figures/animals.h"
 #include "content/figures/player_hands.h"
 #include "content/figures/soldier.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/motion.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/model_view.h"
@@ -172,6 +174,45 @@ std::pair<std::vector<std::pair<Vec3, Quat>>, bool> WalkAHorse(int unseen) {
   }
   EXPECT_EQ(world.FaultCount(), 0);
   return {pieces, held};
+}
+
+// A limb's reach is worked out in the lanes of registers, which must give what glm's operations one element at a time
+// give, to the bit: for targets near and far, beyond reach and on the root itself, and bends along the reach, where
+// the hinge is found another way.
+TEST(Limbs, AReachIsGlmsElementByElementToTheBit) {
+  const auto by_elements = [](Vec3 root, Vec3 target, float upper, float lower, Vec3 bend) {
+    const float wanted = glm::length(root - target);
+    const Vec3 along = wanted > 0 ? (target - root) / wanted : kDown;
+    const float span = Clamp(wanted, std::abs(upper - lower) + 0.01f, upper + lower);
+    Vec3 hinge = Normalised(glm::cross(bend, along));
+    if (hinge == kZero) hinge = Facing(along) * kRight;
+    const float to_joint = (span * span + upper * upper - lower * lower) / (2 * span);
+    const Vec3 joint = root + along * to_joint +
+                       glm::cross(along, hinge) * std::sqrt(std::max(0.0f, upper * upper - Squared(to_joint)));
+    const Vec3 end = root + along * span;
+    const auto hang = [&](Vec3 up) { return glm::quat_cast(glm::mat3(hinge, up, glm::cross(hinge, up))); };
+    return Limb{hang((root - joint) / upper), joint, hang((joint - end) / lower), end};
+  };
+  const auto bits = [](const Limb& limb) {
+    const auto& [upper, joint, lower, end] = limb;
+    return std::bit_cast<std::array<std::uint32_t, 14>>(std::array{upper.x, upper.y, upper.z, upper.w, joint.x, joint.y,
+                                                                   joint.z, lower.x, lower.y, lower.z, lower.w, end.x,
+                                                                   end.y, end.z});
+  };
+  std::mt19937 chance(37);
+  std::uniform_real_distribution<float> spread(-1, 1);
+  const auto point = [&](float scale) { return Vec3(spread(chance), spread(chance), spread(chance)) * scale; };
+  for (int i = 0; i < 50000; ++i) {
+    const Vec3 root = point(i % 9 == 0 ? 500.0f : 1.0f);
+    const float upper = 0.2f + std::abs(spread(chance));
+    const float lower = 0.2f + std::abs(spread(chance));
+    Vec3 target = root + point(i % 5 == 0 ? 4.0f : upper + lower);
+    if (i % 97 == 0) target = root;
+    Vec3 bend = point(1);
+    if (i % 13 == 0) bend = (target - root) * (i % 2 == 0 ? 3.0f : -0.5f);
+    if (i % 29 == 0) bend = kZero;
+    ASSERT_EQ(bits(Reach(root, target, upper, lower, bend)), bits(by_elements(root, target, upper, lower, bend))) << i;
+  }
 }
 
 TEST(AnimalFigures, LegsThatNoCameraSeesWaitAndComeIntoViewWhereTheyWouldHaveBeen) {

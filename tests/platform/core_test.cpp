@@ -296,17 +296,30 @@ TEST(Space, AnglesReadBackAsTheyWereSet) {
   for (const auto& [set, read] : cases) EXPECT_LT(Distance(AnglesOf(FromAngles(set)), read), 0.01f) << set.x;
 }
 
-// A turn about no angle takes the sine and cosine of zero by their short way: it must still be the very turn, to
-// the sign of a zero.
-TEST(Space, TurnsAboutNothingAreExactlyTheTurnsWorkedOut) {
+// A turn from angles is made and multiplied in the lanes of a register, and a turn about no angle takes the sine and
+// cosine of zero by their short way: each must still be the very turn glm works out, to the sign of a zero, for
+// angles of every size, one, two or three of them none.
+TEST(Space, TurnsFromAnglesAreExactlyTheTurnsWorkedOut) {
   const auto worked_out = [](float pitch, float heading, float roll) {
     return glm::angleAxis(Radians(heading), kUp) * glm::angleAxis(Radians(pitch), kRight) *
            glm::angleAxis(Radians(roll), kForward);
   };
   const auto bits = [](Quat q) { return std::bit_cast<std::array<std::uint32_t, 4>>(std::array{q.w, q.x, q.y, q.z}); };
-  for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(-0.0f, 0, 0), Vec3(0, -0.0f, 0), Vec3(0, 0, -0.0f), Vec3(0, 35, 0),
-                             Vec3(-0.0f, -90, 0), Vec3(12, 0, -0.0f), Vec3(-0.0f, -0.0f, 7), Vec3(1e-40f, 0, 0)}) {
-    EXPECT_EQ(bits(FromAngles(angles)), bits(worked_out(angles.x, angles.y, angles.z)))
+  std::vector<Vec3> all = {Vec3(0, 0, 0),      Vec3(-0.0f, 0, 0),    Vec3(0, -0.0f, 0),        Vec3(0, 0, -0.0f),
+                           Vec3(0, 35, 0),     Vec3(-0.0f, -90, 0),  Vec3(12, 0, -0.0f),       Vec3(-0.0f, -0.0f, 7),
+                           Vec3(1e-40f, 0, 0), Vec3(180, -180, 360), Vec3(1e20f, -3e-39f, 90), Vec3(0, 1e-30f, -0.0f)};
+  std::mt19937 chance(31);
+  for (const float scale : {1e-3f, 1.0f, 90.0f, 400.0f, 1e5f}) {
+    std::uniform_real_distribution<float> spread(-scale, scale);
+    for (int i = 0; i < 6000; ++i) {
+      Vec3 angles(spread(chance), spread(chance), spread(chance));
+      if (i % 4 != 0) angles[i % 3] = i % 8 < 4 ? 0.0f : -0.0f;
+      if (i % 5 == 0) angles[(i + 1) % 3] = 0;
+      all.push_back(angles);
+    }
+  }
+  for (const Vec3& angles : all) {
+    ASSERT_EQ(bits(FromAngles(angles)), bits(worked_out(angles.x, angles.y, angles.z)))
         << angles.x << " " << angles.y << " " << angles.z;
   }
 }
@@ -384,8 +397,9 @@ class MoveDiary final : public Component {
 };
 
 // Families up to 64 children mark by a bit for each, larger ones child by child: both across the change, as children
-// come and go from the middle.
+// come and go from the middle, and among them children that hear of no move, whose places must follow all the same.
 TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
+  const auto hears = [](int i) { return i % 4 != 2; };
   for (const int family : {5, 64, 65, 80}) {
     World world;
     Diary heard;
@@ -393,7 +407,7 @@ TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
     std::vector<Object*> children;
     for (int i = 0; i < family; ++i) {
       children.push_back(&top.AddChild(fmt::format("{}", i), {static_cast<float>(i), 0, 0}));
-      children.back()->Add<MoveDiary>(heard);
+      if (hears(i)) children.back()->Add<MoveDiary>(heard);
     }
     world.Advance();
     Diary expected;
@@ -401,7 +415,7 @@ TEST(Space, EveryFamilyHearsOfAMoveInTheOrderOfItsChildrenAsTheyComeAndGo) {
       if (i % 5 == 1) children[i]->Destroy();
       if (i % 5 == 0 || i % 5 == 3) {
         children[i]->Position();
-        expected.push_back(children[i]->Name());
+        if (hears(i)) expected.push_back(children[i]->Name());
       }
     }
     world.Advance();
@@ -537,6 +551,48 @@ TEST(Numbers, NoiseGivesTheBitsOfTheFullGradientNoise) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// A part of the tree takes its pose in the world from its parent's in the lanes of registers, which must give what
+// glm's operations give, to the bit: over poses of every kind, with turns of any length (and of zeros of either sign,
+// tiny, subnormal and huge parts, as rounding leaves them), far places and odd scales, and written over either pose.
+TEST(Space, APoseWithinAnotherIsGlmsToTheBit) {
+  std::mt19937 chance(29);
+  std::uniform_real_distribution<float> spread(-1.5f, 1.5f);
+  constexpr float kOdd[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-20f, -3e-39f, 7e15f, 0.70710677f};
+  const auto part = [&] { return chance() % 4 == 0 ? kOdd[chance() % 8] : spread(chance); };
+  const auto three = [&](float scale) { return Vec3(part(), part(), part()) * scale; };
+  const auto turn = [&](int i) {
+    const Quat any(part(), part(), part(), part());
+    return i % 3 == 0 ? any : i % 3 == 1 ? glm::normalize(any) : FromAngles(three(300));
+  };
+  const auto bits = [](const Pose& pose) {
+    const auto& [p, q, s] = pose;
+    return std::array{p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
+  };
+  for (int i = 0; i < 100000; ++i) {
+    const Pose above{three(i % 5 == 0 ? 3000 : 10), turn(i), i % 4 == 0 ? three(2) : Vec3(1)};
+    const Pose local{three(i % 7 == 0 ? 1e3f : 1), turn(i / 3), i % 6 == 0 ? three(1) : Vec3(1)};
+    const Pose expected{above.ToWorld(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+    Pose world;
+    PlaceWithin(above, local, world);
+    Pose over_local = local;
+    PlaceWithin(above, over_local, over_local);
+    Pose over_above = above;
+    PlaceWithin(over_above, local, over_above);
+    for (const Pose* placed : {&world, &over_local, &over_above}) {
+      const auto got = bits(*placed);
+      const auto want = bits(expected);
+      for (std::size_t k = 0; k < got.size(); ++k) {
+        if (std::isnan(want[k])) {
+          ASSERT_TRUE(std::isnan(got[k])) << i << " element " << k;
+        } else {
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(want[k]))
+              << i << " element " << k << ": " << got[k] << " against " << want[k];
+        }
+      }
+    }
+  }
 }
 
 // Every item is done once, by whichever thread, for jobs of every shape one after another: a helper that comes late to

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/core/internal/lanes.h"
 
 namespace motti {
 namespace {
@@ -220,9 +218,28 @@ float AngleDifference(float from, float to) {
 
 float HeadingOf(Vec3 direction) { return WrapAngle(Degrees(std::atan2(direction.x, direction.z))); }
 
+// glm's angleAxis(Radians(heading), up) * angleAxis(Radians(pitch), right) * angleAxis(Radians(roll), forward). With
+// SSE each turn is made and multiplied in the lanes of one register, every lane by the operations that glm gives its
+// element, in the same order: the same numbers to the bit, but for which NaN an angle that is not a number gives.
 Quat FromAngles(float pitch, float heading, float roll) {
+#if defined(__SSE2__)
+  using namespace lanes;
+  // angleAxis: (axis * sin(a / 2), cos(a / 2)), the cosine taken as 1 times itself.
+  const auto about = [](Vec3 axis, float degrees) {
+    const float half = Radians(degrees) * 0.5f;
+    const float sine = std::sin(half);
+    const float cosine = std::cos(half);
+    const __m128 pair = _mm_unpacklo_ps(_mm_set_ss(sine), _mm_set_ss(cosine));
+    return _mm_mul_ps(_mm_setr_ps(axis.x, axis.y, axis.z, 1), Pick<kX, kX, kX, kY>(pair));
+  };
+  const __m128 turn = Product(Product(about(kUp, heading), about(kRight, pitch)), about(kForward, roll));
+  Quat turned;
+  _mm_storeu_ps(&turned.x, turn);
+  return turned;
+#else
   return glm::angleAxis(Radians(heading), kUp) * glm::angleAxis(Radians(pitch), kRight) *
          glm::angleAxis(Radians(roll), kForward);
+#endif
 }
 
 Quat AboutAxis(Vec3 axis, float degrees) {
@@ -263,6 +280,18 @@ float AngleBetween(Quat a, Quat b) {
 Quat TurnTowards(Quat from, Quat to, float most_degrees) {
   const float angle = AngleBetween(from, to);
   return angle <= most_degrees ? to : Slerp(from, to, most_degrees / angle);
+}
+
+// Every object below the top takes its pose this way whenever it is read after a move. With SSE the turn of the place,
+// the product of the two turns and the scale are each worked out in the lanes of one register, every lane by the
+// operations that glm gives its element, in the same order (a - b as a + -b): the same numbers to the bit, but for
+// which NaN a pose that is not a number gives.
+void PlaceWithin(const Pose& above, const Pose& local, Pose& world) {
+#if defined(__SSE2__)
+  lanes::PlaceWithin(above, local, world);
+#else
+  world = {above.ToWorld(local.Position), above.Rotation * local.Rotation, above.Scale * local.Scale};
+#endif
 }
 
 double Percentile(std::vector<double> sample, double share) {

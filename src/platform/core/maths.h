@@ -97,6 +97,10 @@ struct Pose {
   Vec3 ToLocal(Vec3 world_point) const { return Rotate(Inverse(Rotation), world_point - Position) / Scale; }
 };
 
+// Writes the pose in the world of one held at `local` within `above`: {above.ToWorld(local.Position), above.Rotation *
+// local.Rotation, above.Scale * local.Scale}, to the bit. `world` may be either of the others.
+void PlaceWithin(const Pose& above, const Pose& local, Pose& world);
+
 // The value below which `share` of the sample lies (the nearest rank, halves up); 0 for an empty sample.
 double Percentile(std::vector<double> sample, double share);
 

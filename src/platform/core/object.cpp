@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/core/internal/lanes.h"
 #include "platform/core/internal/scheduler.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -313,8 +314,11 @@ void Object::AnnounceRegrouped(bool with_children) {
 
 const Pose& Object::UpdatePose() const {
   if (parent_) {
-    const Pose& above = parent_->WorldPose();
-    world_ = {above.ToWorld(local_.Position), above.Rotation * local_.Rotation, above.Scale * local_.Scale};
+#if defined(__SSE2__)
+    lanes::PlaceWithin(parent_->WorldPose(), local_, world_);
+#else
+    PlaceWithin(parent_->WorldPose(), local_, world_);
+#endif
     NoteFresh();
   } else {
     world_ = local_;
@@ -341,10 +345,17 @@ void Object::MarkMoved() {
   for (Component* component : movers_) {
     if (component->running_) component->Moved();
   }
-  // Marking one child changes no other's bit, so they are marked in their order.
+  // Marking one child changes no other's bit, so they are marked in their order. A child with no children and nothing
+  // that hears of moves, as a figure's far view, is marked here: all that marking it would do is to turn its own bit.
   if (numbered) {
     for (std::uint64_t fresh = fresh_places_; fresh != 0; fresh &= fresh - 1) {
-      children_[std::countr_zero(fresh)]->MarkMoved();
+      Object& child = *children_[std::countr_zero(fresh)];
+      if (child.children_.empty() && child.movers_.empty()) {
+        child.stale_ = true;
+        fresh_places_ &= ~(fresh & -fresh);
+      } else {
+        child.MarkMoved();
+      }
     }
     return;
   }
