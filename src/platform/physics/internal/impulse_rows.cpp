@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <span>
 
@@ -23,7 +25,7 @@ struct ImpulseRow {
   float StillB;
   float StillPushA;
   float StillPushB;
-  unsigned Moving;  // 1 if A moves, 2 if B does
+  unsigned Moving;  // 1 if A moves, 2 if B does; 4 and 8 if their pushes are plain
   // Of a contact that pushes an overlap apart: the next such, and whether contacts with none lie between.
   unsigned NextPushing;
   bool RestingAfter;
@@ -33,6 +35,8 @@ namespace {
 
 constexpr unsigned kMovesA = 1;
 constexpr unsigned kMovesB = 2;
+constexpr unsigned kPlainA = 4;  // a moving side whose push needs no factors (see Push)
+constexpr unsigned kPlainB = 8;
 
 // Three lanes of a vector (the fourth goes along unread), multiplied and added lane by lane: each lane is the scalar
 // operation on its own, to the bit.
@@ -73,27 +77,41 @@ inline Lanes Add(const Lanes& a, const Lanes& b) {
 
 #if defined(__SSE2__)
 // The velocity along the row of one body, n . v + r . w, each dot as btVector3's: the two dots side by side in lanes.
-[[gnu::always_inline]] inline float Along(const btVector3& normal, const btVector3& turn, const btVector3& linear,
-                                          const btVector3& angular) {
-  const __m128 p = _mm_mul_ps(Load(normal), Load(linear));
-  const __m128 q = _mm_mul_ps(Load(turn), Load(angular));
+[[gnu::always_inline]] inline float Along(Lanes normal, Lanes turn, Lanes linear, Lanes angular) {
+  const __m128 p = _mm_mul_ps(normal, linear);
+  const __m128 q = _mm_mul_ps(turn, angular);
   const __m128 low = _mm_unpacklo_ps(p, q);   // px qx py qy
   const __m128 high = _mm_unpackhi_ps(p, q);  // pz qz
   const __m128 dots = _mm_add_ps(_mm_add_ps(low, _mm_movehl_ps(low, low)), high);
   return _mm_cvtss_f32(_mm_add_ss(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(1, 1, 1, 1))));
 }
 #else
-inline float Along(const btVector3& normal, const btVector3& turn, const btVector3& linear, const btVector3& angular) {
-  return normal.dot(linear) + turn.dot(angular);
+inline float Along(const Lanes& normal, const Lanes& turn, const Lanes& linear, const Lanes& angular) {
+  const auto dot = [](const Lanes& x, const Lanes& y) { return x.V[0] * y.V[0] + x.V[1] * y.V[1] + x.V[2] * y.V[2]; };
+  return dot(normal, linear) + dot(turn, angular);
 }
 #endif
 
+[[gnu::always_inline]] inline float Along(const btVector3& normal, const btVector3& turn, const btVector3& linear,
+                                          const btVector3& angular) {
+  return Along(Load(normal), Load(turn), Load(linear), Load(angular));
+}
+
 // Bullet's internalApplyImpulse and internalApplyPushImpulse: linear * impulse * linear factor, and
-// angular * (impulse * angular factor), added to the body's velocities.
-[[gnu::always_inline]] inline void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular,
-                                        Lanes impulse, btVector3& velocity, btVector3& turn) {
-  Store(velocity, Add(Load(velocity), Mul(Mul(Load(linear), impulse), Load(body.m_linearFactor))));
-  Store(turn, Add(Load(turn), Mul(Load(angular), Mul(impulse, Load(body.m_angularFactor)))));
+// angular * (impulse * angular factor), added to the body's velocities (given as they stand, and where they are
+// kept). A plain side's factors are 1 on the three axes, where multiplying by them changes no bit, and on the fourth
+// lane its row's vectors hold zeros that no factor of 1 or +0 changes either: its push leaves them out.
+template <bool kPlain>
+[[gnu::always_inline]] inline void Push(const btSolverBody& body, const btVector3& linear, const btVector3& angular,
+                                        Lanes impulse, Lanes velocity, Lanes turn, btVector3& velocity_kept,
+                                        btVector3& turn_kept) {
+  if constexpr (kPlain) {
+    Store(velocity_kept, Add(velocity, Mul(Load(linear), impulse)));
+    Store(turn_kept, Add(turn, Mul(Load(angular), impulse)));
+  } else {
+    Store(velocity_kept, Add(velocity, Mul(Mul(Load(linear), impulse), Load(body.m_linearFactor))));
+    Store(turn_kept, Add(turn, Mul(Load(angular), Mul(impulse, Load(body.m_angularFactor)))));
+  }
 }
 
 // Bullet's scalar rows: resolveSingleConstraintRowLowerLimit, or resolveSingleConstraintRowGeneric with an upper
@@ -107,15 +125,25 @@ template <bool kPush, bool kUpper, unsigned kMoving>
   btSolverConstraint& c = *row.Constraint;
   btSolverBody& a = *row.A;
   btSolverBody& b = *row.B;
+  // A moving body's velocities are read once, for the row's velocity and for its push; but where both sides move,
+  // B's are read again after A's push, as they would change if a row ever joined a body to itself.
+  Lanes linear_a{};
+  Lanes angular_a{};
+  Lanes linear_b{};
+  Lanes angular_b{};
   const float applied = c.*kApplied;
   float delta = (kPush ? c.m_rhsPenetration : c.m_rhs) - applied * c.m_cfm;
   if constexpr (kMoving & kMovesA) {
-    delta -= Along(c.m_contactNormal1, c.m_relpos1CrossNormal, a.*kLinear, a.*kAngular) * c.m_jacDiagABInv;
+    linear_a = Load(a.*kLinear);
+    angular_a = Load(a.*kAngular);
+    delta -= Along(Load(c.m_contactNormal1), Load(c.m_relpos1CrossNormal), linear_a, angular_a) * c.m_jacDiagABInv;
   } else {
     delta -= kPush ? row.StillPushA : row.StillA;
   }
   if constexpr (kMoving & kMovesB) {
-    delta -= Along(c.m_contactNormal2, c.m_relpos2CrossNormal, b.*kLinear, b.*kAngular) * c.m_jacDiagABInv;
+    linear_b = Load(b.*kLinear);
+    angular_b = Load(b.*kAngular);
+    delta -= Along(Load(c.m_contactNormal2), Load(c.m_relpos2CrossNormal), linear_b, angular_b) * c.m_jacDiagABInv;
   } else {
     delta -= kPush ? row.StillPushB : row.StillB;
   }
@@ -130,24 +158,66 @@ template <bool kPush, bool kUpper, unsigned kMoving>
     c.*kApplied = sum;
   }
   const Lanes impulse = Splat(delta);
-  if constexpr (kMoving & kMovesA) Push(a, row.LinearA, c.m_angularComponentA, impulse, a.*kLinear, a.*kAngular);
-  if constexpr (kMoving & kMovesB) Push(b, row.LinearB, c.m_angularComponentB, impulse, b.*kLinear, b.*kAngular);
+  if constexpr (kMoving & kMovesA) {
+    Push<(kMoving & kPlainA) != 0>(a, row.LinearA, c.m_angularComponentA, impulse, linear_a, angular_a, a.*kLinear,
+                                   a.*kAngular);
+  }
+  if constexpr (kMoving & kMovesB) {
+    if constexpr (kMoving & kMovesA) {
+      linear_b = Load(b.*kLinear);
+      angular_b = Load(b.*kAngular);
+    }
+    Push<(kMoving & kPlainB) != 0>(b, row.LinearB, c.m_angularComponentB, impulse, linear_b, angular_b, b.*kLinear,
+                                   b.*kAngular);
+  }
   return static_cast<float>(static_cast<double>(delta) * row.Reciprocal);
 }
 
-// Each way of the two bodies moving its own code, with no tests of it within.
+// Each way of the two bodies moving its own code, with no tests of it within; the commonest, a plain body against one
+// that never moves (a man against a structure or the ground), is asked first.
 template <bool kPush, bool kUpper>
 [[gnu::always_inline]] inline float Solve(const ImpulseRow& row) {
-  switch (row.Moving) {
+  const unsigned moving = row.Moving;
+  if (moving == (kMovesA | kPlainA)) [[likely]] {
+    return SolveMoving<kPush, kUpper, kMovesA | kPlainA>(row);
+  }
+  switch (moving) {
     case kMovesA:
       return SolveMoving<kPush, kUpper, kMovesA>(row);
     case kMovesB:
       return SolveMoving<kPush, kUpper, kMovesB>(row);
+    case kMovesB | kPlainB:
+      return SolveMoving<kPush, kUpper, kMovesB | kPlainB>(row);
     case kMovesA | kMovesB:
       return SolveMoving<kPush, kUpper, kMovesA | kMovesB>(row);
+    case kMovesA | kMovesB | kPlainA:
+      return SolveMoving<kPush, kUpper, kMovesA | kMovesB | kPlainA>(row);
+    case kMovesA | kMovesB | kPlainB:
+      return SolveMoving<kPush, kUpper, kMovesA | kMovesB | kPlainB>(row);
+    case kMovesA | kMovesB | kPlainA | kPlainB:
+      return SolveMoving<kPush, kUpper, kMovesA | kMovesB | kPlainA | kPlainB>(row);
     default:
       return SolveMoving<kPush, kUpper, 0>(row);
   }
+}
+
+[[gnu::always_inline]] inline std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// Whether a moving body's pushes may leave out its factors (see Push): both are 1 on the three axes, and on the fourth
+// lane 1 or +0, which a row's zero there meets alike.
+bool Plain(const btSolverBody& body) {
+  constexpr std::uint32_t kOne = std::bit_cast<std::uint32_t>(1.0f);
+  const auto ones = [](const btVector3& factor) {
+    const std::uint32_t fourth = Bits(factor.m_floats[3]);
+    return Bits(factor.m_floats[0]) == kOne && Bits(factor.m_floats[1]) == kOne && Bits(factor.m_floats[2]) == kOne &&
+           (fourth == kOne || fourth == 0);
+  };
+  return body.m_originalBody && ones(body.m_linearFactor) && ones(body.m_angularFactor);
+}
+
+// Whether both of a side's vectors in a row hold a zero (of either sign) on the fourth lane.
+[[gnu::always_inline]] inline bool ZeroFourth(const btVector3& linear, const btVector3& angular) {
+  return ((Bits(linear.m_floats[3]) | Bits(angular.m_floats[3])) << 1) == 0;
 }
 
 }  // namespace
@@ -171,6 +241,10 @@ void Impulses::MakeRows() {
   contacts_ = static_cast<std::size_t>(m_tmpSolverContactConstraintPool.size());
   frictions_ = static_cast<std::size_t>(m_tmpSolverContactFrictionConstraintPool.size());
   if (rows_.size() < contacts_ + frictions_) rows_.resize(contacts_ + frictions_);
+  plain_.resize(static_cast<std::size_t>(m_tmpSolverBodyPool.size()));
+  for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+    plain_[static_cast<std::size_t>(i)] = Plain(m_tmpSolverBodyPool[i]);
+  }
   const auto make = [&](btSolverConstraint& c, ImpulseRow& row, bool contact) {
     btSolverBody& a = m_tmpSolverBodyPool[c.m_solverBodyIdA];
     btSolverBody& b = m_tmpSolverBodyPool[c.m_solverBodyIdB];
@@ -191,6 +265,8 @@ void Impulses::MakeRows() {
     };
     side(a, c.m_contactNormal1, c.m_relpos1CrossNormal, row.LinearA, row.StillA, row.StillPushA);
     side(b, c.m_contactNormal2, c.m_relpos2CrossNormal, row.LinearB, row.StillB, row.StillPushB);
+    if (plain_[c.m_solverBodyIdA] && ZeroFourth(row.LinearA, c.m_angularComponentA)) row.Moving |= kPlainA;
+    if (plain_[c.m_solverBodyIdB] && ZeroFourth(row.LinearB, c.m_angularComponentB)) row.Moving |= kPlainB;
   };
   // A contact with no overlap to push apart leaves the bodies be, and its residual is (float)(0. * reciprocal),
   // whose square is 0 unless the row is degenerate. After a run of such, the largest residual so far stands if it is
