@@ -25,7 +25,7 @@ struct ImpulseRow {
   float StillB;
   float StillPushA;
   float StillPushB;
-  unsigned Moving;  // 1 if A moves, 2 if B does; 4 and 8 if their pushes are plain
+  unsigned Moving;  // 1 if A moves, 2 if B does; 4 and 8 if their pushes are plain; 16 if B's share is +0
   // Of a contact that pushes an overlap apart: the next such, and whether contacts with none lie between.
   unsigned NextPushing;
   bool RestingAfter;
@@ -37,6 +37,7 @@ constexpr unsigned kMovesA = 1;
 constexpr unsigned kMovesB = 2;
 constexpr unsigned kPlainA = 4;  // a moving side whose push needs no factors (see Push)
 constexpr unsigned kPlainB = 8;
+constexpr unsigned kQuietB = 16;  // a still side B whose share is +0, which takes nothing from any change
 
 // Three lanes of a vector (the fourth goes along unread), multiplied and added lane by lane: each lane is the scalar
 // operation on its own, to the bit.
@@ -144,7 +145,7 @@ template <bool kPush, bool kUpper, unsigned kMoving>
     linear_b = Load(b.*kLinear);
     angular_b = Load(b.*kAngular);
     delta -= Along(Load(c.m_contactNormal2), Load(c.m_relpos2CrossNormal), linear_b, angular_b) * c.m_jacDiagABInv;
-  } else {
+  } else if constexpr (!(kMoving & kQuietB)) {
     delta -= kPush ? row.StillPushB : row.StillB;
   }
   const float sum = applied + delta;
@@ -178,10 +179,12 @@ template <bool kPush, bool kUpper, unsigned kMoving>
 template <bool kPush, bool kUpper>
 [[gnu::always_inline]] inline float Solve(const ImpulseRow& row) {
   const unsigned moving = row.Moving;
-  if (moving == (kMovesA | kPlainA)) [[likely]] {
-    return SolveMoving<kPush, kUpper, kMovesA | kPlainA>(row);
+  if (moving == (kMovesA | kPlainA | kQuietB)) [[likely]] {
+    return SolveMoving<kPush, kUpper, kMovesA | kPlainA | kQuietB>(row);
   }
-  switch (moving) {
+  switch (moving & ~kQuietB) {
+    case kMovesA | kPlainA:
+      return SolveMoving<kPush, kUpper, kMovesA | kPlainA>(row);
     case kMovesA:
       return SolveMoving<kPush, kUpper, kMovesA>(row);
     case kMovesB:
@@ -267,6 +270,11 @@ void Impulses::MakeRows() {
     side(b, c.m_contactNormal2, c.m_relpos2CrossNormal, row.LinearB, row.StillB, row.StillPushB);
     if (plain_[c.m_solverBodyIdA] && ZeroFourth(row.LinearA, c.m_angularComponentA)) row.Moving |= kPlainA;
     if (plain_[c.m_solverBodyIdB] && ZeroFourth(row.LinearB, c.m_angularComponentB)) row.Moving |= kPlainB;
+    // Taking +0 from the change leaves it as it is, whatever it is, so a plain body against still ground whose share
+    // is +0 (as that of a fixture, whose side of the row is zeros) goes without.
+    if (row.Moving == (kMovesA | kPlainA) && Bits(row.StillB) == 0 && (!contact || Bits(row.StillPushB) == 0)) {
+      row.Moving |= kQuietB;
+    }
   };
   // A contact with no overlap to push apart leaves the bodies be, and its residual is (float)(0. * reciprocal),
   // whose square is 0 unless the row is degenerate. After a run of such, the largest residual so far stands if it is
