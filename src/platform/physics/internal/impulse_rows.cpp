@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "platform/physics/internal/impulses.h"
 
@@ -218,9 +219,50 @@ bool Plain(const btSolverBody& body) {
   return body.m_originalBody && ones(body.m_linearFactor) && ones(body.m_angularFactor);
 }
 
+// A solver body's kind as side A: still, moving, or moving and plain.
+unsigned char Kind(const btSolverBody& body) {
+  if (!body.m_originalBody) return 0;
+  return Plain(body) ? kMovesA | kPlainA : kMovesA;
+}
+
 // Whether both of a side's vectors in a row hold a zero (of either sign) on the fourth lane.
 [[gnu::always_inline]] inline bool ZeroFourth(const btVector3& linear, const btVector3& angular) {
   return ((Bits(linear.m_floats[3]) | Bits(angular.m_floats[3])) << 1) == 0;
+}
+
+// A row as the iterations take it, from its constraint, the solver's bodies and their kinds.
+[[gnu::always_inline]] inline void MakeRow(btSolverConstraint& c, ImpulseRow& row, bool contact,
+                                           btAlignedObjectArray<btSolverBody>& bodies,
+                                           const std::vector<unsigned char>& kinds) {
+  btSolverBody& a = bodies[c.m_solverBodyIdA];
+  btSolverBody& b = bodies[c.m_solverBodyIdB];
+  const float jacobian = c.m_jacDiagABInv;
+  row.Constraint = &c;
+  row.A = &a;
+  row.B = &b;
+  row.Reciprocal = 1. / static_cast<double>(jacobian);
+  // A side's kind, as B's, is A's shifted by one.
+  unsigned moving =
+      kinds[static_cast<std::size_t>(c.m_solverBodyIdA)] | (kinds[static_cast<std::size_t>(c.m_solverBodyIdB)] << 1);
+  const auto side = [&](bool moves, const btSolverBody& body, const btVector3& normal, const btVector3& turn,
+                        btVector3& linear, float& still, float& still_push) {
+    if (moves) {
+      linear = normal * body.internalGetInvMass();
+      return;
+    }
+    still = Along(normal, turn, body.m_deltaLinearVelocity, body.m_deltaAngularVelocity) * jacobian;
+    if (contact) still_push = Along(normal, turn, body.m_pushVelocity, body.m_turnVelocity) * jacobian;
+  };
+  side(moving & kMovesA, a, c.m_contactNormal1, c.m_relpos1CrossNormal, row.LinearA, row.StillA, row.StillPushA);
+  side(moving & kMovesB, b, c.m_contactNormal2, c.m_relpos2CrossNormal, row.LinearB, row.StillB, row.StillPushB);
+  if ((moving & kPlainA) && !ZeroFourth(row.LinearA, c.m_angularComponentA)) moving &= ~kPlainA;
+  if ((moving & kPlainB) && !ZeroFourth(row.LinearB, c.m_angularComponentB)) moving &= ~kPlainB;
+  // Taking +0 from the change leaves it as it is, whatever it is, so a plain body against still ground whose share
+  // is +0 (as that of a fixture, whose side of the row is zeros) goes without.
+  if (moving == (kMovesA | kPlainA) && Bits(row.StillB) == 0 && (!contact || Bits(row.StillPushB) == 0)) {
+    moving |= kQuietB;
+  }
+  row.Moving = moving;
 }
 
 }  // namespace
@@ -244,38 +286,10 @@ void Impulses::MakeRows() {
   contacts_ = static_cast<std::size_t>(m_tmpSolverContactConstraintPool.size());
   frictions_ = static_cast<std::size_t>(m_tmpSolverContactFrictionConstraintPool.size());
   if (rows_.size() < contacts_ + frictions_) rows_.resize(contacts_ + frictions_);
-  plain_.resize(static_cast<std::size_t>(m_tmpSolverBodyPool.size()));
+  kinds_.resize(static_cast<std::size_t>(m_tmpSolverBodyPool.size()));
   for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
-    plain_[static_cast<std::size_t>(i)] = Plain(m_tmpSolverBodyPool[i]);
+    kinds_[static_cast<std::size_t>(i)] = Kind(m_tmpSolverBodyPool[i]);
   }
-  const auto make = [&](btSolverConstraint& c, ImpulseRow& row, bool contact) {
-    btSolverBody& a = m_tmpSolverBodyPool[c.m_solverBodyIdA];
-    btSolverBody& b = m_tmpSolverBodyPool[c.m_solverBodyIdB];
-    const float jacobian = c.m_jacDiagABInv;
-    row.Constraint = &c;
-    row.A = &a;
-    row.B = &b;
-    row.Reciprocal = 1. / static_cast<double>(jacobian);
-    row.Moving = (a.m_originalBody ? kMovesA : 0) | (b.m_originalBody ? kMovesB : 0);
-    const auto side = [&](const btSolverBody& body, const btVector3& normal, const btVector3& turn, btVector3& linear,
-                          float& still, float& still_push) {
-      if (body.m_originalBody) {
-        linear = normal * body.internalGetInvMass();
-        return;
-      }
-      still = Along(normal, turn, body.m_deltaLinearVelocity, body.m_deltaAngularVelocity) * jacobian;
-      if (contact) still_push = Along(normal, turn, body.m_pushVelocity, body.m_turnVelocity) * jacobian;
-    };
-    side(a, c.m_contactNormal1, c.m_relpos1CrossNormal, row.LinearA, row.StillA, row.StillPushA);
-    side(b, c.m_contactNormal2, c.m_relpos2CrossNormal, row.LinearB, row.StillB, row.StillPushB);
-    if (plain_[c.m_solverBodyIdA] && ZeroFourth(row.LinearA, c.m_angularComponentA)) row.Moving |= kPlainA;
-    if (plain_[c.m_solverBodyIdB] && ZeroFourth(row.LinearB, c.m_angularComponentB)) row.Moving |= kPlainB;
-    // Taking +0 from the change leaves it as it is, whatever it is, so a plain body against still ground whose share
-    // is +0 (as that of a fixture, whose side of the row is zeros) goes without.
-    if (row.Moving == (kMovesA | kPlainA) && Bits(row.StillB) == 0 && (!contact || Bits(row.StillPushB) == 0)) {
-      row.Moving |= kQuietB;
-    }
-  };
   // A contact with no overlap to push apart leaves the bodies be, and its residual is (float)(0. * reciprocal),
   // whose square is 0 unless the row is degenerate. After a run of such, the largest residual so far stands if it is
   // above 0 and is 0 otherwise (a NaN, too, gives way to it): the pushing passes them by to that rule.
@@ -285,7 +299,7 @@ void Impulses::MakeRows() {
   for (std::size_t j = 0; j < contacts_; ++j) {
     btSolverConstraint& c = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[static_cast<int>(j)]];
     ImpulseRow& row = rows_[j];
-    make(c, row, true);
+    MakeRow(c, row, true, m_tmpSolverBodyPool, kinds_);
     if (c.m_rhsPenetration) {
       if (last_pushing) {
         last_pushing->NextPushing = static_cast<unsigned>(j);
@@ -304,7 +318,7 @@ void Impulses::MakeRows() {
     btSolverConstraint& c =
         m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[static_cast<int>(j)]];
     ImpulseRow& row = rows_[contacts_ + j];
-    make(c, row, false);
+    MakeRow(c, row, false, m_tmpSolverBodyPool, kinds_);
     row.Total = &m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
   }
 }

@@ -76,7 +76,7 @@ class Impulses : public btSequentialImpulseConstraintSolver {
   void MakeRows();
 
   std::vector<ImpulseRow> rows_;      // the contacts' and then their frictions', in the order the iterations take them
-  std::vector<unsigned char> plain_;  // of each solver body, whether its pushes may leave out its factors
+  std::vector<unsigned char> kinds_;  // of each solver body, whether it moves and may be pushed without its factors
   std::size_t contacts_ = 0;
   std::size_t frictions_ = 0;
   std::size_t first_pushing_ = 0;  // the first contact with an overlap to push apart
