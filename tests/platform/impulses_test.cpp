@@ -24,8 +24,8 @@ constexpr float kStep = 1.0f / 60;
 
 // A seeded heap of what the battles hold, the same in every world from the same seed: boxes stacked and sliding on a
 // floor and against a wall that never move, men's capsules standing with their turns frozen (one of them kept to a
-// plane), capsules lying and rolling, and compounds of two hulls thrown at each other, all under gravity, solved as
-// the game sets its solver.
+// plane), capsules lying and rolling (one of them held back along some axes), and compounds of two hulls thrown at each
+// other, all under gravity, solved as the game sets its solver.
 class Heap {
  public:
   explicit Heap(std::unique_ptr<btConstraintSolver> solver) : solver_(std::move(solver)) {
@@ -71,6 +71,11 @@ class Heap {
       btTransform lying(btQuaternion(btVector3(0, 0, 1), 1.5707964f) * Yaw(3).getRotation(), btVector3(0, 0, 0));
       btRigidBody& log = Add(Make<btCapsuleShape>(0.25f, 1), 30, lying, btVector3(-4 + 3.0f * i, 0.26f, 6));
       log.setAngularVelocity(btVector3(Uniform(-3, 3), Uniform(-1, 1), Uniform(-3, 3)));
+      // One turns and moves less along some axes, which every push of it must weigh.
+      if (i == 1) {
+        log.setAngularFactor(btVector3(0.5f, 1, 0.25f));
+        log.setLinearFactor(btVector3(1, 0.5f, 1));
+      }
     }
     for (int i = 0; i < 2; ++i) {
       auto& compound = Make<btCompoundShape>(false);

@@ -13,7 +13,9 @@
 // Bullet's residual takes it every time); the linear part of a row's push on a body is the normal times the body's
 // inverse mass, multiplied once; a body that the solver never moves (a fixture, the ground: one with no original body)
 // keeps its velocities, so its share of a row is weighed once; and the pushing apart of overlaps passes by the
-// contacts that have none. Each row is solved inline.
+// contacts that have none. Each row is solved inline, a moving body's velocities are read once for it, a body whose
+// factors are all 1, as most are, is pushed without multiplying by them, and a still side's share of +0 is not taken
+// from the change.
 //
 // Where the processor works on four lanes at once, each axis of a vector takes one; the plain way, for other
 // processors, gives the same numbers.
@@ -74,7 +76,8 @@ class Impulses : public btSequentialImpulseConstraintSolver {
   bool TakesIterations(int numConstraints, const btContactSolverInfo& info) const;
   void MakeRows();
 
-  std::vector<ImpulseRow> rows_;  // the contacts' and then their frictions', in the order the iterations take them
+  std::vector<ImpulseRow> rows_;      // the contacts' and then their frictions', in the order the iterations take them
+  std::vector<unsigned char> kinds_;  // of each solver body, whether it moves and may be pushed without its factors
   std::size_t contacts_ = 0;
   std::size_t frictions_ = 0;
   std::size_t first_pushing_ = 0;  // the first contact with an overlap to push apart
