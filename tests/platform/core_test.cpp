@@ -468,7 +468,8 @@ TEST(Tags, AreTheSameWordHoweverItIsHeld) {
   };
   for (const auto& [name, same] :
        {Case{held, true}, Case{"SoldierN", false}, Case{"DoldierS", false}, Case{"SoldiarS", false},
-        Case{"Soldier", false}, Case{"SoldierSS", false}, Case{"", false}}) {
+        Case{"Soldier", false}, Case{"SoldierSS", false}, Case{"", false}, Case{kSoldier.Name, true},
+        Case{kSoldier.Name.substr(0, 7), false}}) {
     EXPECT_EQ(Tag{name} == kSoldier, same) << name;
     EXPECT_EQ(kSoldier == Tag{name}, same) << name;
   }

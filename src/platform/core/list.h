@@ -39,9 +39,10 @@ class List {
   decltype(auto) operator[](int index) const { return items_[Checked(index)]; }
   decltype(auto) Last() const { return (*this)[Count() - 1]; }
 
-  // -1 when it is not listed.
+  // -1 when it is not listed. The standard library's search weighs four entries a round, which the ranges' one does
+  // not; a cannon's targets are searched so for every target its detector meets.
   int IndexOf(const T& item) const {
-    const auto found = std::ranges::find(items_, item);
+    const auto found = std::find(items_.begin(), items_.end(), item);
     return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
   }
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }

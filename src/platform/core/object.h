@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -30,10 +31,13 @@ inline const bool kComponentKindEnrolled = EnrolComponentKind(typeid(T));
 struct Tag {
   std::string_view Name;
   // A pulse of the detectors weighs tens of thousands of tags, short words that mostly differ in length or in their
-  // first or last letter: those are weighed before the whole word.
+  // first or last letter: those are weighed before the whole word. Tags alike in those are nearly always the same
+  // literal, whose letters need no comparing.
   friend constexpr bool operator==(Tag a, Tag b) {
     return a.Name.size() == b.Name.size() &&
-           (a.Name.empty() || (a.Name.front() == b.Name.front() && a.Name.back() == b.Name.back())) && a.Name == b.Name;
+           (a.Name.empty() ||
+            (a.Name.front() == b.Name.front() && a.Name.back() == b.Name.back() &&
+             ((!std::is_constant_evaluated() && a.Name.data() == b.Name.data()) || a.Name == b.Name)));
   }
 };
 

@@ -2,6 +2,7 @@
 // seat and its turn, so it needs no destructor and works on a type that is only declared.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,10 @@ class Referable {
   struct Ticket {
     std::uint32_t Seat = 0;
     std::uint32_t Turn = 0;  // 0 is never given out
-    friend bool operator==(Ticket, Ticket) = default;
+    // Both words in one comparison: the rules search long lists of handles for one.
+    friend bool operator==(Ticket a, Ticket b) {
+      return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
   };
 
   static bool Holds(Ticket ticket) { return ticket.Turn != 0 && turns_[ticket.Seat] == ticket.Turn; }
