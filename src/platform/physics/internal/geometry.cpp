@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstddef>
 
+#include "platform/core/internal/lanes.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -136,39 +138,10 @@ Shape Shape::Hull(std::vector<Vec3> points) {
 // numbers to the bit, but for which NaN a turn that is not a number gives.
 Solid Solid::Of(const Shape& shape, const Pose& pose) {
 #if defined(__SSE2__)
-  constexpr int x = 0;
-  constexpr int y = 1;
-  constexpr int z = 2;
-  constexpr int w = 3;
-  const __m128 sign = _mm_set1_ps(-0.0f);
-  const __m128 p = _mm_loadu_ps(&pose.Rotation.x);
-  // glm's q * v: v + (cross(q, v) * q.w + cross(q, cross(q, v))) * 2, where cross(a, b) is
-  // (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y).
-  const Vec3 scaled = shape.Centre * pose.Scale;
-  const __m128 v = _mm_setr_ps(scaled.x, scaled.y, scaled.z, 0);
-  const auto cross = [&](__m128 b) {
-    return _mm_sub_ps(_mm_mul_ps(Pick<y, z, x>(p), Pick<z, x, y>(b)), _mm_mul_ps(Pick<y, z, x>(b), Pick<z, x, y>(p)));
-  };
-  const __m128 uv = cross(v);
-  const __m128 turned =
-      _mm_add_ps(v, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(uv, Pick<w, w, w>(p)), cross(uv)), _mm_set1_ps(2)));
-  // glm's p * r: w = p.w r.w - p.x r.x - p.y r.y - p.z r.z, x = p.w r.x + p.x r.w + p.y r.z - p.z r.y, and so on
-  // round, in the lanes x, y, z, w.
-  const __m128 r = _mm_loadu_ps(&shape.Rotation.x);
-  const __m128 last = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
-  const __m128 by_w = _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(w, w, w, w)), r);
-  const __m128 second = _mm_xor_ps(
-      _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(x, z, y, x)), _mm_shuffle_ps(r, r, _MM_SHUFFLE(x, w, w, w))),
-      _mm_and_ps(last, sign));
-  const __m128 third = _mm_xor_ps(
-      _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(y, x, z, y)), _mm_shuffle_ps(r, r, _MM_SHUFFLE(y, y, x, z))),
-      _mm_and_ps(last, sign));
-  const __m128 fourth = _mm_xor_ps(
-      _mm_mul_ps(_mm_shuffle_ps(p, p, _MM_SHUFFLE(z, y, x, z)), _mm_shuffle_ps(r, r, _MM_SHUFFLE(z, x, z, y))), sign);
-  const __m128 product = _mm_add_ps(_mm_add_ps(_mm_add_ps(by_w, second), third), fourth);
-  alignas(16) float lanes[4];
-  _mm_store_ps(lanes, turned);
-  Solid solid{pose.Position + Vec3(lanes[0], lanes[1], lanes[2]), kUnturned, shape.HalfSize, shape.Radius};
+  const __m128 p = lanes::In(pose.Rotation);
+  const __m128 turned = lanes::Rotate(p, lanes::In(shape.Centre * pose.Scale));
+  const __m128 product = lanes::Product(p, lanes::In(shape.Rotation));
+  Solid solid{pose.Position + lanes::Out(turned), kUnturned, shape.HalfSize, shape.Radius};
   _mm_storeu_ps(&solid.Rotation.x, product);
 #else
   Solid solid{pose.ToWorld(shape.Centre), pose.Rotation * shape.Rotation, shape.HalfSize, shape.Radius};
