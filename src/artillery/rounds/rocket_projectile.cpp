@@ -57,8 +57,7 @@ void RocketProjectile::FlyWithConstantThrust() {
 void RocketProjectile::FlyWithShortBurn() {
   if (FlightTime <= PropulsionBurnTime) ProjectileRigidbody->AddForce(Self().Forward() * RocketForce);
   if (random::Chance(0.25f)) Wobble = random::Offset({Inaccuracy, Inaccuracy, 0});
-  Object& self = Self();
-  self.SetLocalRotation(self.LocalRotation() * wobble_turn_.Of(Vec3(Wobble.x + kNoseDrop, Wobble.y, 0) * kFrameTime));
+  Self().Turn(wobble_turn_.Of(Vec3(Wobble.x + kNoseDrop, Wobble.y, 0) * kFrameTime));
 }
 
 void RocketProjectile::Hit(const Contact& contact) {

@@ -73,9 +73,7 @@ void HumanMotor::Walk() {
   } else {
     float turn = RotationSpeed;
     if (TurningRight || TurningLeft) turn += (TurningRight ? 1 : -1) * random::Float(0.3f, 0.6f);
-    if (turn != 0) {
-      self.SetLocalRotation(self.LocalRotation() * turn_.Of({0, turn * kFrameTime * kDegreesPerTurnValue, 0}));
-    }
+    if (turn != 0) self.Turn(turn_.Of({0, turn * kFrameTime * kDegreesPerTurnValue, 0}));
   }
   // The downward part keeps his feet on the ground.
   HumanRigidBody->SetVelocity(self.Forward() * SpeedCurrent * kMetresPerSpeedValue - self.Up());

@@ -2,9 +2,6 @@
 // wobble.
 #pragma once
 
-#include <bit>
-#include <cstdint>
-
 #include "platform/core/maths.h"
 
 namespace motti {
@@ -14,11 +11,7 @@ namespace motti {
 class KeptTurn {
  public:
   const Quat& Of(Vec3 angles) {
-    // Told by the bits alone: a caller built at -O1 would call the C library to compare the bytes.
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    if ((bits(angles.x) ^ bits(angles_.x)) | (bits(angles.y) ^ bits(angles_.y)) | (bits(angles.z) ^ bits(angles_.z))) {
-      Turn(angles);
-    }
+    if (!SameBits(angles, angles_)) Turn(angles);
     return turn_;
   }
 

@@ -2,7 +2,9 @@
 // +x, and a positive pitch is nose down.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -57,6 +59,17 @@ inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 inline Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 inline Vec3 AtHeight(Vec3 point, float y) { return {point.x, y, point.z}; }
 inline bool IsFinite(Vec3 vector) { return std::isfinite(vector.x + vector.y + vector.z); }
+
+// Whether two are the same to the bit, not merely equal: zeros of either sign differ, and a NaN is itself. Told a
+// word at a time, where comparing the bytes would be a call into the C library from code built at -O1.
+inline std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+inline bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
+inline bool SameBits(Vec3 a, Vec3 b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+}
+inline bool SameBits(Quat a, Quat b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) | (Bits(a.w) ^ Bits(b.w))) == 0;
+}
 
 // A vector too short to have a direction gives zero.
 inline Vec3 Normalised(Vec3 vector) {

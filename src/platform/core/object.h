@@ -175,7 +175,8 @@ class Object final : public Referable {
   void SetAngles(Vec3 angles) { SetRotation(FromAngles(angles)); }
   void Move(Vec3 world_offset) { SetPosition(Position() + world_offset); }
   // About its own axes.
-  void Turn(Vec3 angles) { SetLocalRotation(local_.Rotation * FromAngles(angles)); }
+  void Turn(Vec3 angles) { Turn(FromAngles(angles)); }
+  void Turn(const Quat& turn) { SetLocalRotation(local_.Rotation * turn); }
   // Both do nothing when there is no direction to face.
   void FaceAlong(Vec3 direction);
   void Face(Vec3 point) { FaceAlong(point - Position()); }

@@ -1,8 +1,5 @@
 #include "vehicles/tanks/tank_motor.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "common/tags.h"
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
@@ -40,12 +37,6 @@ float DriveForce(VehicleKind kind) {
 }
 
 float Signed(float angle) { return angle >= 180 ? angle - 360 : angle; }
-
-// Told by their bits a word at a time, where comparing their bytes would be a call into the C library.
-bool SameBits(Quat a, Quat b) {
-  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z)) | (bits(a.w) ^ bits(b.w))) == 0;
-}
 
 // The way to turn, as -1, 0 or 1.
 float TurnBeyond(float angle, float dead_band) { return angle > dead_band ? 1.0f : angle < -dead_band ? -1.0f : 0; }
@@ -205,7 +196,7 @@ void TankMotor::AIEngineSound() {
 
 // About its ring, so that it stays seated on a slope.
 void TankMotor::TurnTurret(float degrees) {
-  if (degrees != 0) Turret->SetLocalRotation(Turret->LocalRotation() * turret_turn_.Of(kUp * degrees));
+  if (degrees != 0) Turret->Turn(turret_turn_.Of(kUp * degrees));
 }
 
 void TankMotor::AimByPlayer() {
@@ -263,8 +254,7 @@ void TankMotor::TurnFrontGear(float steering) {
     // Read back as angles and turned again, the wheels soon hold one turn for as long as the steering holds.
     const Quat had = WheelsFront->LocalRotation();
     FrontGear& gear = front_gear_;
-    if (!gear.Known || !SameBits(had, gear.Had) ||
-        std::bit_cast<std::uint32_t>(steering) != std::bit_cast<std::uint32_t>(gear.Steering)) {
+    if (!gear.Known || !SameBits(had, gear.Had) || !SameBits(steering, gear.Steering)) {
       gear = {true, had, steering, FromAngles(Vec3(WheelsFront->LocalAngles().x, 45 * steering, 0))};
     }
     WheelsFront->SetLocalRotation(gear.Turn);
